@@ -1,0 +1,112 @@
+#include "engine/Assets.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+
+namespace kb {
+
+namespace fs = std::filesystem;
+
+float Sprite::AlphaAt(float u, float v) const {
+    if (alpha.empty() || width <= 0 || height <= 0) return 1;
+    int x = std::clamp(static_cast<int>(u * width), 0, width - 1);
+    int y = std::clamp(static_cast<int>(v * height), 0, height - 1);
+    return alpha[static_cast<std::size_t>(y) * width + x] / 255.0f;
+}
+
+namespace {
+
+std::optional<Assets::Kind> KindOf(const fs::path& p) {
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".png") return Assets::Kind::Sprite;
+    if (ext == ".wav" || ext == ".ogg") return Assets::Kind::Sound;
+    if (ext == ".ttf" || ext == ".otf") return Assets::Kind::Font;
+    if (ext == ".json" || ext == ".txt") return Assets::Kind::Text;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Assets::Assets(fs::path root) : root_(std::move(root)) { Index(); }
+
+void Assets::Index() {
+    std::error_code ec;
+    if (root_.empty() || !fs::is_directory(root_, ec)) return;
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file(ec)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());  // a stable order decides which duplicate wins
+    for (const auto& path : files) {
+        auto kind = KindOf(path);
+        if (!kind) continue;
+        std::string name = path.stem().string();
+        auto [it, added] = entries_.try_emplace(name, Entry{*kind, path});
+        if (!added && it->second.kind == *kind)
+            Log::Warning("Two assets are named \"" + name + "\": " + it->second.path.string() + " and " +
+                         path.string() + "; the first is used");
+    }
+}
+
+void Assets::AddSprite(Sprite sprite) {
+    std::string name = sprite.name;
+    sprites_[name] = std::make_unique<Sprite>(std::move(sprite));
+}
+
+void Assets::AddText(std::string name, std::string text) { texts_[std::move(name)] = std::move(text); }
+
+const Sprite* Assets::GetSprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    auto e = entries_.find(name);
+    if (e == entries_.end() || e->second.kind != Kind::Sprite) return nullptr;
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = name;
+    sprite->path = e->second.path;
+    if (platform_)
+        if (auto decoded = platform_->DecodeImage(sprite->path)) {
+            sprite->width = decoded->width;
+            sprite->height = decoded->height;
+            sprite->alpha = std::move(decoded->alpha);
+        }
+    return (sprites_[name] = std::move(sprite)).get();
+}
+
+const Sound* Assets::GetSound(const std::string& name) {
+    if (auto it = sounds_.find(name); it != sounds_.end()) return it->second.get();
+    auto e = entries_.find(name);
+    if (e == entries_.end() || e->second.kind != Kind::Sound) return nullptr;
+    auto sound = std::make_unique<Sound>(Sound{name, e->second.path, 0});
+    if (platform_) sound->length = platform_->SoundLength(sound->path);
+    return (sounds_[name] = std::move(sound)).get();
+}
+
+std::optional<fs::path> Assets::FontPath(const std::string& name) const {
+    auto e = entries_.find(name);
+    if (e == entries_.end() || e->second.kind != Kind::Font) return std::nullopt;
+    return e->second.path;
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& name) const {
+    if (auto it = texts_.find(name); it != texts_.end()) return it->second;
+    auto e = entries_.find(name);
+    if (e == entries_.end() || e->second.kind != Kind::Text) return std::nullopt;
+    return ReadFile(e->second.path);
+}
+
+std::vector<std::string> Assets::NamesIn(const std::string& folder, Kind kind) const {
+    fs::path base = (root_ / folder).lexically_normal();
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : entries_) {
+        if (entry.kind != kind) continue;
+        auto rel = entry.path.lexically_normal().lexically_relative(base);
+        if (!rel.empty() && *rel.begin() != "..") names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace kb

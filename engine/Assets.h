@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kb {
+
+class Platform;
+
+// A picture known by asset name. Size and alpha mask come from the platform's decoder the first
+// time the picture is used; without a decoder (unit tests) a sprite has no pixels.
+struct Sprite {
+    std::string name;
+    std::filesystem::path path;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;  // width*height, row-major; empty when unknown
+
+    // Alpha in [0, 1] at uv in [0, 1]^2 (v down); 1 when the pixels are unknown.
+    float AlphaAt(float u, float v) const;
+};
+
+struct Sound {
+    std::string name;
+    std::filesystem::path path;
+    double length = 0;  // seconds; 0 when unknown
+};
+
+// Index of every asset under the assets folder, by asset name (file name without extension).
+// Pictures are .png, sounds .wav/.ogg, fonts .ttf/.otf, text assets .json/.txt.
+class Assets {
+public:
+    explicit Assets(std::filesystem::path root);
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    void SetPlatform(Platform* platform) { platform_ = platform; }
+    const std::filesystem::path& root() const { return root_; }
+
+    // Registers pictures in code (tests); alpha may be empty.
+    void AddSprite(Sprite sprite);
+    void AddText(std::string name, std::string text);
+
+    const Sprite* GetSprite(const std::string& name);
+    const Sound* GetSound(const std::string& name);
+    std::optional<std::filesystem::path> FontPath(const std::string& name) const;
+    std::optional<std::string> ReadText(const std::string& name) const;
+
+    // Asset names of one kind directly inside or below a folder of the assets root.
+    enum class Kind { Sprite, Sound, Font, Text };
+    std::vector<std::string> NamesIn(const std::string& folder, Kind kind) const;
+
+private:
+    struct Entry {
+        Kind kind;
+        std::filesystem::path path;
+    };
+    void Index();
+
+    std::filesystem::path root_;
+    Platform* platform_ = nullptr;
+    std::map<std::string, Entry> entries_;
+    std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, std::unique_ptr<Sound>> sounds_;
+    std::map<std::string, std::string> texts_;
+};
+
+}  // namespace kb

@@ -1,0 +1,319 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Json.h"
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/SceneError.h"
+#include "engine/widgets/ActionList.h"
+
+namespace kb {
+
+class Scene;
+
+// Maps nodes and components of a template to those of its copy.
+using RefMap = std::unordered_map<const void*, void*>;
+
+// State of one scene-file load: where we are (for messages) and the references to resolve once
+// the whole tree exists.
+struct LoadContext {
+    std::string file;
+    std::string nodePath;
+    std::string field;
+    Node* root = nullptr;
+    Node* current = nullptr;  // the node being read; "./" and "../" paths start here
+    std::vector<std::function<void()>> deferred;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+    // A copy of the location alone, for references resolved later.
+    LoadContext Here() const { return {file, nodePath, field, root, current, {}}; }
+    Node& ResolveNode(const std::string& path) const;
+};
+
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component&, const Json& argument)> call;
+};
+
+// Scene-set fields of a component type or of a plain struct used inside one.
+template <class S>
+struct FieldSet {
+    struct Field {
+        std::string name;
+        std::function<void(S&, const Json&, LoadContext&)> read;
+        std::function<void(S&, const S&)> copy;
+        std::function<void(S&, const RefMap&)> remap;
+    };
+    std::vector<Field> fields;
+};
+
+template <class S>
+FieldSet<S>& StructFields() {
+    static FieldSet<S> set;
+    return set;
+}
+
+// Enumerations are written by enumerator name.
+template <class E>
+std::vector<std::string>& EnumNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+template <class E>
+void RegisterEnum(std::vector<std::string> names) {
+    EnumNames<E>() = std::move(names);
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsActionList : std::false_type {};
+template <class... A>
+struct IsActionList<ActionList<A...>> : std::true_type {};
+
+void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, LoadContext& ctx);
+void RemapPersistentCalls(std::vector<PersistentCall>& calls, const RefMap& map);
+Component* FindComponentOfType(Node& node, const std::type_index& type);
+
+template <class M>
+struct FieldCodec {
+    static void Read(M& m, const Json& j, LoadContext& ctx) {
+        if constexpr (std::is_same_v<M, bool>) {
+            if (!j.is_boolean()) ctx.Fail("expected true or false");
+            m = j.get<bool>();
+        } else if constexpr (std::is_enum_v<M>) {
+            const auto& names = EnumNames<M>();
+            if (j.is_string()) {
+                for (std::size_t i = 0; i < names.size(); ++i)
+                    if (names[i] == j.get<std::string>()) return void(m = static_cast<M>(i));
+                ctx.Fail("unknown value \"" + j.get<std::string>() + "\"");
+            }
+            if (!j.is_number_integer()) ctx.Fail("expected an enumerator name");
+            m = static_cast<M>(j.get<int>());
+        } else if constexpr (std::is_arithmetic_v<M>) {
+            if (!j.is_number()) ctx.Fail("expected a number");
+            if constexpr (std::is_integral_v<M>)
+                if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+            m = j.get<M>();
+        } else if constexpr (std::is_same_v<M, std::string>) {
+            if (!j.is_string()) ctx.Fail("expected a text");
+            m = j.get<std::string>();
+        } else if constexpr (std::is_same_v<M, Vec2>) {
+            if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+                ctx.Fail("expected [x, y]");
+            m = {j[0].get<float>(), j[1].get<float>()};
+        } else if constexpr (std::is_same_v<M, Color>) {
+            ReadColor(m, j, ctx);
+        } else if constexpr (std::is_same_v<M, Node*>) {
+            m = nullptr;
+            if (j.is_null()) return;
+            if (!j.is_string()) ctx.Fail("expected a node path");
+            std::string path = j.get<std::string>();
+            LoadContext where = ctx.Here();
+            ctx.deferred.push_back([&m, path, where] { m = &where.ResolveNode(path); });
+        } else if constexpr (std::is_pointer_v<M>) {
+            using T = std::remove_cv_t<std::remove_pointer_t<M>>;
+            static_assert(std::is_base_of_v<Component, T>, "pointer fields refer to nodes or components");
+            m = nullptr;
+            if (j.is_null()) return;
+            if (!j.is_string()) ctx.Fail("expected a node path");
+            std::string path = j.get<std::string>();
+            LoadContext where = ctx.Here();
+            ctx.deferred.push_back([&m, path, where] {
+                T* c = where.ResolveNode(path).template GetComponent<T>();
+                if (!c) where.Fail("node \"" + path + "\" has no component of the referenced type");
+                m = c;
+            });
+        } else if constexpr (IsVector<M>::value) {
+            if (!j.is_array()) ctx.Fail("expected a list");
+            m.clear();
+            m.resize(j.size());  // sized once so deferred references stay valid
+            for (std::size_t i = 0; i < j.size(); ++i)
+                FieldCodec<typename M::value_type>::Read(m[i], j[i], ctx);
+        } else if constexpr (IsActionList<M>::value) {
+            ReadPersistentCalls(m.persistent(), j, ctx);
+        } else {
+            ReadStruct(m, j, ctx);
+        }
+    }
+
+    static void Remap(M& m, const RefMap& map) {
+        if constexpr (std::is_pointer_v<M>) {
+            if (auto it = map.find(m); it != map.end()) m = static_cast<M>(it->second);
+        } else if constexpr (IsVector<M>::value) {
+            for (auto& e : m) FieldCodec<typename M::value_type>::Remap(e, map);
+        } else if constexpr (IsActionList<M>::value) {
+            RemapPersistentCalls(m.persistent(), map);
+        } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string> &&
+                             !std::is_same_v<M, Vec2> && !std::is_same_v<M, Color>) {
+            for (auto& f : StructFields<M>().fields) f.remap(m, map);
+        }
+    }
+
+private:
+    static void ReadColor(Color& c, const Json& j, LoadContext& ctx);
+    static void ReadStruct(M& m, const Json& j, LoadContext& ctx) {
+        if (!j.is_object()) ctx.Fail("expected an object");
+        const auto& fields = StructFields<M>().fields;
+        std::string outer = ctx.field;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            auto f = std::find_if(fields.begin(), fields.end(), [&](auto& x) { return x.name == it.key(); });
+            ctx.field = outer + "." + it.key();
+            if (f == fields.end()) ctx.Fail("unknown field");
+            f->read(m, it.value(), ctx);
+        }
+        ctx.field = outer;
+    }
+};
+
+void ReadColorValue(Color& c, const Json& j, LoadContext& ctx);
+template <class M>
+void FieldCodec<M>::ReadColor(Color& c, const Json& j, LoadContext& ctx) {
+    ReadColorValue(c, j, ctx);
+}
+
+template <class S, class M>
+typename FieldSet<S>::Field MakeField(std::string name, M S::*member) {
+    return {std::move(name),
+            [member](S& s, const Json& j, LoadContext& ctx) { FieldCodec<M>::Read(s.*member, j, ctx); },
+            [member](S& dst, const S& src) { dst.*member = src.*member; },
+            [member](S& s, const RefMap& map) { FieldCodec<M>::Remap(s.*member, map); }};
+}
+
+// Declares the fields of a struct used in scene files.
+template <class S>
+class StructBuilder {
+public:
+    template <class M>
+    StructBuilder& Field(std::string name, M S::*member) {
+        StructFields<S>().fields.push_back(MakeField(std::move(name), member));
+        return *this;
+    }
+};
+
+struct TypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<std::string> fieldNames;
+    std::function<void(Component&, const std::string& field, const Json&, LoadContext&)> read;
+    std::function<void(Component&, const Component&)> copy;
+    std::function<void(Component&, const RefMap&)> remap;
+    std::vector<MethodInfo> methods;
+
+    const MethodInfo* FindMethod(const std::string& method) const;
+};
+
+template <class T>
+class TypeBuilder;
+
+// Every component type known to scene files, each declaring its scene-set fields once.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Instance();
+
+    template <class T>
+    TypeBuilder<T> Register(std::string name);
+
+    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    const TypeInfo* Find(const Component& c) const { return Find(std::type_index(typeid(c))); }
+    std::string NameOf(const Component& c) const;
+
+    std::unique_ptr<Component> Clone(const Component& source) const;
+
+private:
+    TypeInfo& Add(TypeInfo info);
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::map<std::string, TypeInfo*> byName_;
+    std::map<std::type_index, TypeInfo*> byType_;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class M, class C>
+    TypeBuilder& Field(std::string name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        auto f = MakeField<C, M>(name, member);
+        info_.fieldNames.push_back(name);
+        auto previousRead = info_.read;
+        info_.read = [f, previousRead](Component& c, const std::string& n, const Json& j, LoadContext& ctx) {
+            if (n == f.name) return f.read(static_cast<T&>(c), j, ctx);
+            if (previousRead) return previousRead(c, n, j, ctx);
+            ctx.Fail("unknown field");
+        };
+        auto previousCopy = info_.copy;
+        info_.copy = [f, previousCopy](Component& dst, const Component& src) {
+            if (previousCopy) previousCopy(dst, src);
+            f.copy(static_cast<T&>(dst), static_cast<const T&>(src));
+        };
+        auto previousRemap = info_.remap;
+        info_.remap = [f, previousRemap](Component& c, const RefMap& map) {
+            if (previousRemap) previousRemap(c, map);
+            f.remap(static_cast<T&>(c), map);
+        };
+        return *this;
+    }
+
+    template <class C>
+    TypeBuilder& Method(std::string name, void (C::*method)()) {
+        info_.methods.push_back({std::move(name), [method](Component& c, const Json&) {
+                                     (static_cast<T&>(c).*method)();
+                                 }});
+        return *this;
+    }
+    template <class C, class A>
+    TypeBuilder& Method(std::string name, void (C::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.methods.push_back({std::move(name), [method](Component& c, const Json& j) {
+                                     Arg value{};
+                                     if (!j.is_null()) value = j.get<Arg>();
+                                     (static_cast<T&>(c).*method)(value);
+                                 }});
+        return *this;
+    }
+
+    // Inherits the fields and methods of an already registered base type.
+    template <class B>
+    TypeBuilder& Base() {
+        const TypeInfo* base = ComponentRegistry::Instance().Find(std::type_index(typeid(B)));
+        if (!base) return *this;
+        info_.fieldNames.insert(info_.fieldNames.end(), base->fieldNames.begin(), base->fieldNames.end());
+        info_.read = base->read;
+        info_.copy = base->copy;
+        info_.remap = base->remap;
+        info_.methods = base->methods;
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T>
+TypeBuilder<T> ComponentRegistry::Register(std::string name) {
+    TypeInfo info;
+    info.name = std::move(name);
+    info.type = std::type_index(typeid(T));
+    info.create = [] { return std::make_unique<T>(); };
+    return TypeBuilder<T>(Add(std::move(info)));
+}
+
+// Registers the engine's own widgets; safe to call more than once.
+void RegisterEngineComponents();
+
+}  // namespace kb

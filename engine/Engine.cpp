@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace kb {
+
+Engine::Engine(Platform& platform, Assets& assets, DataDir dataDir)
+    : platform_(platform), assets_(assets), files_(std::move(dataDir)),
+      prefs_(files_.root() / "preferences.json") {
+    assets_.SetPlatform(&platform_);
+}
+
+Engine::~Engine() {
+    // Top scene first, as it was loaded last and may refer to the ones below.
+    while (!scenes_.empty()) scenes_.pop_back();
+}
+
+Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
+    scenes_.push_back(std::move(scene));
+    return *scenes_.back();
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    if (std::find(unloadQueue_.begin(), unloadQueue_.end(), &scene) == unloadQueue_.end())
+        unloadQueue_.push_back(&scene);
+}
+
+Scene* Engine::FindScene(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (s->name() == name) return s.get();
+    return nullptr;
+}
+
+void Engine::ComponentDestroyed(const Component& component) { router_.Forget(&component); }
+
+void Engine::RoutePointer(const std::vector<PointerEvent>& events) {
+    if (scenes_.empty()) return;
+    for (auto& e : events) router_.Route(*scenes_.back(), e);
+}
+
+void Engine::Frame(float realDelta) {
+    clock_.Advance(realDelta);
+    RoutePointer(input_.BeginFrame());
+    // A scene may load another during its frame: index, as the list can grow.
+    for (std::size_t i = 0; i < scenes_.size(); ++i) scenes_[i]->Frame();
+}
+
+void Engine::EndOfFrame() {
+    for (std::size_t i = 0; i < scenes_.size(); ++i) scenes_[i]->EndOfFrame();
+    for (Scene* s : std::exchange(unloadQueue_, {})) {
+        router_.Forget(*s);
+        std::erase_if(scenes_, [s](auto& p) { return p.get() == s; });
+    }
+    if (prefs_.dirty()) prefs_.Save();
+}
+
+}  // namespace kb

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "engine/Input.h"
+#include "engine/Platform.h"
+#include "engine/Preferences.h"
+#include "engine/PointerRouter.h"
+#include "engine/Scene.h"
+
+namespace kb {
+
+// Everything a running game has once: clock, input, assets, data folder, preferences, platform
+// services and the loaded scenes (drawn in order, the last one on top and first for input).
+class Engine {
+public:
+    Engine(Platform& platform, Assets& assets, DataDir dataDir);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    Assets& assets() { return assets_; }
+    DataDir& files() { return files_; }
+    Preferences& prefs() { return prefs_; }
+    Platform& platform() { return platform_; }
+
+    Scene& AddScene(std::unique_ptr<Scene> scene);
+    // Unloads at the end of the frame.
+    void UnloadScene(Scene& scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    Scene* FindScene(const std::string& name) const;
+
+    // Advances the clock by realDelta, routes input and runs every scene's frame.
+    void Frame(float realDelta);
+    // After drawing: end-of-frame sequences, destruction, unloading, preferences written.
+    void EndOfFrame();
+
+    // Scenes call this before a component goes away.
+    void ComponentDestroyed(const Component& component);
+
+    // Routes this frame's pointer events through the topmost scene.
+    void RoutePointer(const std::vector<PointerEvent>& events);
+
+private:
+    Platform& platform_;
+    Assets& assets_;
+    DataDir files_;
+    Preferences prefs_;
+    Clock clock_;
+    Input input_;
+    PointerRouter router_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<Scene*> unloadQueue_;
+};
+
+}  // namespace kb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kb {
+
+enum class LogLevel { Info, Warning };
+
+// The developer log: lines go to stderr and, once a file is set, to a log file in the data folder.
+// Tests capture lines with a LogCapture.
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void Info(std::string_view line) { Write(LogLevel::Info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+    static void Write(LogLevel level, std::string_view line);
+
+    static void SetFile(const std::filesystem::path& path);
+    static void SetQuiet(bool quiet);  // stderr silenced, file and captures still receive lines
+    static void SetInfoToStderr(bool enabled);
+
+    // Returns the previous sink so captures can nest.
+    static Sink ExchangeSink(Sink sink);
+};
+
+// Collects every line written while it lives.
+class LogCapture {
+public:
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(std::string_view text, LogLevel level) const;
+    int Count(std::string_view text) const;
+
+private:
+    std::vector<Line> lines_;
+    Log::Sink previous_;
+};
+
+}  // namespace kb

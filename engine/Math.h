@@ -1,0 +1,79 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace kb {
+
+constexpr float kPi = 3.14159265358979323846f;
+
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+
+    friend Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+    friend Vec2 operator*(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+    friend bool operator==(Vec2 a, Vec2 b) = default;
+    float Length() const { return std::sqrt(x * x + y * y); }
+};
+
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+struct Color {
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+
+    friend bool operator==(const Color&, const Color&) = default;
+    friend Color operator*(Color c, Color d) { return {c.r * d.r, c.g * d.g, c.b * d.b, c.a * d.a}; }
+    static Color White() { return {1, 1, 1, 1}; }
+    static Color Clear() { return {0, 0, 0, 0}; }
+};
+
+inline Color Lerp(Color a, Color b, float t) {
+    return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
+// Axis-aligned rectangle in canvas pixels, y pointing down.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+
+    bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    friend Affine operator*(const Affine& m, const Affine& n) {
+        return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,  m.a * n.c + m.c * n.d,
+                m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+    }
+    static Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static Affine Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+    // Degrees, counter-clockwise on screen (y down), like a UI rotation about the screen axis.
+    static Affine Rotate(float degrees) {
+        float r = -degrees * kPi / 180.0f;
+        float cs = std::cos(r), sn = std::sin(r);
+        return {cs, sn, -sn, cs, 0, 0};
+    }
+    bool Invert(Affine& out) const {
+        float det = a * d - b * c;
+        if (std::fabs(det) < 1e-9f) return false;
+        float id = 1.0f / det;
+        out = {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
+        return true;
+    }
+};
+
+}  // namespace kb

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/RectTransform.h"
+
+namespace kb {
+
+class Component;
+class Scene;
+
+// An object of the scene: a named rectangle with ordered children (sibling order is drawing
+// order, back to front) and components.
+class Node {
+public:
+    explicit Node(std::string name);
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Node* parent() const { return parent_; }
+    Scene* scene() const { return scene_; }
+    std::string Path() const;  // from the scene root, e.g. "Canvas/Shop/Sign"
+
+    RectTransform& rect() { return rect_; }
+    const RectTransform& rect() const { return rect_; }
+
+    // Children.
+    std::size_t childCount() const { return children_.size(); }
+    Node* child(std::size_t index) const;
+    Node* Find(std::string_view childName) const;
+    Node* FindPath(std::string_view path);  // "a/b/c" relative to this node
+    Node& AddChild(std::unique_ptr<Node> node, int index = -1);
+    Node& CreateChild(std::string name);
+    std::unique_ptr<Node> DetachChild(Node& node);
+    void SetParent(Node& newParent, int index = -1);
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+    // Shown / hidden. A node is visible when it and all its ancestors are active.
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    // Components.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    Component& AddComponent(std::unique_ptr<Component> component);
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (auto* t = n->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !active_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        std::vector<T*> all;
+        GetComponentsInChildren(all, includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Geometry, all in canvas pixels.
+    Vec2 Size() const;
+    Rect LocalRect() const;  // own rectangle in local coordinates (origin at the pivot)
+    Affine LocalMatrix() const;
+    Affine WorldMatrix() const;
+    Rect WorldBounds() const;  // axis-aligned bounds of the transformed rectangle
+    Vec2 WorldCenter() const;
+    bool ContainsWorldPoint(Vec2 p, Vec2* localUv = nullptr) const;
+    void SetWorldPosition(Vec2 position);  // moves the pivot there
+    Vec2 WorldPosition() const;
+
+    // Destroyed at the end of the frame.
+    void Destroy();
+    bool destroyed() const { return destroyed_; }
+
+    // Copies this subtree with every component; references between nodes and components inside
+    // the copy point into the copy. The copy is not attached to any parent yet.
+    std::unique_ptr<Node> Clone() const;
+
+private:
+    friend class Scene;
+    Component& Attach(std::unique_ptr<Component> component);
+    void SetScene(Scene* scene);
+    void PropagateActive(bool nowActive);
+    Vec2 ParentSize() const;
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    bool active_ = true;
+    bool destroyed_ = false;
+    RectTransform rect_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace kb

@@ -1,0 +1,120 @@
+#include "engine/PointerRouter.h"
+
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/RectMask.h"
+
+namespace kb {
+
+namespace {
+
+Node* HitNode(Node& node, Vec2 p) {
+    if (!node.activeSelf() || node.destroyed()) return nullptr;
+    if (auto* g = node.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return nullptr;
+    if (auto* m = node.GetComponent<RectMask>(); m && m->enabled() && !node.ContainsWorldPoint(p)) return nullptr;
+    for (std::size_t i = node.childCount(); i-- > 0;)
+        if (Node* hit = HitNode(*node.child(i), p)) return hit;
+    for (auto& c : node.components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (!g || !g->enabled() || !g->raycastTarget) continue;
+        Vec2 uv;
+        if (node.ContainsWorldPoint(p, &uv) && g->HitAt(uv.x, uv.y)) return &node;
+    }
+    return nullptr;
+}
+
+bool Handles(PointerHandler& h, PointerRouter::Kind kind) {
+    switch (kind) {
+        case PointerRouter::Kind::Press: return h.HandlesPress();
+        case PointerRouter::Kind::Click: return h.HandlesClick();
+        case PointerRouter::Kind::Drag: return h.HandlesDrag();
+    }
+    return false;
+}
+
+PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+
+}  // namespace
+
+Node* PointerRouter::HitTest(Scene& scene, Vec2 p) { return HitNode(scene.root(), p); }
+
+PointerHandler* PointerRouter::FindHandler(Node* node, Kind kind, Component** owner) {
+    for (Node* n = node; n; n = n->parent())
+        for (auto& c : n->components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (h && c->isActiveAndEnabled() && Handles(*h, kind)) {
+                if (owner) *owner = c.get();
+                return h;
+            }
+        }
+    return nullptr;
+}
+
+bool PointerRouter::Alive(Component* c) { return c && c->isActiveAndEnabled(); }
+
+void PointerRouter::Route(Scene& scene, const PointerEvent& e) {
+    switch (e.type) {
+        case PointerEvent::Type::Down: Down(scene, e); break;
+        case PointerEvent::Type::Move: Move(scene, e); break;
+        case PointerEvent::Type::Up: Up(scene, e); break;
+    }
+}
+
+void PointerRouter::Forget(const Scene& scene) {
+    std::erase_if(presses_, [&](auto& p) { return p.second.scene == &scene; });
+}
+
+void PointerRouter::Forget(const Component* c) {
+    for (auto& [id, p] : presses_) {
+        if (p.press == c) p.press = nullptr;
+        if (p.click == c) p.click = nullptr;
+        if (p.drag == c) p.drag = nullptr;
+    }
+}
+
+void PointerRouter::Down(Scene& scene, const PointerEvent& e) {
+    Press p;
+    p.scene = &scene;
+    p.node = HitTest(scene, e.position);
+    p.data = {e.pointerId, e.position, e.position, {0, 0}};
+    FindHandler(p.node, Kind::Press, &p.press);
+    FindHandler(p.node, Kind::Click, &p.click);
+    FindHandler(p.node, Kind::Drag, &p.drag);
+    if (auto* h = AsHandler(p.press)) h->OnPointerDown(p.data);
+    presses_[e.pointerId] = p;
+}
+
+void PointerRouter::Move(Scene&, const PointerEvent& e) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end()) return;
+    Press& p = it->second;
+    p.data.delta = e.position - p.data.position;
+    p.data.position = e.position;
+    if (!p.dragging && Alive(p.drag) && (e.position - p.data.pressPosition).Length() >= kDragThreshold) {
+        p.dragging = true;
+        AsHandler(p.drag)->OnBeginDrag(p.data);
+    }
+    if (p.dragging && Alive(p.drag)) AsHandler(p.drag)->OnDrag(p.data);
+}
+
+void PointerRouter::Up(Scene& scene, const PointerEvent& e) {
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end()) return;
+    Press p = it->second;
+    presses_.erase(it);
+    p.data.delta = e.position - p.data.position;
+    p.data.position = e.position;
+    if (Alive(p.press)) AsHandler(p.press)->OnPointerUp(p.data);
+    if (p.dragging) {
+        if (Alive(p.drag)) AsHandler(p.drag)->OnEndDrag(p.data);
+        return;
+    }
+    Component* clickAtUp = nullptr;
+    FindHandler(HitTest(scene, e.position), Kind::Click, &clickAtUp);
+    if (Alive(p.click) && clickAtUp == p.click) AsHandler(p.click)->OnPointerClick(p.data);
+}
+
+}  // namespace kb

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "engine/Input.h"
+#include "engine/PointerHandler.h"
+
+namespace kb {
+
+class Node;
+class Scene;
+class Component;
+
+// Sends pointer events to the topmost node under the pointer that accepts input.
+class PointerRouter {
+public:
+    static constexpr float kDragThreshold = 10;  // canvas pixels before a press becomes a drag
+
+    void Route(Scene& scene, const PointerEvent& event);
+    // Forgets presses into a scene that is going away.
+    void Forget(const Scene& scene);
+    // Drops presses that refer to a component about to be destroyed.
+    void Forget(const Component* component);
+
+    // The topmost node whose graphic takes the pointer at p, or null.
+    static Node* HitTest(Scene& scene, Vec2 p);
+    enum class Kind { Press, Click, Drag };
+    // The nearest handler of that kind from the node up through its ancestors.
+    static PointerHandler* FindHandler(Node* node, Kind kind, Component** owner = nullptr);
+
+private:
+    struct Press {
+        const Scene* scene = nullptr;
+        Node* node = nullptr;
+        Component* press = nullptr;
+        Component* click = nullptr;
+        Component* drag = nullptr;
+        bool dragging = false;
+        PointerEventData data;
+    };
+    void Down(Scene& scene, const PointerEvent& e);
+    void Move(Scene& scene, const PointerEvent& e);
+    void Up(Scene& scene, const PointerEvent& e);
+    static bool Alive(Component* c);
+
+    std::map<int, Press> presses_;
+};
+
+}  // namespace kb

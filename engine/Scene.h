@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Node.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Tween.h"
+
+namespace kb {
+
+class Engine;
+class Component;
+
+// A tree of nodes under one root the size of the canvas, with its timed sequences and tweens.
+// Frame order: input routing, Start of new components, Update, timed sequences, tweens,
+// (drawing), end-of-frame sequences, destruction of destroyed nodes.
+class Scene {
+public:
+    static constexpr Vec2 kCanvas{720, 1280};
+
+    Scene(Engine& engine, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Engine& engine() const { return engine_; }
+    Node& root() { return *root_; }
+    const Node& root() const { return *root_; }
+    Node* FindPath(std::string_view path);  // from the root, without the root's own name
+    RoutineScheduler& routines() { return routines_; }
+    Tweens& tweens() { return tweens_; }
+
+    // Calls Awake on every component in scene order, then OnEnable on those that are visible.
+    void Build();
+    bool built() const { return built_; }
+
+    void Frame();
+    void EndOfFrame();
+
+    // Nodes call these; not for game code.
+    void ComponentAdded(Component& component);
+    void SubtreeAttached(Node& node);
+    void NodeActivationChanged(Node& node, bool nowActive);
+    void QueueDestroy(Node& node);
+
+private:
+    void AwakeAndEnable(Node& node);
+    void DestroyQueued();
+    void NotifyDestroy(Node& node);
+
+    Engine& engine_;
+    std::string name_;
+    std::unique_ptr<Node> root_;
+    Tweens tweens_;
+    RoutineScheduler routines_;
+    bool built_ = false;
+    std::vector<Node*> destroyQueue_;
+};
+
+}  // namespace kb

@@ -1,0 +1,197 @@
+#include "engine/SceneLoader.h"
+
+#include <set>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Files.h"
+#include "engine/Scene.h"
+
+namespace kb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Reader {
+    LoadContext ctx;
+    fs::path folder;
+    std::set<fs::path> including;  // guards against a file including itself
+
+    Json LoadFile(const fs::path& file) {
+        auto text = ReadFile(file);
+        if (!text) ctx.Fail("cannot read the scene file " + file.string());
+        auto json = ParseJson(*text);
+        if (!json || !json->is_object()) ctx.Fail("the scene file " + file.string() + " is not a JSON object");
+        return *json;
+    }
+
+    Vec2 ReadVec(const Json& j, const char* field) {
+        Vec2 v;
+        ctx.field = field;
+        FieldCodec<Vec2>::Read(v, j, ctx);
+        return v;
+    }
+
+    void ReadAnchorPreset(RectTransform& r, const std::string& preset) {
+        struct P {
+            const char* name;
+            Vec2 min, max;
+        };
+        static const P presets[] = {
+            {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},  {"top", {0.5f, 0}, {0.5f, 0}},
+            {"bottom", {0.5f, 1}, {0.5f, 1}},        {"left", {0, 0.5f}, {0, 0.5f}},
+            {"right", {1, 0.5f}, {1, 0.5f}},         {"topLeft", {0, 0}, {0, 0}},
+            {"topRight", {1, 0}, {1, 0}},            {"bottomLeft", {0, 1}, {0, 1}},
+            {"bottomRight", {1, 1}, {1, 1}},         {"stretch", {0, 0}, {1, 1}},
+            {"stretchTop", {0, 0}, {1, 0}},          {"stretchBottom", {0, 1}, {1, 1}},
+            {"stretchMiddle", {0, 0.5f}, {1, 0.5f}}, {"stretchLeft", {0, 0}, {0, 1}},
+            {"stretchRight", {1, 0}, {1, 1}},        {"stretchCenter", {0.5f, 0}, {0.5f, 1}},
+        };
+        for (const auto& p : presets)
+            if (preset == p.name) {
+                r.anchorMin = p.min;
+                r.anchorMax = p.max;
+                return;
+            }
+        ctx.field = "anchor";
+        ctx.Fail("unknown anchor preset \"" + preset + "\"");
+    }
+
+    void ReadRect(RectTransform& r, const Json& j) {
+        if (!j.is_object()) ctx.Fail("\"rect\" must be an object");
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            const Json& v = it.value();
+            ctx.field = "rect." + k;
+            if (k == "anchor") {
+                if (!v.is_string()) ctx.Fail("expected an anchor preset name");
+                ReadAnchorPreset(r, v.get<std::string>());
+            } else if (k == "anchorMin") r.anchorMin = ReadVec(v, "rect.anchorMin");
+            else if (k == "anchorMax") r.anchorMax = ReadVec(v, "rect.anchorMax");
+            else if (k == "pivot") r.pivot = ReadVec(v, "rect.pivot");
+            else if (k == "pos") r.anchoredPosition = ReadVec(v, "rect.pos");
+            else if (k == "size") r.sizeDelta = ReadVec(v, "rect.size");
+            else if (k == "scale") r.scale = v.is_number() ? Vec2{v.get<float>(), v.get<float>()} : ReadVec(v, "rect.scale");
+            else if (k == "rotation" || k == "turn") {
+                if (!v.is_number()) ctx.Fail("expected a number");
+                (k == "rotation" ? r.rotation : r.turn) = v.get<float>();
+            } else if (k == "offsets") ReadOffsets(r, v);
+            else ctx.Fail("unknown field");
+        }
+        ctx.field.clear();
+    }
+
+    // Insets [left, top, right, bottom] from the anchors, for stretched rectangles.
+    void ReadOffsets(RectTransform& r, const Json& v) {
+        if (!v.is_array() || v.size() != 4) ctx.Fail("expected [left, top, right, bottom]");
+        for (auto& x : v)
+            if (!x.is_number()) ctx.Fail("expected [left, top, right, bottom]");
+        float l = v[0], t = v[1], rt = v[2], b = v[3];
+        r.sizeDelta = {-rt - l, -b - t};
+        r.anchoredPosition = {l + r.sizeDelta.x * r.pivot.x, t + r.sizeDelta.y * r.pivot.y};
+    }
+
+    void ReadComponent(Node& node, const Json& j) {
+        ctx.field.clear();
+        if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+            ctx.Fail("a component needs a \"type\"");
+        std::string type = j["type"].get<std::string>();
+        const TypeInfo* info = ComponentRegistry::Instance().Find(type);
+        if (!info) ctx.Fail("unknown component type \"" + type + "\"");
+        auto component = info->create();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == "type") continue;
+            ctx.field = type + "." + it.key();
+            if (it.key() == "enabled") {
+                if (!it.value().is_boolean()) ctx.Fail("expected true or false");
+                component->SetEnabled(it.value().get<bool>());
+            } else if (info->read) {
+                info->read(*component, it.key(), it.value(), ctx);
+            } else {
+                ctx.Fail("unknown field");
+            }
+        }
+        ctx.field.clear();
+        node.AddComponent(std::move(component));
+    }
+
+    void ReadNode(Node& node, const Json& j) {
+        if (!j.is_object()) ctx.Fail("a node must be an object");
+        std::string saved = ctx.nodePath;
+        Node* savedCurrent = ctx.current;
+        ctx.current = &node;
+        ctx.nodePath = node.Path();
+        if (j.contains("include")) Include(node, j["include"]);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& k = it.key();
+            ctx.field = k;
+            if (k == "name" || k == "include") continue;
+            if (k == "active") {
+                if (!it.value().is_boolean()) ctx.Fail("expected true or false");
+                node.SetActive(it.value().get<bool>());
+            } else if (k == "rect") {
+                ReadRect(node.rect(), it.value());
+            } else if (k == "components") {
+                if (!it.value().is_array()) ctx.Fail("expected a list of components");
+                for (auto& c : it.value()) ReadComponent(node, c);
+            } else if (k == "children") {
+                ReadChildren(node, it.value());
+            } else {
+                ctx.Fail("unknown field");
+            }
+        }
+        ctx.field.clear();
+        ctx.nodePath = saved;
+        ctx.current = savedCurrent;
+    }
+
+    void ReadChildren(Node& node, const Json& list) {
+        if (!list.is_array()) ctx.Fail("expected a list of nodes");
+        for (auto& c : list) {
+            if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) {
+                ctx.field = "children";
+                ctx.Fail("every node needs a \"name\"");
+            }
+            ReadNode(node.CreateChild(c["name"].get<std::string>()), c);
+        }
+    }
+
+    void Include(Node& node, const Json& name) {
+        if (!name.is_string()) ctx.Fail("expected a scene file name");
+        fs::path file = folder / (name.get<std::string>() + ".json");
+        if (!including.insert(file).second) ctx.Fail("the file includes itself");
+        Json part = LoadFile(file);
+        std::string savedFile = ctx.file;
+        ctx.file = file.string();
+        std::string savedField = ctx.field;
+        ReadNode(node, part);
+        ctx.file = savedFile;
+        ctx.field = savedField;
+        including.erase(file);
+    }
+};
+
+}  // namespace
+
+void SceneLoader::Read(Scene& scene, const Json& description, const fs::path& file) {
+    Reader r;
+    r.ctx.file = file.string();
+    r.ctx.root = &scene.root();
+    r.folder = file.parent_path();
+    r.including.insert(file);
+    r.ReadNode(scene.root(), description);
+    for (auto& resolve : r.ctx.deferred) resolve();
+}
+
+std::unique_ptr<Scene> SceneLoader::Load(Engine& engine, const fs::path& file) {
+    Reader probe;
+    probe.ctx.file = file.string();
+    Json j = probe.LoadFile(file);
+    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+                                                                   : file.stem().string();
+    auto scene = std::make_unique<Scene>(engine, name);
+    Read(*scene, j, file);
+    return scene;
+}
+
+}  // namespace kb

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace kb {
+
+// Draws the node's graphic a second time behind itself, offset in four directions, as an outline.
+class Outline : public Component {
+public:
+    Color effectColor{0, 0, 0, 0.5f};
+    Vec2 effectDistance{2, 2};
+};
+
+}  // namespace kb

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/Graphic.h"
+
+namespace kb {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// A UTF-8 label. With bestFit the size shrinks down to minSize until the text fits its rectangle.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    std::string font = "Quicksand-Bold";
+    int fontSize = 32;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool bestFit = false;
+    int minSize = 12;
+};
+
+}  // namespace kb

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "support/TestWorld.h"
+
+namespace kb {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class Recorder : public Component {
+public:
+    Recorder() = default;
+    Recorder(Journal* j, std::string tag) : journal_(j), tag_(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void Start() override { Note("Start"); }
+    void Update(float) override { Note("Update"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const std::string& what) {
+        if (journal_) journal_->push_back(tag_ + "." + what);
+    }
+    Journal* journal_ = nullptr;
+    std::string tag_;
+};
+
+TEST(Lifecycle, AwakeForAllBeforeAnyStartThenUpdatesInSceneOrder) {
+    test::TestWorld w;
+    Journal j;
+    w.root().CreateChild("a").AddComponent<Recorder>(&j, "a");
+    Node& b = w.root().CreateChild("b");
+    b.AddComponent<Recorder>(&j, "b");
+    Node& hidden = w.root().CreateChild("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>(&j, "h");
+    w.scene().Build();
+    w.Frames(1);
+    Journal expected{"a.Awake", "b.Awake", "h.Awake", "a.OnEnable", "b.OnEnable",
+                     "a.Start", "b.Start", "a.Update", "b.Update"};
+    EXPECT_EQ(j, expected);
+
+    j.clear();
+    hidden.SetActive(true);
+    b.SetActive(false);
+    w.Frames(1);
+    // A component shown again starts before the frame's updates run.
+    EXPECT_EQ(j, (Journal{"h.OnEnable", "b.OnDisable", "h.Start", "a.Update", "h.Update"}));
+}
+
+TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    test::TestWorld w;
+    Journal j;
+    Node& doomed = w.root().CreateChild("doomed");
+    doomed.AddComponent<Recorder>(&j, "d");
+    doomed.CreateChild("kid").AddComponent<Recorder>(&j, "k");
+    w.scene().Build();
+    w.Frames(1);
+    j.clear();
+
+    doomed.Destroy();
+    EXPECT_EQ(w.root().Find("doomed"), nullptr) << "destroyed nodes are no longer found by name";
+    w.engine().Frame(1.0f / 60);
+    EXPECT_EQ(w.root().childCount(), 1u);
+    w.engine().EndOfFrame();
+    EXPECT_EQ(w.root().childCount(), 0u);
+    EXPECT_EQ(j, (Journal{"d.OnDisable", "d.OnDestroy", "k.OnDisable", "k.OnDestroy"}));
+}
+
+TEST(Lifecycle, DestroyingParentAndChildInOneFrameIsSafe) {
+    test::TestWorld w;
+    Journal j;
+    Node& parent = w.root().CreateChild("p");
+    Node& child = parent.CreateChild("c");
+    child.AddComponent<Recorder>(&j, "c");
+    w.scene().Build();
+    child.Destroy();
+    parent.Destroy();
+    w.Frames(1);
+    EXPECT_EQ(w.root().childCount(), 0u);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "c.OnDestroy"), 1);
+}
+
+TEST(Lifecycle, NodesFindByIndexNameAndPath) {
+    test::TestWorld w;
+    Node& canvas = w.root().CreateChild("Canvas");
+    Node& shop = canvas.CreateChild("Shop");
+    Node& sign = shop.CreateChild("Sign");
+    canvas.CreateChild("Other");
+    EXPECT_EQ(w.scene().FindPath("Canvas/Shop/Sign"), &sign);
+    EXPECT_EQ(canvas.child(1)->name(), "Other");
+    EXPECT_EQ(canvas.Find("Shop"), &shop);
+    EXPECT_EQ(w.scene().FindPath("Canvas/Nope"), nullptr);
+    EXPECT_EQ(sign.Path(), "Canvas/Shop/Sign");
+    shop.SetAsLastSibling();
+    EXPECT_EQ(shop.siblingIndex(), 1);
+    EXPECT_FALSE((sign.SetActive(true), canvas.SetActive(false), sign.activeInHierarchy()));
+}
+
+}  // namespace
+}  // namespace kb

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+
+namespace kb::test {
+
+// A fresh temporary folder, removed with its contents at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void WriteFile(const std::string& relative, const std::string& contents) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// An engine without display or sound, with an empty assets folder, a temporary data folder and
+// one scene, run frame by frame on the virtual clock.
+class TestWorld {
+public:
+    explicit TestWorld(std::filesystem::path assets = {});
+
+    Engine& engine() { return *engine_; }
+    Scene& scene() { return *scene_; }
+    Node& root() { return scene_->root(); }
+    Assets& assets() { return *assets_; }
+    const std::filesystem::path& dataDir() const { return data_.path(); }
+
+    // Runs frames of `dt` real seconds each (drawing is skipped).
+    void Frames(int count, float dt = 1.0f / 60);
+    void Seconds(double seconds, float dt = 1.0f / 60);
+    // Presses and releases at a canvas point over two frames.
+    void Tap(Vec2 p);
+
+private:
+    TempDir data_;
+    NullPlatform platform_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Engine> engine_;
+    Scene* scene_ = nullptr;
+};
+
+}  // namespace kb::test
