@@ -157,6 +157,7 @@ struct Reader {
     }
 
     void Include(Node& node, const Json& name) {
+        ctx.field = "include";
         if (!name.is_string()) ctx.Fail("expected a scene file name");
         fs::path file = folder / (name.get<std::string>() + ".json");
         if (!including.insert(file).second) ctx.Fail("the file includes itself");

@@ -1,0 +1,50 @@
+#!/bin/sh
+# Installs what is missing, builds, then plays or tests.
+#   ./setup.sh play [game options]   build a release and open the game window
+#   ./setup.sh test                  build with sanitizers and warnings as errors, run every test
+set -eu
+cd "$(dirname "$0")"
+
+PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
+TEST_PACKAGES="xvfb xauth xdotool imagemagick"
+
+install_missing() {
+    missing=""
+    for p in $*; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update -q
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+    else
+        echo "Missing packages. Run this, then try again:" >&2
+        echo "  sudo apt-get install -y$missing" >&2
+        exit 1
+    fi
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 2 ] && jobs=2
+
+mode="${1:-}"
+[ $# -gt 0 ] && shift
+case "$mode" in
+play)
+    install_missing $PACKAGES
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF -DKB_BENCH=OFF
+    cmake --build build/release -j "$jobs" --target kotori-bento
+    exec build/release/kotori-bento "$@"
+    ;;
+test)
+    install_missing $PACKAGES $TEST_PACKAGES
+    cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_WERROR=ON
+    cmake --build build/test -j "$jobs"
+    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 play [game options] | test" >&2
+    exit 2
+    ;;
+esac

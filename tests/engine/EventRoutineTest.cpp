@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Routine.h"
+#include "support/TestWorld.h"
+
+namespace kb {
+namespace {
+
+TEST(Event, CallbackMayUnsubscribeItselfAndSubscribeOthersDuringRaise) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    Subscription self;
+    Subscription late;
+    self = event.Subscribe([&](Component*, const int& v) {
+        calls.push_back("self " + std::to_string(v));
+        self.Reset();
+        late = event.Subscribe([&](Component*, const int& w) {
+            calls.push_back("late " + std::to_string(w));
+        });
+    });
+    Subscription other = event.Subscribe([&](Component*, const int& v) {
+        calls.push_back("other " + std::to_string(v));
+    });
+    event.Raise(nullptr, 1);
+    event.Raise(nullptr, 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"self 1", "other 1", "other 2", "late 2"}));
+}
+
+TEST(Event, CallbackRemovedByAnotherDuringRaiseIsNotCalled) {
+    Event<EmptyRecord> event;
+    int secondCalls = 0;
+    Subscription second;
+    Subscription first = event.Subscribe([&](Component*, const EmptyRecord&) { second.Reset(); });
+    second = event.Subscribe([&](Component*, const EmptyRecord&) { ++secondCalls; });
+    event.Raise(nullptr, {});
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(event.size(), 1u);
+}
+
+TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {
+    Subscription s;
+    {
+        Event<int> event;
+        s = event.Subscribe([](Component*, const int&) {});
+    }
+    s.Reset();
+    EXPECT_FALSE(s.active());
+}
+
+// Records the steps of a sequence with the real time at which each ran.
+class Sequencer : public Component {
+public:
+    std::vector<std::pair<std::string, double>> steps;
+    bool flag = false;
+
+    void Note(const std::string& step) { steps.emplace_back(step, clock().realtime); }
+
+    Routine RealSeconds() {
+        Note("begin");
+        co_await WaitRealSeconds(2);
+        Note("after 2 s");
+    }
+    Routine Frames() {
+        Note("begin");
+        co_await WaitFrames(3);
+        Note("after 3 frames");
+    }
+    Routine Until() {
+        co_await WaitUntil([this] { return flag; });
+        Note("flag");
+    }
+    Routine Inner() {
+        co_await NextFrame();
+        Note("inner");
+    }
+    Routine Outer() {
+        co_await Inner();
+        Note("outer");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await NextFrame();
+            Note("tick");
+        }
+    }
+};
+
+struct RoutineFixture : ::testing::Test {
+    test::TestWorld w;
+    Sequencer& seq = w.root().CreateChild("seq").AddComponent<Sequencer>();
+    void SetUp() override { w.scene().Build(); }
+};
+
+TEST_F(RoutineFixture, RealSecondsPassWhileTheTimeScaleIsZero) {
+    w.engine().clock().timeScale = 0;
+    seq.StartRoutine(seq.RealSeconds());
+    w.Seconds(1.9);
+    ASSERT_EQ(seq.steps.size(), 1u);
+    w.Seconds(0.2);
+    ASSERT_EQ(seq.steps.size(), 2u);
+    EXPECT_NEAR(seq.steps[1].second - seq.steps[0].second, 2.0, 1.0 / 60 + 1e-6);
+}
+
+TEST_F(RoutineFixture, FramesUntilAndNestedSequences) {
+    seq.StartRoutine(seq.Frames());
+    w.Frames(2);
+    EXPECT_EQ(seq.steps.size(), 1u);
+    w.Frames(1);
+    EXPECT_EQ(seq.steps.back().first, "after 3 frames");
+
+    seq.steps.clear();
+    seq.StartRoutine(seq.Until());
+    w.Frames(5);
+    EXPECT_TRUE(seq.steps.empty());
+    seq.flag = true;
+    w.Frames(1);
+    EXPECT_EQ(seq.steps.size(), 1u);
+
+    seq.steps.clear();
+    seq.StartRoutine(seq.Outer());
+    w.Frames(2);
+    ASSERT_EQ(seq.steps.size(), 2u);
+    EXPECT_EQ(seq.steps[0].first, "inner");
+    EXPECT_EQ(seq.steps[1].first, "outer");
+}
+
+TEST_F(RoutineFixture, StoppedHiddenOrDestroyedOwnersEndTheirSequences) {
+    RoutineId id = seq.StartRoutine(seq.Forever());
+    w.Frames(2);
+    seq.StopRoutine(id);
+    w.Frames(2);
+    EXPECT_EQ(seq.steps.size(), 2u);
+
+    seq.StartRoutine(seq.Forever());
+    seq.node().SetActive(false);
+    seq.node().SetActive(true);
+    w.Frames(2);
+    EXPECT_EQ(seq.steps.size(), 2u) << "hiding the owner stops its sequences";
+
+    seq.StartRoutine(seq.Forever());
+    seq.node().Destroy();
+    w.Frames(3);
+    EXPECT_EQ(w.scene().routines().size(), 0u);
+}
+
+TEST_F(RoutineFixture, HiddenOwnerCannotStartASequence) {
+    LogCapture log;
+    seq.node().SetActive(false);
+    seq.StartRoutine(seq.Forever());
+    w.Frames(2);
+    EXPECT_TRUE(seq.steps.empty());
+    EXPECT_EQ(log.Count("hidden or disabled"), 1);
+}
+
+}  // namespace
+}  // namespace kb
