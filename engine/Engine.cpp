@@ -35,7 +35,13 @@ void Engine::ComponentDestroyed(const Component& component) { router_.Forget(&co
 
 void Engine::RoutePointer(const std::vector<PointerEvent>& events) {
     if (scenes_.empty()) return;
-    for (auto& e : events) router_.Route(*scenes_.back(), e);
+    for (auto& e : events) router_.Route(SceneAt(e.position), e);
+}
+
+Scene& Engine::SceneAt(Vec2 p) const {
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
+        if (PointerRouter::HitTest(**it, p)) return **it;
+    return *scenes_.back();
 }
 
 void Engine::Frame(float realDelta) {

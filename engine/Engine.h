@@ -25,6 +25,7 @@ public:
     ~Engine();
 
     Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
     Input& input() { return input_; }
     Assets& assets() { return assets_; }
     DataDir& files() { return files_; }
@@ -45,8 +46,11 @@ public:
     // Scenes call this before a component goes away.
     void ComponentDestroyed(const Component& component);
 
-    // Routes this frame's pointer events through the topmost scene.
+    // Routes this frame's pointer events: a press goes to the topmost scene with something under
+    // the pointer; moves and releases follow their press.
     void RoutePointer(const std::vector<PointerEvent>& events);
+    // The topmost scene with a node that takes the pointer at p (the top scene when none has).
+    Scene& SceneAt(Vec2 p) const;
 
 private:
     Platform& platform_;

@@ -100,7 +100,7 @@ void PointerRouter::Move(Scene&, const PointerEvent& e) {
     if (p.dragging && Alive(p.drag)) AsHandler(p.drag)->OnDrag(p.data);
 }
 
-void PointerRouter::Up(Scene& scene, const PointerEvent& e) {
+void PointerRouter::Up(Scene&, const PointerEvent& e) {
     auto it = presses_.find(e.pointerId);
     if (it == presses_.end()) return;
     Press p = it->second;
@@ -113,7 +113,7 @@ void PointerRouter::Up(Scene& scene, const PointerEvent& e) {
         return;
     }
     Component* clickAtUp = nullptr;
-    FindHandler(HitTest(scene, e.position), Kind::Click, &clickAtUp);
+    FindHandler(HitTest(*p.scene, e.position), Kind::Click, &clickAtUp);
     if (Alive(p.click) && clickAtUp == p.click) AsHandler(p.click)->OnPointerClick(p.data);
 }
 

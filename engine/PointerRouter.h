@@ -30,7 +30,7 @@ public:
 
 private:
     struct Press {
-        const Scene* scene = nullptr;
+        Scene* scene = nullptr;
         Node* node = nullptr;
         Component* press = nullptr;
         Component* click = nullptr;

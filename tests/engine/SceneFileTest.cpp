@@ -85,8 +85,12 @@ TEST_F(SceneFileFixture, BrokenFilesNameTheFileNodeAndField) {
         } catch (const SceneError& e) {
             std::string message = e.what();
             EXPECT_NE(message.find("small.json"), std::string::npos) << message;
-            if (*c.node) EXPECT_NE(message.find(std::string("node \"") + c.node), std::string::npos) << message;
-            if (*c.field) EXPECT_NE(message.find(std::string("field \"") + c.field), std::string::npos) << message;
+            if (*c.node) {
+                EXPECT_NE(message.find(std::string("node \"") + c.node), std::string::npos) << message;
+            }
+            if (*c.field) {
+                EXPECT_NE(message.find(std::string("field \"") + c.field), std::string::npos) << message;
+            }
             EXPECT_NE(message.find(c.what), std::string::npos) << message;
         }
     }

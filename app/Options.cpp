@@ -1,0 +1,110 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace kb::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage:\n"
+           "  kotori-bento [options]                      play in a window\n"
+           "  kotori-bento --headless --script FILE|-     run a script against the game scene\n"
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR   saves, preferences, screenshots and log\n"
+           "                   (default $XDG_DATA_HOME/kotori-bento)\n"
+           "  --seed N         seed every random generator from N\n"
+           "  --fps N          headless frames per second (default 60)\n"
+           "  --assets DIR     the content folder (default: the one built with the game)\n"
+           "  --scene FILE     run this scene file instead of the game (for testing)\n"
+           "  --help           show this help\n"
+           "  --version        show the version\n"
+           "\n"
+           "Script commands and the state line are described in docs/headless.md.\n";
+}
+
+fs::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "kotori-bento";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local" / "share" / "kotori-bento";
+    return fs::path("kotori-bento-data");
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    o.assets = KB_SOURCE_ASSETS;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--script") {
+            if (!value(v)) return std::nullopt;
+            o.script = v;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return std::nullopt;
+            o.assets = v;
+        } else if (arg == "--scene") {
+            if (!value(v)) return std::nullopt;
+            o.scene = v;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed needs a whole number, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (arg == "--fps") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
+                error = "--fps needs a number from 1 to 1000, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + std::string(arg) + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.help || o.version) return o;
+    if (o.headless && o.script.empty()) {
+        error = "--headless needs --script FILE (or - for standard input)";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.script.empty()) {
+        error = "--script runs only with --headless";
+        return std::nullopt;
+    }
+    if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    return o;
+}
+
+}  // namespace kb::app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace kb {
+class Engine;
+class Platform;
+class Node;
+}  // namespace kb
+
+namespace kb::app {
+
+// Runs a headless script against the engine on the virtual clock: every frame advances exactly
+// 1/fps seconds. A line that cannot run is reported on `err` with its line number and the script
+// goes on; Run then returns 1.
+class ScriptRunner {
+public:
+    ScriptRunner(Engine& engine, Platform& platform, int fps, std::ostream& out, std::ostream& err);
+
+    int Run(std::istream& script);
+    void Frames(int count);
+
+private:
+    // False once the script asked to quit.
+    bool Execute(const std::vector<std::string>& words);
+    void Tap(const std::vector<std::string>& words);
+    void Press(const std::vector<std::string>& words);
+    void Nodes(const std::vector<std::string>& words);
+    void Shot(const std::vector<std::string>& words);
+    int Count(const std::string& word, const char* what);
+    double Number(const std::string& word, const char* what);
+    Node& NodeAt(const std::string& path);
+    // Why a tap at the node's centre would not reach it, or empty when it would.
+    std::string TapProblem(Node& node);
+
+    Engine& engine_;
+    Platform& platform_;
+    int fps_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace kb::app
