@@ -261,7 +261,9 @@ ROOM_OBJECTS = (
         ("MantelClock", 70, 0, False, "🕰️"), ("Candle", 30, 0, False, "🕯️"), ("Balloons", 80, 0, True, "🎈"),
         ("Cactus", 50, 2, False, "🌵"), ("Lantern", 120, 7, False, "🏮"), ("Guitar", 250, 12, False, "🎸"),
         ("CarpStreamer", 160, 9, False, "🎏")])
-    + _room("Character", [(a.name + "Figure",) for a in ADMINISTRATORS])
+    # the figure of the administrator who runs the shop from the start comes first (id 0, unlocked)
+    + _room("Character", [(name + "Figure",) for name in sorted(
+        (a.name for a in ADMINISTRATORS), key=lambda n: (n != START_ADMINISTRATOR, ADMIN_UNLOCKS[n][1]))])
 )
 
 
