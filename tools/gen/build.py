@@ -116,7 +116,7 @@ def _ofl_text():
 
 
 # --------------------------------------------------------------- checks ----
-def check(written):
+def check():
     """Asset names unique across assets/, every referenced asset present, scenery names unambiguous."""
     names = {}
     for path in sorted(ASSETS.rglob("*")):
@@ -197,12 +197,13 @@ def main():
     jobs = args.jobs or min(8, os.cpu_count() or 1)
     kept_sounds = None
     if args.no_sound and (ASSETS / "Sounds").is_dir():
-        kept_sounds = ASSETS.parent / ".sounds-kept"
-        shutil.rmtree(kept_sounds, ignore_errors=True)
+        import tempfile
+        kept_sounds = Path(tempfile.mkdtemp(prefix="kb-sounds-")) / "Sounds"
         shutil.move(ASSETS / "Sounds", kept_sounds)
     clean()
     if kept_sounds:
         shutil.move(kept_sounds, ASSETS / "Sounds")
+        kept_sounds.parent.rmdir()
 
     from paint import P
     _SCENERY_TILE.update({c: P[k] for c, k in zip(
@@ -225,7 +226,7 @@ def main():
     write_fonts()
     import licences
     licences.write(ASSETS)
-    check(None)
+    check()
 
     import sheets
     sheets.write(ASSETS, REPO / "docs" / "content")
