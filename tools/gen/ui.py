@@ -248,6 +248,14 @@ def loading_background():
     for x, y, s in ((110, 960, 1.3), (610, 980, 1.2)):
         tree(c, x, y, s, P["pink"])
     house(c, 360, 1010, 1.6, P["cream"], P["rose"])
+    for i in range(6):  # a striped shop awning over the door
+        x = 300 + i * 20
+        c.flat(P["rose"] if i % 2 else P["white"], ("rrect", x, 966, x + 20, 996, 0))
+    c.blob(P["white"], *[("ellipse", 310 + i * 20, 996, 10, 8) for i in range(6)], outline=None)
+    c.emoji("🐤", 420, 846, 70)
+    petal_rnd = __import__("random").Random(9)
+    for _ in range(24):
+        c.flat(P["pink"], ("ellipse", petal_rnd.uniform(0, 720), petal_rnd.uniform(500, 1200), 7, 4))
     c.emoji("🍱", 360, 1125, 90)
     return c.image()
 
