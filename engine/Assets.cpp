@@ -46,9 +46,9 @@ void Assets::Index() {
         auto kind = KindOf(path);
         if (!kind) continue;
         std::string name = path.stem().string();
-        auto [it, added] = entries_.try_emplace(name, Entry{*kind, path});
-        if (!added && it->second.kind == *kind)
-            Log::Warning("Two assets are named \"" + name + "\": " + it->second.path.string() + " and " +
+        auto [it, added] = entries_.try_emplace({*kind, name}, path);
+        if (!added)
+            Log::Warning("Two assets are named \"" + name + "\": " + it->second.string() + " and " +
                          path.string() + "; the first is used");
     }
 }
@@ -62,11 +62,11 @@ void Assets::AddText(std::string name, std::string text) { texts_[std::move(name
 
 const Sprite* Assets::GetSprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
-    auto e = entries_.find(name);
-    if (e == entries_.end() || e->second.kind != Kind::Sprite) return nullptr;
+    const fs::path* path = Find(Kind::Sprite, name);
+    if (!path) return nullptr;
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
-    sprite->path = e->second.path;
+    sprite->path = *path;
     if (platform_)
         if (auto decoded = platform_->DecodeImage(sprite->path)) {
             sprite->width = decoded->width;
@@ -78,33 +78,37 @@ const Sprite* Assets::GetSprite(const std::string& name) {
 
 const Sound* Assets::GetSound(const std::string& name) {
     if (auto it = sounds_.find(name); it != sounds_.end()) return it->second.get();
-    auto e = entries_.find(name);
-    if (e == entries_.end() || e->second.kind != Kind::Sound) return nullptr;
-    auto sound = std::make_unique<Sound>(Sound{name, e->second.path, 0});
+    const fs::path* path = Find(Kind::Sound, name);
+    if (!path) return nullptr;
+    auto sound = std::make_unique<Sound>(Sound{name, *path, 0});
     if (platform_) sound->length = platform_->SoundLength(sound->path);
     return (sounds_[name] = std::move(sound)).get();
 }
 
 std::optional<fs::path> Assets::FontPath(const std::string& name) const {
-    auto e = entries_.find(name);
-    if (e == entries_.end() || e->second.kind != Kind::Font) return std::nullopt;
-    return e->second.path;
+    const fs::path* path = Find(Kind::Font, name);
+    if (!path) return std::nullopt;
+    return *path;
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& name) const {
     if (auto it = texts_.find(name); it != texts_.end()) return it->second;
-    auto e = entries_.find(name);
-    if (e == entries_.end() || e->second.kind != Kind::Text) return std::nullopt;
-    return ReadFile(e->second.path);
+    const fs::path* path = Find(Kind::Text, name);
+    return path ? ReadFile(*path) : std::nullopt;
+}
+
+const fs::path* Assets::Find(Kind kind, const std::string& name) const {
+    auto e = entries_.find({kind, name});
+    return e == entries_.end() ? nullptr : &e->second;
 }
 
 std::vector<std::string> Assets::NamesIn(const std::string& folder, Kind kind) const {
     fs::path base = (root_ / folder).lexically_normal();
     std::vector<std::string> names;
-    for (const auto& [name, entry] : entries_) {
-        if (entry.kind != kind) continue;
-        auto rel = entry.path.lexically_normal().lexically_relative(base);
-        if (!rel.empty() && *rel.begin() != "..") names.push_back(name);
+    for (const auto& [key, path] : entries_) {
+        if (key.first != kind) continue;
+        auto rel = path.lexically_normal().lexically_relative(base);
+        if (!rel.empty() && *rel.begin() != "..") names.push_back(key.second);
     }
     return names;
 }

@@ -56,15 +56,12 @@ public:
     std::vector<std::string> NamesIn(const std::string& folder, Kind kind) const;
 
 private:
-    struct Entry {
-        Kind kind;
-        std::filesystem::path path;
-    };
     void Index();
+    const std::filesystem::path* Find(Kind kind, const std::string& name) const;
 
     std::filesystem::path root_;
     Platform* platform_ = nullptr;
-    std::map<std::string, Entry> entries_;
+    std::map<std::pair<Kind, std::string>, std::filesystem::path> entries_;  // names are unique per kind
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, std::unique_ptr<Sound>> sounds_;
     std::map<std::string, std::string> texts_;

@@ -30,6 +30,11 @@ Node& LoadContext::ResolveNode(const std::string& path) const {
     return *n;
 }
 
+void ArgumentMismatch(const Component& c, const Json& j) {
+    Log::Warning("An action on " + c.node().Path() + " has the argument " + j.dump() +
+                 " of the wrong type; it was not run");
+}
+
 const MethodInfo* TypeInfo::FindMethod(const std::string& method) const {
     auto it = std::find_if(methods.begin(), methods.end(), [&](auto& m) { return m.name == method; });
     return it == methods.end() ? nullptr : &*it;

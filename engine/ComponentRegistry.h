@@ -100,7 +100,9 @@ struct FieldCodec {
                 ctx.Fail("unknown value \"" + j.get<std::string>() + "\"");
             }
             if (!j.is_number_integer()) ctx.Fail("expected an enumerator name");
-            m = static_cast<M>(j.get<int>());
+            auto value = j.get<long long>();
+            if (value < 0 || static_cast<std::size_t>(value) >= names.size()) ctx.Fail("value out of range");
+            m = static_cast<M>(value);
         } else if constexpr (std::is_arithmetic_v<M>) {
             if (!j.is_number()) ctx.Fail("expected a number");
             if constexpr (std::is_integral_v<M>)
@@ -240,6 +242,17 @@ private:
     std::map<std::type_index, TypeInfo*> byType_;
 };
 
+// Whether a scene-bound action's argument has the type its method takes.
+template <class A>
+bool ArgumentFits(const Json& j) {
+    if constexpr (std::is_same_v<A, bool>) return j.is_boolean();
+    else if constexpr (std::is_integral_v<A>) return j.is_number_integer();
+    else if constexpr (std::is_arithmetic_v<A>) return j.is_number();
+    else if constexpr (std::is_same_v<A, std::string>) return j.is_string();
+    else return false;
+}
+void ArgumentMismatch(const Component& c, const Json& j);
+
 template <class T>
 class TypeBuilder {
 public:
@@ -281,7 +294,10 @@ public:
         using Arg = std::remove_cvref_t<A>;
         info_.methods.push_back({std::move(name), [method](Component& c, const Json& j) {
                                      Arg value{};
-                                     if (!j.is_null()) value = j.get<Arg>();
+                                     if (!j.is_null()) {
+                                         if (!ArgumentFits<Arg>(j)) return ArgumentMismatch(c, j);
+                                         value = j.get<Arg>();
+                                     }
                                      (static_cast<T&>(c).*method)(value);
                                  }});
         return *this;

@@ -73,7 +73,7 @@ void RegisterGraphics(ComponentRegistry& r) {
     auto image = r.Register<Image>("Image");
     GraphicFields(image)
         .Field("sprite", &Image::sprite)
-        .Field("type", &Image::type)
+        .Field("imageType", &Image::type)  // "type" names the component
         .Field("fillMethod", &Image::fillMethod)
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)

@@ -1,0 +1,55 @@
+#include "app/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "core/GameComponents.h"
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/SceneLoader.h"
+#include "platform/sdl/Platform.h"
+#include "platform/sdl/Window.h"
+
+namespace kb::app {
+
+Runtime::Runtime(const Options& options, bool windowed) {
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    platform_ = std::make_unique<SdlPlatform>(SdlPlatform::Options{.window = windowed, .audio = windowed});
+    assets_ = std::make_unique<Assets>(options.assets);
+    engine_ = std::make_unique<Engine>(*platform_, *assets_, DataDir(options.dataDir));
+    platform_->Attach(*engine_);
+}
+
+Runtime::~Runtime() {
+    // Scenes stop their sounds and let go of pictures before the platform closes.
+    engine_.reset();
+}
+
+Scene& Runtime::LoadScene(const std::filesystem::path& file) {
+    Scene& scene = engine_->AddScene(SceneLoader::Load(*engine_, file));
+    scene.Build();
+    return scene;
+}
+
+void Runtime::Play() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+    sdl::Window& window = *platform_->window();
+    auto last = Clock::now();
+    while (window.PumpEvents()) {
+        auto now = Clock::now();
+        // A long stall (a dragged window, a debugger) must not become one giant step.
+        float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        engine_->Frame(dt);
+        window.Present(*engine_);
+        engine_->EndOfFrame();
+        // Without vsync the loop would spin; keep to about 60 frames a second.
+        if (auto spent = Clock::now() - now; spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+    }
+}
+
+}  // namespace kb::app

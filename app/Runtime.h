@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Options.h"
+
+namespace kb {
+class Assets;
+class Engine;
+class Scene;
+class SdlPlatform;
+}  // namespace kb
+
+namespace kb::app {
+
+// One running game: platform, assets, engine and the loaded scene, windowed or headless.
+class Runtime {
+public:
+    // Throws std::runtime_error when SDL or the window cannot start.
+    Runtime(const Options& options, bool windowed);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Engine& engine() { return *engine_; }
+    SdlPlatform& platform() { return *platform_; }
+
+    // Loads a scene file and builds it. Throws SceneError naming the file, node and field.
+    Scene& LoadScene(const std::filesystem::path& file);
+
+    // Plays in the window until the player closes it, on the wall clock.
+    void Play();
+
+private:
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Assets> assets_;
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace kb::app

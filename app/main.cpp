@@ -1,0 +1,60 @@
+// kotori-bento: plays the game in a window, or runs it headless under a script.
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/Options.h"
+#include "app/Runtime.h"
+#include "app/ScriptRunner.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneError.h"
+#include "platform/sdl/Platform.h"
+
+namespace {
+
+int Fail(const std::string& message, int status) {
+    std::cerr << "kotori-bento: " << message << '\n';
+    return status;
+}
+
+int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options) {
+    kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout, std::cerr);
+    if (options.script == "-") return runner.Run(std::cin);
+    std::ifstream file(options.script);
+    if (!file) return Fail("cannot read the script " + options.script, 2);
+    return runner.Run(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = kb::app::ParseOptions(argc, argv, error);
+    if (!options) return Fail(error + "\nTry 'kotori-bento --help'.", 2);
+    if (options->help) {
+        std::cout << kb::app::UsageText();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "kotori-bento " << KB_VERSION << '\n';
+        return 0;
+    }
+    kb::DataDir data(options->dataDir);
+    kb::Log::SetFile(options->dataDir / "kotori-bento.log");
+    kb::Random::SetRunSeed(options->seed);
+    std::filesystem::path scene =
+        options->scene.empty() ? options->assets / "scenes" / "game.json" : options->scene;
+    try {
+        kb::app::Runtime runtime(*options, !options->headless);
+        runtime.LoadScene(scene);
+        if (options->headless) return RunHeadless(runtime, *options);
+        runtime.Play();
+        return 0;
+    } catch (const kb::SceneError& e) {
+        return Fail(std::string("the scene cannot be built: ") + e.what(), 1);
+    } catch (const std::runtime_error& e) {
+        return Fail(e.what(), 1);
+    }
+}
