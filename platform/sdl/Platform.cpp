@@ -1,0 +1,147 @@
+#include "platform/sdl/Platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "platform/sdl/MixerDevice.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlInit.h"
+#include "platform/sdl/Window.h"
+
+namespace kb {
+
+namespace {
+
+// Seconds of a WAV file read without an audio device; 0 when it cannot be read.
+double WavLength(const std::filesystem::path& path) {
+    SDL_AudioSpec wav;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.string().c_str(), &wav, &buffer, &length)) return 0;
+    SDL_FreeWAV(buffer);
+    double bytesPerSecond =
+        static_cast<double>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
+    return bytesPerSecond > 0 ? length / bytesPerSecond : 0;
+}
+
+bool IsWebAddress(const std::string& address) {
+    std::string lower = address.substr(0, 8);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return (lower.starts_with("https://") && address.size() > 8) ||
+           (lower.starts_with("http://") && address.size() > 7);
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
+
+SdlPlatform::SdlPlatform(Options options) {
+    init_ = std::make_unique<sdl::SdlInit>(options.window);
+    std::string audioError = "not wanted for this run";
+    if (options.audio) mixer_ = sdl::MixerDevice::Open(audioError);
+    if (!mixer_) Log::Warning("Sound is off: " + audioError);
+    if (options.window) window_ = std::make_unique<sdl::Window>();
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+void SdlPlatform::Attach(Engine& engine) {
+    engine_ = &engine;
+    if (window_) window_->SetInput(&engine.input());
+}
+
+AudioDevice& SdlPlatform::audio() {
+    if (mixer_) return *mixer_;
+    return silence_;
+}
+
+std::optional<DecodedImage> SdlPlatform::DecodeImage(const std::filesystem::path& path) {
+    sdl::SurfacePtr loaded(IMG_Load(path.string().c_str()));
+    if (!loaded) {
+        Log::Warning("Cannot read picture " + path.string() + ": " + IMG_GetError());
+        return std::nullopt;
+    }
+    sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+    DecodedImage image{rgba->w, rgba->h, {}};
+    image.alpha.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
+    SDL_LockSurface(rgba.get());
+    // RGBA32 is byte order R, G, B, A on every machine.
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            image.alpha[static_cast<std::size_t>(y) * rgba->w + x] =
+                pixels[static_cast<std::size_t>(y) * rgba->pitch + x * 4 + 3];
+    SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+double SdlPlatform::SoundLength(const std::filesystem::path& path) {
+    if (mixer_) return mixer_->Length(path);
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return ext == ".wav" ? WavLength(path) : 0;
+}
+
+bool SdlPlatform::CaptureScreen(const std::filesystem::path& png) {
+    if (!engine_) {
+        Log::Warning("Cannot capture the screen: no engine attached");
+        return false;
+    }
+    if (window_) return window_->Capture(*engine_, png);
+    return CaptureOffscreen(png, static_cast<int>(Scene::kCanvas.x),
+                            static_cast<int>(Scene::kCanvas.y));
+}
+
+bool SdlPlatform::CaptureOffscreen(const std::filesystem::path& png, int width, int height) {
+    if (!engine_) {
+        Log::Warning("Cannot capture: no engine attached");
+        return false;
+    }
+    if (width <= 0 || height <= 0) {
+        Log::Warning("Cannot capture at " + std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height) {
+        offscreen_.reset();
+        try {
+            offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
+        } catch (const std::runtime_error& e) {
+            Log::Warning(e.what());
+            return false;
+        }
+    }
+    return offscreen_->Capture(*engine_, png);
+}
+
+bool SdlPlatform::OpenUrl(const std::string& address) {
+    if (!IsWebAddress(address)) {
+        Log::Warning("Not opening \"" + address + "\": only http and https addresses");
+        return false;
+    }
+    if (!window_) {
+        Log::Info("Headless, not opening " + address);
+        return true;
+    }
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("Cannot open " + address + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+Vec2 SdlPlatform::ScreenSize() const {
+    return window_ ? window_->OutputSize() : Scene::kCanvas;
+}
+
+}  // namespace kb

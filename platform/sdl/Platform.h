@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Platform.h"
+
+namespace kb {
+
+class Engine;
+
+namespace sdl {
+class SdlInit;
+class MixerDevice;
+class Offscreen;
+class Window;
+}  // namespace sdl
+
+// The game's machine services through SDL2: a window (or none, for headless runs that need no
+// display), SDL_mixer audio with a silent fallback, PNG decoding and captures.
+class SdlPlatform final : public Platform {
+  public:
+    struct Options {
+        bool window = true;
+        bool audio = true;
+    };
+
+    SdlPlatform();
+    // Throws std::runtime_error when SDL or the requested window cannot start.
+    explicit SdlPlatform(Options options);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // The engine whose scenes captures draw; its input receives the window's events.
+    void Attach(Engine& engine);
+    // Null when headless.
+    sdl::Window* window() const { return window_.get(); }
+
+    AudioDevice& audio() override;
+    std::optional<DecodedImage> DecodeImage(const std::filesystem::path& path) override;
+    double SoundLength(const std::filesystem::path& path) override;
+    // Headless, this draws the scenes at canvas size like CaptureOffscreen.
+    bool CaptureScreen(const std::filesystem::path& png) override;
+    bool CaptureOffscreen(const std::filesystem::path& png, int width, int height) override;
+    // Only http and https addresses; headless runs log the address instead of opening it.
+    bool OpenUrl(const std::string& address) override;
+    Vec2 ScreenSize() const override;
+
+  private:
+    // Declared in start-up order so everything closes before SDL itself.
+    std::unique_ptr<sdl::SdlInit> init_;
+    std::unique_ptr<sdl::MixerDevice> mixer_;
+    NullAudioDevice silence_;
+    std::unique_ptr<sdl::Window> window_;
+    std::unique_ptr<sdl::Offscreen> offscreen_;
+    Engine* engine_ = nullptr;
+};
+
+}  // namespace kb

@@ -1,0 +1,275 @@
+#include "platform/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Outline.h"
+#include "engine/widgets/RectMask.h"
+#include "engine/widgets/Text.h"
+
+namespace kb::sdl {
+
+namespace {
+
+constexpr Rect kFullUv{0, 0, 1, 1};
+
+template <class T>
+const T* EnabledComponent(const Node& node) {
+    for (auto& c : node.components())
+        if (auto* t = dynamic_cast<const T*>(c.get()); t && t->enabled()) return t;
+    return nullptr;
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->x + a->w, b.x + b.w), y1 = std::min(a->y + a->h, b.y + b.h);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Vec2 TextureSize(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+// Shrinks the rectangle to the picture's proportions, placed by the pivot.
+Rect PreserveAspect(Rect r, Vec2 picture, Vec2 pivot) {
+    if (picture.x <= 0 || picture.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+    float pictureRatio = picture.x / picture.y;
+    if (r.w / r.h > pictureRatio) {
+        float w = r.h * pictureRatio;
+        r.x += (r.w - w) * pivot.x;
+        r.w = w;
+    } else {
+        float h = r.w / pictureRatio;
+        r.y += (r.h - h) * pivot.y;
+        r.h = h;
+    }
+    return r;
+}
+
+Vec2 UvOf(const Rect& r, Vec2 p) {
+    return {(p.x - r.x) / r.w, (p.y - r.y) / r.h};
+}
+
+void AddSliced(Mesh& mesh, const Rect& r, float border, Vec2 picture) {
+    if (border <= 0 || picture.x <= 0 || picture.y <= 0) {
+        mesh.AddQuad(r, kFullUv);
+        return;
+    }
+    // Corners keep their pixel size unless the rectangle is too small for two of them.
+    float bx = std::min(border, r.w / 2), by = std::min(border, r.h / 2);
+    float ub = std::min(border / picture.x, 0.5f), vb = std::min(border / picture.y, 0.5f);
+    const float xs[4] = {r.x, r.x + bx, r.x + r.w - bx, r.x + r.w};
+    const float ys[4] = {r.y, r.y + by, r.y + r.h - by, r.y + r.h};
+    const float us[4] = {0, ub, 1 - ub, 1};
+    const float vs[4] = {0, vb, 1 - vb, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            mesh.AddQuad({xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+                         {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]});
+}
+
+// A pie from the centre, starting at the origin side (0 top, then clockwise) and sweeping
+// fillAmount of a turn. Samples at the rectangle's corners keep it exact with straight edges.
+void AddRadial(Mesh& mesh, const Rect& r, float amount, int origin, bool clockwise) {
+    constexpr float kTurn = 2 * kPi;
+    float sweep = amount * kTurn;
+    float start = static_cast<float>(((origin % 4) + 4) % 4) * kPi / 2;
+    Vec2 c = r.Center();
+    float hw = r.w / 2, hh = r.h / 2;
+    auto wrap = [&](float a) { return std::fmod(std::fmod(a, kTurn) + kTurn, kTurn); };
+    auto pointAt = [&](float t) {
+        float angle = start + (clockwise ? t : -t);
+        Vec2 dir{std::sin(angle), -std::cos(angle)};  // clockwise on a y-down screen
+        float sx = std::fabs(dir.x) > 1e-6f ? hw / std::fabs(dir.x) : 1e30f;
+        float sy = std::fabs(dir.y) > 1e-6f ? hh / std::fabs(dir.y) : 1e30f;
+        return c + dir * std::min(sx, sy);
+    };
+    std::vector<float> steps{0, sweep};
+    float corner = std::atan2(hw, hh);
+    for (float a : {corner, kPi - corner, kPi + corner, kTurn - corner}) {
+        float t = clockwise ? wrap(a - start) : wrap(start - a);
+        if (t > 0 && t < sweep) steps.push_back(t);
+    }
+    std::sort(steps.begin(), steps.end());
+    int centre = mesh.AddVertex(c, {0.5f, 0.5f});
+    int previous = -1;
+    for (float t : steps) {
+        Vec2 p = pointAt(t);
+        int v = mesh.AddVertex(p, UvOf(r, p));
+        if (previous >= 0) mesh.AddTriangle(centre, previous, v);
+        previous = v;
+    }
+}
+
+void AddFilled(Mesh& mesh, const Image& image, const Rect& r) {
+    float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    if (amount >= 1) {
+        mesh.AddQuad(r, kFullUv);
+        return;
+    }
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal: {
+            float w = r.w * amount;
+            bool fromRight = image.fillOrigin == 1;
+            float x = fromRight ? r.x + r.w - w : r.x;
+            mesh.AddQuad({x, r.y, w, r.h}, {fromRight ? 1 - amount : 0, 0, amount, 1});
+            break;
+        }
+        case Image::FillMethod::Vertical: {
+            float h = r.h * amount;
+            bool fromTop = image.fillOrigin == 1;
+            float y = fromTop ? r.y : r.y + r.h - h;
+            mesh.AddQuad({r.x, y, r.w, h}, {0, fromTop ? 0 : 1 - amount, 1, amount});
+            break;
+        }
+        case Image::FillMethod::Radial360:
+            AddRadial(mesh, r, amount, image.fillOrigin, image.fillClockwise);
+            break;
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), text_(target) {}
+
+void Renderer::Clear() {
+    SDL_RenderSetClipRect(target_, nullptr);
+    appliedClip_.reset();
+    SDL_SetRenderDrawColor(target_, static_cast<Uint8>(kBackdrop.r * 255),
+                           static_cast<Uint8>(kBackdrop.g * 255),
+                           static_cast<Uint8>(kBackdrop.b * 255), 255);
+    SDL_RenderClear(target_);
+}
+
+void Renderer::Draw(const Engine& engine) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    for (auto& scene : engine.scenes()) DrawNode(scene->root(), std::nullopt);
+    ApplyClip(std::nullopt);
+    text_.EndFrame();
+}
+
+void Renderer::ApplyClip(const std::optional<Rect>& clip) {
+    if (clip == appliedClip_) return;
+    appliedClip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(target_, nullptr);
+        return;
+    }
+    // Whole pixels covering the mask; callers never pass an empty one, which SDL would take as
+    // "no clipping".
+    int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
+    int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
+    int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(target_, &rect);
+}
+
+void Renderer::DrawNode(const Node& node, std::optional<Rect> clip) {
+    if (!node.activeSelf() || node.destroyed()) return;
+    float alpha = CanvasGroup::AlphaAt(node);
+    const Outline* outline = EnabledComponent<Outline>(node);
+    ApplyClip(clip);
+    for (auto& c : node.components()) {
+        if (!c->enabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(c.get()))
+            DrawImage(node, *image, outline, alpha);
+        else if (auto* text = dynamic_cast<const Text*>(c.get()))
+            DrawText(node, *text, outline, alpha);
+    }
+    if (EnabledComponent<RectMask>(node)) {
+        clip = Intersect(clip, node.WorldBounds());
+        if (clip->w <= 0 || clip->h <= 0) return;
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) DrawNode(*node.child(i), clip);
+}
+
+SDL_Texture* Renderer::SpriteTexture(const Image& image) {
+    if (auto it = sprites_.find(image.sprite); it != sprites_.end()) return it->second.get();
+    TexturePtr texture;
+    const Sprite* sprite = image.GetSprite();
+    if (!sprite) {
+        Log::Warning("Unknown sprite \"" + image.sprite + "\" on " + image.node().Path());
+    } else if (sprite->path.empty()) {
+        Log::Warning("Sprite \"" + image.sprite + "\" has no picture file");
+    } else {
+        texture.reset(IMG_LoadTexture(target_, sprite->path.string().c_str()));
+        if (texture)
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        else
+            Log::Warning("Cannot load sprite \"" + image.sprite + "\": " + IMG_GetError());
+    }
+    return (sprites_[image.sprite] = std::move(texture)).get();
+}
+
+void Renderer::DrawImage(const Node& node, const Image& image, const Outline* outline,
+                         float alpha) {
+    Color color = image.color * image.tint;
+    color.a *= alpha;
+    if (color.a <= 0) return;
+    SDL_Texture* texture = nullptr;
+    if (!image.sprite.empty()) {
+        texture = SpriteTexture(image);
+        if (!texture) return;
+    }
+    Vec2 picture = TextureSize(texture);
+    Rect r = node.LocalRect();
+    mesh_.Clear();
+    switch (image.type) {
+        case Image::Type::Simple:
+            if (image.preserveAspect) r = PreserveAspect(r, picture, node.rect().pivot);
+            mesh_.AddQuad(r, kFullUv);
+            break;
+        case Image::Type::Sliced:
+            AddSliced(mesh_, r, image.border, picture);
+            break;
+        case Image::Type::Filled:
+            if (image.preserveAspect) r = PreserveAspect(r, picture, node.rect().pivot);
+            AddFilled(mesh_, image, r);
+            break;
+    }
+    Submit(node, texture, outline, color);
+}
+
+void Renderer::DrawText(const Node& node, const Text& text, const Outline* outline, float alpha) {
+    Color color = text.color * text.tint;
+    color.a *= alpha;
+    if (color.a <= 0) return;
+    Rect r = node.LocalRect();
+    auto label = text_.Get(text, text.engine().assets(), {r.w, r.h});
+    if (!label) return;
+    int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
+    int row = static_cast<int>(text.alignment) / 3;     // upper, middle, lower
+    float x = r.x + (r.w - label->size.x) * static_cast<float>(column) / 2;
+    float y = r.y + (r.h - label->size.y) * static_cast<float>(row) / 2;
+    mesh_.Clear();
+    mesh_.AddQuad({x, y, label->size.x, label->size.y}, kFullUv);
+    Submit(node, label->texture, outline, color);
+}
+
+void Renderer::Submit(const Node& node, SDL_Texture* texture, const Outline* outline, Color color) {
+    Affine world = node.WorldMatrix();
+    if (outline) {
+        Color effect = outline->effectColor;
+        effect.a *= color.a;  // the outline fades with its graphic
+        Vec2 d = outline->effectDistance;
+        for (Vec2 offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}})
+            mesh_.Draw(target_, texture, world, offset, effect);
+    }
+    mesh_.Draw(target_, texture, world, {0, 0}, color);
+}
+
+}  // namespace kb::sdl

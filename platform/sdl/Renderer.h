@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/Math.h"
+#include "platform/sdl/Mesh.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/TextCache.h"
+
+namespace kb {
+class Engine;
+class Image;
+class Node;
+class Outline;
+class Text;
+}  // namespace kb
+
+namespace kb::sdl {
+
+// Draws every scene of an engine onto an SDL_Renderer whose logical size is the canvas. Scenes go
+// back to front in load order, nodes in sibling order. Textures are cached for this renderer.
+class Renderer {
+  public:
+    // Colour around and behind the canvas.
+    static constexpr Color kBackdrop{0.09f, 0.08f, 0.1f, 1};
+
+    explicit Renderer(SDL_Renderer* target);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Fills the whole target with the backdrop.
+    void Clear();
+    void Draw(const Engine& engine);
+
+  private:
+    void DrawNode(const Node& node, std::optional<Rect> clip);
+    void DrawImage(const Node& node, const Image& image, const Outline* outline, float alpha);
+    void DrawText(const Node& node, const Text& text, const Outline* outline, float alpha);
+    void Submit(const Node& node, SDL_Texture* texture, const Outline* outline, Color color);
+    SDL_Texture* SpriteTexture(const Image& image);
+    void ApplyClip(const std::optional<Rect>& clip);
+
+    SDL_Renderer* target_;
+    std::map<std::string, TexturePtr> sprites_;  // null when the picture could not be loaded
+    TextCache text_;
+    Mesh mesh_;
+    std::optional<Rect> appliedClip_;
+};
+
+}  // namespace kb::sdl

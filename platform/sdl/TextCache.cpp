@@ -1,0 +1,119 @@
+#include "platform/sdl/TextCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/widgets/Text.h"
+
+namespace kb::sdl {
+
+namespace {
+
+// Frames a label survives without being drawn; covers short blinks without re-rendering.
+constexpr std::int64_t kKeepFrames = 120;
+
+int WrapAlign(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft:
+        case TextAnchor::MiddleLeft:
+        case TextAnchor::LowerLeft:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAnchor::UpperRight:
+        case TextAnchor::MiddleRight:
+        case TextAnchor::LowerRight:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+bool Fits(const SDL_Surface& s, Vec2 box) {
+    // Half a pixel of slack for boxes whose size is not a whole number.
+    return s.w <= box.x + 0.5f && s.h <= box.y + 0.5f;
+}
+
+}  // namespace
+
+std::string TextCache::FontFile(const std::string& name, Assets& assets) {
+    if (auto path = assets.FontPath(name)) return path->string();
+    if (warned_.insert("font:" + name).second)
+        Log::Warning("Unknown font \"" + name + "\"; using " + kFallbackFont);
+    return kFallbackFont;
+}
+
+TTF_Font* TextCache::Font(const std::string& file, int size) {
+    auto key = std::make_pair(file, size);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    FontPtr font(TTF_OpenFont(file.c_str(), size));
+    if (!font && warned_.insert("file:" + file).second)
+        Log::Warning("Cannot open font " + file + ": " + TTF_GetError());
+    return (fonts_[key] = std::move(font)).get();
+}
+
+SurfacePtr TextCache::Render(const Text& text, const std::string& file, int size, int wrapWidth) {
+    TTF_Font* font = Font(file, size);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, WrapAlign(text.alignment));
+    // Wrap width 0 still breaks at newlines.
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(
+        font, text.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
+}
+
+SurfacePtr TextCache::RenderFitted(const Text& text, const std::string& file, int wrapWidth,
+                                   Vec2 box) {
+    int largest = std::max(1, text.fontSize);
+    if (!text.bestFit) return Render(text, file, largest, wrapWidth);
+    int smallest = std::clamp(text.minSize, 1, largest);
+    // Largest size that fits, by bisection: the rendered height grows with the size.
+    SurfacePtr best;
+    int lo = smallest, hi = largest;
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        SurfacePtr s = Render(text, file, mid, wrapWidth);
+        if (!s) return nullptr;
+        if (Fits(*s, box)) {
+            best = std::move(s);
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best ? std::move(best) : Render(text, file, smallest, wrapWidth);
+}
+
+std::optional<TextCache::Label> TextCache::Get(const Text& text, Assets& assets, Vec2 box) {
+    if (text.text.empty()) return std::nullopt;
+    std::string file = FontFile(text.font, assets);
+    int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(box.x))) : 0;
+    std::string key = file + '\x1f' + std::to_string(text.fontSize) + '\x1f' +
+                      std::to_string(wrapWidth) + '\x1f' +
+                      std::to_string(static_cast<int>(text.alignment)) + '\x1f';
+    if (text.bestFit)
+        key += std::to_string(text.minSize) + 'x' + std::to_string(std::lround(box.y)) + '\x1f';
+    key += text.text;
+
+    auto it = labels_.find(key);
+    if (it == labels_.end()) {
+        Entry entry;
+        if (SurfacePtr s = RenderFitted(text, file, wrapWidth, box)) {
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+            entry.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        }
+        it = labels_.emplace(std::move(key), std::move(entry)).first;
+    }
+    it->second.lastUsed = frame_;
+    if (!it->second.texture) return std::nullopt;
+    return Label{it->second.texture.get(), it->second.size};
+}
+
+void TextCache::EndFrame() {
+    std::erase_if(labels_, [&](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
+    ++frame_;
+}
+
+}  // namespace kb::sdl

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/Math.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace kb {
+class Assets;
+class Text;
+}  // namespace kb
+
+namespace kb::sdl {
+
+// Fonts by file and size, and rendered labels for one SDL_Renderer. Labels not drawn for a while
+// are dropped, so changing text (timers, counters) does not pile up textures.
+class TextCache {
+  public:
+    static constexpr const char* kFallbackFont =
+        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+
+    struct Label {
+        SDL_Texture* texture = nullptr;  // white with alpha; tint through vertex colours
+        Vec2 size;                       // canvas pixels
+    };
+
+    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The label of a Text laid out in a box of the given size (wrapped to its width, shrunk to
+    // fit with bestFit), or nothing for empty text or an unusable font.
+    std::optional<Label> Get(const Text& text, Assets& assets, Vec2 box);
+    // Call once per drawn frame.
+    void EndFrame();
+
+  private:
+    struct FontCloser {
+        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    };
+    using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+    struct Entry {
+        TexturePtr texture;
+        Vec2 size;
+        std::int64_t lastUsed = 0;
+    };
+
+    std::string FontFile(const std::string& name, Assets& assets);
+    TTF_Font* Font(const std::string& file, int size);
+    SurfacePtr Render(const Text& text, const std::string& file, int size, int wrapWidth);
+    SurfacePtr RenderFitted(const Text& text, const std::string& file, int wrapWidth, Vec2 box);
+
+    SDL_Renderer* renderer_;
+    std::map<std::pair<std::string, int>, FontPtr> fonts_;  // null when the file will not open
+    std::map<std::string, Entry> labels_;
+    std::set<std::string> warned_;
+    std::int64_t frame_ = 0;
+};
+
+}  // namespace kb::sdl

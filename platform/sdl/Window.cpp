@@ -1,0 +1,194 @@
+#include "platform/sdl/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "platform/sdl/Renderer.h"
+
+namespace kb::sdl {
+
+namespace {
+
+constexpr int kCanvasW = static_cast<int>(Scene::kCanvas.x);
+constexpr int kCanvasH = static_cast<int>(Scene::kCanvas.y);
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+        case SDLK_END:
+            return Key::End;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;  // Android back acts as Escape
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Window::Window() {
+    window_.reset(SDL_CreateWindow("Kotori Bento", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kDefaultWidth, kDefaultHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                     "); drawing in software");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    // SDL keeps the letterbox through resizes and maps mouse and touch events into it.
+    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
+    drawer_ = std::make_unique<Renderer>(renderer_.get());
+}
+
+Window::~Window() = default;
+
+bool Window::PumpEvents() {
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (!Handle(event)) running = false;
+    return running;
+}
+
+int Window::PointerOf(std::int64_t finger, bool pressing) {
+    if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+    if (!pressing) return -1;
+    // Lowest free id; 0 is the mouse.
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.second == id; }))
+        ++id;
+    return fingers_[finger] = id;
+}
+
+bool Window::Handle(const SDL_Event& event) {
+    using Type = PointerEvent::Type;
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) break;
+            bool down = event.type == SDL_KEYDOWN;
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (down) ToggleFullscreen();
+                break;
+            }
+            if (auto key = KeyOf(event.key.keysym.sym); key && input_) input_->QueueKey(*key, down);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; skip SDL's mouse copies of them.
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID ||
+                !input_)
+                break;
+            input_->QueuePointer(
+                {event.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up,
+                 0,
+                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
+            break;
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK) ||
+                event.motion.which == SDL_TOUCH_MOUSEID || !input_)
+                break;
+            input_->QueuePointer(
+                {Type::Move,
+                 0,
+                 {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            if (!input_) break;
+            int id = PointerOf(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            // With a logical size SDL has already normalised fingers to the letterboxed canvas
+            // (0 and 1 at its first and last pixel).
+            Vec2 p{event.tfinger.x * (Scene::kCanvas.x - 1),
+                   event.tfinger.y * (Scene::kCanvas.y - 1)};
+            Type type = event.type == SDL_FINGERDOWN ? Type::Down
+                        : event.type == SDL_FINGERUP ? Type::Up
+                                                     : Type::Move;
+            if (type == Type::Up) fingers_.erase(event.tfinger.fingerId);
+            input_->QueuePointer({type, id, p});
+            break;
+        }
+        default:
+            // Resizes need nothing here: SDL recomputes the letterbox for the new size.
+            break;
+    }
+    return true;
+}
+
+void Window::ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+}
+
+void Window::Present(const Engine& engine) {
+    drawer_->Clear();
+    drawer_->Draw(engine);
+    SDL_RenderPresent(renderer_.get());
+}
+
+bool Window::Capture(const Engine& engine, const std::filesystem::path& png) {
+    SDL_Renderer* r = renderer_.get();
+    if (!captureTarget_)
+        captureTarget_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH));
+    SurfacePtr shot(
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888));
+    bool ok = captureTarget_ && shot && SDL_SetRenderTarget(r, captureTarget_.get()) == 0;
+    if (ok) {
+        // A target is drawn at its own size, so the canvas maps one to one.
+        drawer_->Clear();
+        drawer_->Draw(engine);
+        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                  shot->pitch) == 0;
+        SDL_SetRenderTarget(r, nullptr);
+    }
+    if (ok) ok = IMG_SavePNG(shot.get(), png.string().c_str()) == 0;
+    if (!ok) Log::Warning("Cannot capture the screen to " + png.string() + ": " + SDL_GetError());
+    return ok;
+}
+
+Vec2 Window::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+}  // namespace kb::sdl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/Math.h"
+#include "platform/sdl/SdlHandles.h"
+
+union SDL_Event;
+
+namespace kb {
+class Engine;
+class Input;
+}  // namespace kb
+
+namespace kb::sdl {
+
+class Renderer;
+
+// The game's window: the canvas letterboxed at any size, mouse and touch delivered in canvas
+// pixels, F11 for fullscreen. Throws std::runtime_error when no window can be opened.
+class Window {
+  public:
+    static constexpr int kDefaultWidth = 450;
+    static constexpr int kDefaultHeight = 800;
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Where pointer and key events go; without one they are dropped.
+    void SetInput(Input* input) { input_ = input; }
+    // Handles pending events; false once the player closes the window.
+    bool PumpEvents();
+    void Present(const Engine& engine);
+    // Draws the engine's scenes at canvas size off the back buffer and writes them as PNG.
+    bool Capture(const Engine& engine, const std::filesystem::path& png);
+    void ToggleFullscreen();
+    // Drawable size in pixels.
+    Vec2 OutputSize() const;
+    SDL_Window* handle() const { return window_.get(); }
+
+  private:
+    // Returns false for a quit request.
+    bool Handle(const SDL_Event& event);
+    int PointerOf(std::int64_t finger, bool pressing);
+
+    // Declared in creation order: textures go before the renderer, the renderer before the window.
+    WindowPtr window_;
+    RendererPtr renderer_;
+    std::unique_ptr<Renderer> drawer_;
+    TexturePtr captureTarget_;
+    Input* input_ = nullptr;
+    std::map<std::int64_t, int> fingers_;  // SDL finger id to pointer id
+};
+
+}  // namespace kb::sdl

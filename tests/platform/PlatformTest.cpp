@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "SdlWorld.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/widgets/Image.h"
+#include "platform/sdl/Window.h"
+
+namespace kb::test {
+namespace {
+
+void WriteSilentWav(const std::filesystem::path& file, int rate, int seconds) {
+    auto le = [](std::ofstream& out, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    std::uint32_t data = static_cast<std::uint32_t>(rate * seconds * 2);  // 16-bit mono
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    le(out, 36 + data, 4);
+    out << "WAVEfmt ";
+    le(out, 16, 4);
+    le(out, 1, 2);  // PCM
+    le(out, 1, 2);  // mono
+    le(out, static_cast<std::uint32_t>(rate), 4);
+    le(out, static_cast<std::uint32_t>(rate * 2), 4);
+    le(out, 2, 2);
+    le(out, 16, 2);
+    out << "data";
+    le(out, data, 4);
+    for (std::uint32_t i = 0; i < data; ++i) out.put(0);
+}
+
+TEST(PlatformTest, DisabledAudioIsASilentDevice) {
+    TempDir assets;
+    WriteSilentWav(assets.path() / "Chime.wav", 8000, 1);
+    LogCapture log;
+    SdlWorld world(assets.path());
+    EXPECT_TRUE(log.Contains("Sound is off", LogLevel::Warning));
+    const Sound* chime = world.engine().assets().GetSound("Chime");
+    ASSERT_NE(chime, nullptr);
+    AudioDevice& audio = world.platform().audio();
+    AudioDevice::Voice voice = audio.Play(*chime, 1, true);
+    EXPECT_EQ(voice, -1);
+    EXPECT_FALSE(audio.IsPlaying(voice));
+    audio.SetVolume(voice, 0.5f);
+    audio.Stop(voice);
+    // Lengths are still known without a device, so timing follows the sounds.
+    EXPECT_NEAR(chime->length, 1.0, 1e-3);
+}
+
+TEST(PlatformTest, OnlyWebAddressesAreOpened) {
+    SdlWorld world;
+    LogCapture log;
+    EXPECT_FALSE(world.platform().OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(world.platform().OpenUrl("javascript:alert(1)"));
+    EXPECT_FALSE(world.platform().OpenUrl("https://"));
+    EXPECT_EQ(log.Count("only http and https"), 3);
+    // Headless runs never start a browser but report success.
+    EXPECT_TRUE(world.platform().OpenUrl("HTTPS://example.com/kotori"));
+}
+
+TEST(PlatformTest, HeadlessScreenIsTheCanvas) {
+    SdlWorld world;
+    EXPECT_EQ(world.platform().ScreenSize(), (Vec2{720, 1280}));
+    SdlWorld::AddImage(world.root(), {0, 0, 360, 1280}, {0, 0, 1, 1});
+    world.scene().Build();
+    TempDir out;
+    ASSERT_TRUE(world.platform().CaptureScreen(out.path() / "screen.png"));
+    Shot shot = SdlWorld::ReadPng(out.path() / "screen.png");
+    ASSERT_EQ(shot.width, 720);
+    ASSERT_EQ(shot.height, 1280);
+    EXPECT_EQ(shot.At(100, 640), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(shot.At(600, 640), Backdrop());
+}
+
+// SDL_mixer on SDL's dummy audio driver, which needs no sound card.
+TEST(MixerTest, VoicesNameOnePlaybackEach) {
+    TempDir assets;
+    WriteSilentWav(assets.path() / "Loop.wav", 8000, 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture log;
+    SdlWorld world(assets.path(), {.window = false, .audio = true});
+    unsetenv("SDL_AUDIODRIVER");
+    if (log.Contains("Sound is off", LogLevel::Warning)) GTEST_SKIP() << "no dummy audio driver";
+    const Sound* loop = world.engine().assets().GetSound("Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_NEAR(loop->length, 1.0, 0.01);
+
+    AudioDevice& audio = world.platform().audio();
+    AudioDevice::Voice first = audio.Play(*loop, 1, true);
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(audio.IsPlaying(first));
+    audio.Stop(first);
+    EXPECT_FALSE(audio.IsPlaying(first));
+    // The next sound may take the same channel; the old voice must not reach it.
+    AudioDevice::Voice second = audio.Play(*loop, 0.5f, true);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(second, first);
+    audio.Stop(first);
+    audio.SetVolume(first, 0);
+    EXPECT_TRUE(audio.IsPlaying(second));
+    // Overlapping sounds get channels of their own.
+    std::vector<AudioDevice::Voice> voices;
+    for (int i = 0; i < 40; ++i) voices.push_back(audio.Play(*loop, 1, true));
+    for (auto v : voices) EXPECT_TRUE(audio.IsPlaying(v));
+    EXPECT_TRUE(audio.IsPlaying(second));
+}
+
+// A window on SDL's offscreen video driver, which needs no display.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // Plain software drawing: GL through EGL loads drivers that leak under the sanitizers.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        try {
+            world_ = std::make_unique<SdlWorld>(
+                std::filesystem::path{}, SdlPlatform::Options{.window = true, .audio = false});
+        } catch (const std::runtime_error& e) {
+            GTEST_SKIP() << e.what();
+        }
+        window_ = world_->platform().window();
+    }
+    void TearDown() override {
+        world_.reset();
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+
+    void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(window_->handle());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    std::unique_ptr<SdlWorld> world_;
+    sdl::Window* window_ = nullptr;
+};
+
+TEST_F(WindowTest, PointerAndKeysArriveInCanvasTerms) {
+    // Twice as wide as the canvas proportions: the canvas is centred between side bars.
+    SDL_SetWindowSize(window_->handle(), 900, 800);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 450, 400);
+    PushMouse(SDL_MOUSEBUTTONUP, 225 + 450 - 1, 799);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(window_->PumpEvents());
+
+    auto events = world_->engine().input().BeginFrame();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, PointerEvent::Type::Down);
+    EXPECT_NEAR(events[0].position.x, 360, 2);
+    EXPECT_NEAR(events[0].position.y, 640, 2);
+    EXPECT_EQ(events[1].type, PointerEvent::Type::Up);
+    EXPECT_NEAR(events[1].position.x, 719, 2);
+    EXPECT_NEAR(events[1].position.y, 1279, 2);
+    EXPECT_TRUE(world_->engine().input().GetKeyDown(Key::Escape));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(window_->PumpEvents());
+}
+
+TEST_F(WindowTest, ScreenCaptureShowsThePresentedFrame) {
+    SdlWorld::AddImage(world_->root(), {0, 0, 720, 640}, {1, 0, 0, 1});
+    world_->scene().Build();
+    world_->engine().Frame(1.0f / 60);
+    window_->Present(world_->engine());
+    TempDir out;
+    ASSERT_TRUE(world_->platform().CaptureScreen(out.path() / "screen.png"));
+    Shot shot = SdlWorld::ReadPng(out.path() / "screen.png");
+    ASSERT_EQ(shot.width, 720);
+    ASSERT_EQ(shot.height, 1280);
+    EXPECT_EQ(shot.At(360, 320), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(shot.At(360, 960), Backdrop());
+}
+
+}  // namespace
+}  // namespace kb::test
