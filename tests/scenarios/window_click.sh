@@ -1,0 +1,34 @@
+#!/bin/sh
+# The real window under Xvfb: it draws the scene, and a pointer click on a button runs the
+# button's action (here: showing a red panel).
+# usage: window_click.sh KOTORI_BENTO SCENE_FILE [SCREENSHOT_DIR]
+set -eu
+game="$1"
+scene="$2"
+shots="${3:-}"
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 900x900x24" "$0" "$@"
+fi
+work=$(mktemp -d)
+"$game" --scene "$scene" --data-dir "$work/data" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+window=$(xdotool search --sync --onlyvisible --name "Kotori Bento" | head -n 1)
+sleep 1
+
+# Colour of one pixel of the window, as "r,g,b" from 0 to 255.
+pixel() {
+    import -window "$window" "$work/shot.png"
+    convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+# The panel sits at canvas (360, 200): the 450 x 800 window shows the canvas at 0.625.
+before=$(pixel 225 125)
+[ -n "$shots" ] && cp "$work/shot.png" "$shots/window-before.png"
+case "$before" in 2[0-9][0-9],2[0-9][0-9],2[0-9][0-9]) ;; *) echo "the window does not draw the backdrop: $before"; exit 1 ;; esac
+
+xdotool mousemove --window "$window" 225 400 click 1
+sleep 1
+after=$(pixel 225 125)
+[ -n "$shots" ] && cp "$work/shot.png" "$shots/window-after.png"
+case "$after" in 2[0-9][0-9],[0-9],[0-9]|2[0-9][0-9],[0-9][0-9],[0-9][0-9]) ;; *) echo "the click did not show the panel: $after"; exit 1 ;; esac
+echo "ok: backdrop $before, after the click $after"
