@@ -20,7 +20,7 @@ from cast import ADMINISTRATORS, CUSTOMERS  # noqa: E402
 
 REPO = HERE.parent.parent
 ASSETS = REPO / "assets"
-KEEP = {"scenes", "README.md"}  # entries of assets/ that this tool never touches
+KEEP = {"scenes", "README.md", "translations"}  # entries of assets/ that this tool never touches
 FONT_DIR = Path("/usr/share/fonts/truetype/quicksand")
 FONT_COPYRIGHT = Path("/usr/share/doc/fonts-quicksand/copyright")
 
