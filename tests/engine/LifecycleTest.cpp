@@ -29,8 +29,8 @@ private:
 };
 
 TEST(Lifecycle, AwakeForAllBeforeAnyStartThenUpdatesInSceneOrder) {
+    Journal j;  // outlives the world, whose teardown still notes OnDisable and OnDestroy
     test::TestWorld w;
-    Journal j;
     w.root().CreateChild("a").AddComponent<Recorder>(&j, "a");
     Node& b = w.root().CreateChild("b");
     b.AddComponent<Recorder>(&j, "b");
@@ -52,8 +52,8 @@ TEST(Lifecycle, AwakeForAllBeforeAnyStartThenUpdatesInSceneOrder) {
 }
 
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+    Journal j;  // outlives the world, whose teardown still notes OnDisable and OnDestroy
     test::TestWorld w;
-    Journal j;
     Node& doomed = w.root().CreateChild("doomed");
     doomed.AddComponent<Recorder>(&j, "d");
     doomed.CreateChild("kid").AddComponent<Recorder>(&j, "k");
@@ -71,8 +71,8 @@ TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST(Lifecycle, DestroyingParentAndChildInOneFrameIsSafe) {
+    Journal j;  // outlives the world, whose teardown still notes OnDisable and OnDestroy
     test::TestWorld w;
-    Journal j;
     Node& parent = w.root().CreateChild("p");
     Node& child = parent.CreateChild("c");
     child.AddComponent<Recorder>(&j, "c");
