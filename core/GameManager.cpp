@@ -5,6 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "orders/CustomerHandler.h"
+#include "orders/OrderHandler.h"
 #include "progression/PlayerHandler.h"
 
 namespace kb {
@@ -42,6 +44,15 @@ void GameManager::Start() {
     // The delivery cue's length comes from the delivery animations once they are in the scene.
     float cue = 0;
     timeFromItemDelivery = cue - cue * timeFromItemDeliveryMultiplier;
+    if (orderHandler)
+        orderSuccess_ = orderHandler->onOrderSucessfull.Subscribe(
+            [this](Component*, const EmptyRecord&) { OrderHandler_onOrderSucessfull(); });
+}
+
+void GameManager::OrderHandler_onOrderSucessfull() {
+    if (!customerHandler || !customerHandler->currentCustomer) return;
+    canPassTime = false;
+    dayXP += customerHandler->currentCustomer->xpToGive;
 }
 
 void GameManager::Update(float dt) {
@@ -81,6 +92,7 @@ void GameManager::Handle(GameState state) {
             break;
         case GameState::BEGGINING:
             onBeginDay.Raise(this, {});
+            if (orderHandler) orderHandler->RequestNewOrder();
             ChangeGameState(GameState::ADMIN_BEGIN);
             break;
         case GameState::ADMIN_BEGIN:
@@ -93,6 +105,7 @@ void GameManager::Handle(GameState state) {
             ChangeGameState(GameState::DELIVERING);
             break;
         case GameState::DELIVERING:
+            if (orderHandler) dayMoney += orderHandler->GetOrderPrice();
             ChangeGameState(endDay ? GameState::END : GameState::BEGGINING);
             break;
         case GameState::END:

@@ -126,6 +126,9 @@ private:
     void ResetDay();
     void PayOut();
     void UpdateDayTimer(float dt);
+    void OrderHandler_onOrderSucessfull();
+
+    Subscription orderSuccess_;
 };
 
 const char* GameStateName(GameManager::GameState state);

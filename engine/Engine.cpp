@@ -5,7 +5,7 @@
 namespace kb {
 
 Engine::Engine(Platform& platform, Assets& assets, DataDir dataDir)
-    : platform_(platform), assets_(assets), files_(std::move(dataDir)),
+    : platform_(platform), assets_(assets), records_(assets.root() / "records"), files_(std::move(dataDir)),
       prefs_(files_.root() / "preferences.json") {
     assets_.SetPlatform(&platform_);
 }

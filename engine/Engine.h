@@ -6,6 +6,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Clock.h"
+#include "engine/ContentStore.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
@@ -28,6 +29,8 @@ public:
     const Clock& clock() const { return clock_; }
     Input& input() { return input_; }
     Assets& assets() { return assets_; }
+    // The authored records under the assets' records folder.
+    ContentStore& records() { return records_; }
     DataDir& files() { return files_; }
     Preferences& prefs() { return prefs_; }
     Platform& platform() { return platform_; }
@@ -55,6 +58,7 @@ public:
 private:
     Platform& platform_;
     Assets& assets_;
+    ContentStore records_;
     DataDir files_;
     Preferences prefs_;
     Clock clock_;

@@ -1,0 +1,152 @@
+#include "orders/OrderHandler.h"
+
+#include <map>
+
+#include "engine/Log.h"
+#include "progression/Inventory.h"
+
+namespace kb {
+
+namespace {
+constexpr BentoParts kParts[] = {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink};
+
+// Occurrences of each working copy, empty entries left out.
+std::map<const ItemSOBuilder*, int> Tally(const std::vector<ItemRef>& items) {
+    std::map<const ItemSOBuilder*, int> tally;
+    for (const auto& item : items)
+        if (item) ++tally[item.get()];
+    return tally;
+}
+}  // namespace
+
+void OrderHandler::Start() {
+    if (auto* gm = GameManager::Instance) {
+        inventory = gm->inventory;
+        bentoHandler = gm->bentoHandler;
+        stateChanged_ = gm->onGameStateChanged.Subscribe([this](Component*, const GameManager::GameStateChanged& e) {
+            if (e.state == GameManager::GameState::PREPARING) canPassTime = true;
+            if (e.state == GameManager::GameState::DELIVERING) canPassTime = false;
+        });
+    }
+    if (bentoHandler) {
+        itemAdded_ = bentoHandler->onItemAddedEvent.Subscribe(
+            [this](Component*, const BentoHandler::ItemAddedEvent&) { OnBentoChanged(); });
+        itemRemoved_ = bentoHandler->onItemRemovedEvent.Subscribe(
+            [this](Component*, const BentoHandler::ItemRemovedEvent&) { OnBentoChanged(); });
+    }
+}
+
+void OrderHandler::RequestNewOrder() {
+    orderFail = false;
+    isOrderLate = false;
+    resolved_ = false;
+    orderCurrentTimer = orderDefaultTimer;
+    orderItems = {};
+    auto limit = [this](BentoParts p) { return bentoHandler ? bentoHandler->GetBentoPartsItemLimit(p) : 0; };
+    int counts[4];
+    counts[0] = random.Next(1, limit(BentoParts::Carbs) + 1);
+    if (limit(BentoParts::Carbs) <= 0) counts[0] = 1;
+    for (int p = 1; p < 4; ++p) counts[p] = random.Next(0, limit(kParts[p]) + 1);
+    for (int p = 0; p < 4; ++p)
+        for (int i = 0; i < counts[p]; ++i) orderItems.push_back(DrawItem(kParts[p]));
+    orderPrice = 0;
+    for (const auto& item : orderItems)
+        if (item) orderPrice += item->sellPrice;
+    onOrderGenerated.Raise(this, {&orderItems});
+}
+
+ItemRef OrderHandler::DrawItem(BentoParts part) {
+    const auto* list = inventory ? inventory->ListOfPart(part) : nullptr;
+    if (!list) return nullptr;
+    std::vector<ItemRef> unlocked;
+    for (const auto& item : *list)
+        if (item && item->isUnlocked) unlocked.push_back(item);
+    if (unlocked.empty()) return nullptr;
+    return unlocked[static_cast<std::size_t>(random.Next(0, static_cast<int>(unlocked.size())))];
+}
+
+void OrderHandler::Update(float dt) {
+    auto* gm = GameManager::Instance;
+    if (!gm || gm->currentState != GameManager::GameState::PREPARING || orderFail || resolved_) return;
+    if (orderCurrentTimer <= 0.3f * orderDefaultTimer && !isOrderLate) {
+        isOrderLate = true;
+        onOrderLate.Raise(this, {});
+    }
+    if (orderCurrentTimer <= 0) return Fail();
+    if (canPassTime) orderCurrentTimer -= dt * gm->Difficulty().orderTimerMultiplier;
+}
+
+bool OrderHandler::IsMatch() const {
+    if (!bentoHandler) return false;
+    auto bento = Tally(bentoHandler->GetItemsInBento());
+    auto order = Tally(orderItems);
+    if (bento.size() != order.size()) return false;
+    for (const auto& [item, count] : order) {
+        auto it = bento.find(item);
+        if (it == bento.end() || it->second != count) return false;
+    }
+    return true;
+}
+
+void OrderHandler::OnBentoChanged() {
+    if (IsMatch()) DeliverOrder();
+}
+
+void OrderHandler::CheckForMatch() { OnBentoChanged(); }
+
+void OrderHandler::DeliverOrder() {
+    // Each order resolves once: while it clears, further deliveries are ignored.
+    if (resolved_) return;
+    if (IsMatch()) Succeed();
+    else Wrong();
+}
+
+void OrderHandler::Succeed() {
+    ++ordersCompleted;
+    ++ordersTotal;
+    resolved_ = true;
+    onOrderSucessfull.Raise(this, {});
+    StartClearing();
+}
+
+void OrderHandler::Fail() {
+    orderFail = true;
+    resolved_ = true;
+    ++ordersFailed;
+    ++ordersTotal;
+    if (auto* gm = GameManager::Instance) gm->AddToTimer(gm->GetTimer() * -0.05f);
+    orderPrice = 0;
+    onOrderFailed.Raise(this, {});
+    StartClearing();
+}
+
+void OrderHandler::Wrong() {
+    ++ordersWrong;
+    ++ordersTotal;
+    resolved_ = true;
+    orderPrice -= 20;
+    onOrderFailed.Raise(this, {});
+    StartClearing();
+}
+
+void OrderHandler::StartClearing() { StartRoutine(Clearing()); }
+
+Routine OrderHandler::Clearing() {
+    Log::Info("Bento done!");
+    canPassTime = false;
+    co_await WaitRealSeconds(2);
+    onOrderClear.Raise(this, {});
+    Log::Info("Order cleared");
+    if (auto* gm = GameManager::Instance) gm->ChangeGameState(GameManager::GameState::ADMIN_END);
+}
+
+void OrderHandler::ReportState(Json& state) const {
+    Json items = Json::array();
+    for (const auto& item : orderItems) items.push_back(item ? Json(item->itemName) : Json());
+    state["order"] = {{"items", items},         {"price", orderPrice},  {"timer", orderCurrentTimer},
+                      {"timerMax", orderDefaultTimer}, {"late", isOrderLate}, {"failed", orderFail}};
+    state["stats"] = {{"completed", ordersCompleted}, {"failed", ordersFailed}, {"wrong", ordersWrong},
+                      {"total", ordersTotal}};
+}
+
+}  // namespace kb

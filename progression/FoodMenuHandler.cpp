@@ -1,0 +1,46 @@
+#include "progression/FoodMenuHandler.h"
+
+#include "core/GameManager.h"
+#include "progression/PlayerHandler.h"
+
+namespace kb {
+
+const char* FoodMenuName(FoodMenuTypes type) {
+    switch (type) {
+        case FoodMenuTypes::Japanese: return "Japanese";
+        case FoodMenuTypes::Korean: return "Korean";
+        case FoodMenuTypes::Chinese: return "Chinese";
+    }
+    return "Japanese";
+}
+
+void FoodMenuHandler::SetFoodMenu(FoodMenuTypes type) {
+    auto it = foodMenusLevel.find(type);
+    auto* gm = GameManager::Instance;
+    std::int32_t level = gm && gm->playerHandler ? gm->playerHandler->level : 0;
+    if (it != foodMenusLevel.end() && level < it->second) return;
+    currentType = type;
+    onFoodMenuChanged.Raise(this, {type});
+}
+
+std::int32_t FoodMenuHandler::GetFoodMenuLevel(FoodMenuTypes type) const {
+    auto it = foodMenusLevel.find(type);
+    return it == foodMenusLevel.end() ? 0 : it->second;
+}
+
+FoodMenuTypes FoodMenuHandler::StringToEnum(const std::string& text) {
+    for (FoodMenuTypes t : {FoodMenuTypes::Japanese, FoodMenuTypes::Korean, FoodMenuTypes::Chinese})
+        if (text == FoodMenuName(t)) return t;
+    return FoodMenuTypes::Japanese;
+}
+
+void FoodMenuHandler::InitializeFoodMenusLevel() {
+    foodMenusLevel.clear();
+    foodMenusLevel.emplace(FoodMenuTypes::Japanese, 0);
+    foodMenusLevel.emplace(FoodMenuTypes::Korean, 20);
+    foodMenusLevel.emplace(FoodMenuTypes::Chinese, 75);
+}
+
+void FoodMenuHandler::ReportState(Json& state) const { state["menu"] = FoodMenuName(currentType); }
+
+}  // namespace kb

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/Enumerations.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/StateReporter.h"
+
+namespace kb {
+
+// The current cuisine menu and the player level each menu needs.
+class FoodMenuHandler : public Component, public StateReporter {
+public:
+    struct FoodMenuChanged {
+        FoodMenuTypes type = FoodMenuTypes::Japanese;
+    };
+
+    FoodMenuTypes currentType = FoodMenuTypes::Japanese;  // scene-set
+    std::map<FoodMenuTypes, std::int32_t> foodMenusLevel;
+    Event<FoodMenuChanged> onFoodMenuChanged;
+
+    void Start() override { InitializeFoodMenusLevel(); }
+
+    // Refused (silently) while the player's level is below the menu's.
+    void SetFoodMenu(FoodMenuTypes type);
+    FoodMenuTypes GetCurrentMenu() const { return currentType; }
+    std::int32_t GetFoodMenuLevel(FoodMenuTypes type) const;
+    static FoodMenuTypes StringToEnum(const std::string& text);
+    void InitializeFoodMenusLevel();
+
+    void ReportState(Json& state) const override;
+};
+
+const char* FoodMenuName(FoodMenuTypes type);
+
+}  // namespace kb

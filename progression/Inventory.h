@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Enumerations.h"
+#include "core/ItemSOBuilder.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/StateReporter.h"
+
+namespace kb {
+
+using ItemRef = std::shared_ptr<ItemSOBuilder>;
+using ItemList = std::vector<ItemRef>;
+
+// The run's view of the food catalogue: every working copy, the current menu's items per bento
+// part for order drawing, identity by asset name, and item unlocks.
+class Inventory : public Component, public StateReporter {
+public:
+    struct InventoryItemUnlocked {
+        ItemRef itemSOBuilder;
+    };
+
+    std::shared_ptr<ItemList> itemsList;  // the content loader's list itself
+    std::optional<ItemList> carbsList, proteinList, vegetableList, drinkList;  // absent: none qualifies
+    bool isDebugMode = false;  // scene-set
+
+    Event<InventoryItemUnlocked> onInventoryItemUnlocked;
+    Event<EmptyRecord> onInventoryLoaded;
+
+    void Awake() override;
+    void Start() override;
+
+    std::optional<ItemList> GetListOfItemsInCategory(BentoParts bentoParts) const;
+    std::optional<ItemList> GetListOfItemsInCategoryOnMenu(BentoParts bentoParts, FoodMenuTypes foodMenuType) const;
+    static bool CheckIfItemsMatch(const ItemSOBuilder* item1, const ItemSOBuilder* item2);
+    ItemRef GetItem(const ItemSOBuilder* item) const;
+    ItemRef GetItemNoNameCompare(const ItemSOBuilder* item) const { return GetItem(item); }
+    ItemRef GetItem(const std::string& itemName) const;
+    void UnlockItem(const ItemSOBuilder* item);
+    void UnlockItemNoEvent(const ItemSOBuilder* item);
+    Routine UnlockAll();
+    Routine InvokeInitializedEvent();
+
+    // The current menu's list of a part, or null when absent.
+    const ItemList* ListOfPart(BentoParts part) const;
+
+    void ReportState(Json& state) const override;
+
+private:
+    void BuildLists(FoodMenuTypes menu);
+    void Instance_onLoadedFoodObjects();
+
+    Subscription foodLoaded_, menuChanged_;
+};
+
+// An asset name with every "(Clone)" removed.
+std::string WithoutClone(std::string name);
+
+}  // namespace kb
