@@ -33,7 +33,8 @@ namespace {
 
 void Report(const Node& node, Json& state) {
     for (const auto& c : node.components())
-        if (auto* reporter = dynamic_cast<const StateReporter*>(c.get())) reporter->ReportState(state);
+        if (auto* reporter = dynamic_cast<const StateReporter*>(c.get()))
+            reporter->ReportState(state);
     for (std::size_t i = 0; i < node.childCount(); ++i) Report(*node.child(i), state);
 }
 

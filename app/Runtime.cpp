@@ -17,7 +17,8 @@ namespace kb::app {
 Runtime::Runtime(const Options& options, bool windowed) {
     RegisterEngineComponents();
     RegisterGameComponents();
-    platform_ = std::make_unique<SdlPlatform>(SdlPlatform::Options{.window = windowed, .audio = windowed});
+    platform_ =
+        std::make_unique<SdlPlatform>(SdlPlatform::Options{.window = windowed, .audio = windowed});
     assets_ = std::make_unique<Assets>(options.assets);
     engine_ = std::make_unique<Engine>(*platform_, *assets_, DataDir(options.dataDir));
     platform_->Attach(*engine_);
@@ -48,7 +49,8 @@ void Runtime::Play() {
         window.Present(*engine_);
         engine_->EndOfFrame();
         // Without vsync the loop would spin; keep to about 60 frames a second.
-        if (auto spent = Clock::now() - now; spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+        if (auto spent = Clock::now() - now; spent < kFrame)
+            std::this_thread::sleep_for(kFrame - spent);
     }
 }
 

@@ -28,7 +28,8 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-void ExpectArgs(const std::vector<std::string>& words, std::size_t least, std::size_t most, const char* usage) {
+void ExpectArgs(const std::vector<std::string>& words, std::size_t least, std::size_t most,
+                const char* usage) {
     std::size_t n = words.size() - 1;
     if (n < least || n > most) throw LineError(std::string("usage: ") + usage);
 }
@@ -41,7 +42,8 @@ bool IsWithin(const Node* inner, const Node* outer) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, Platform& platform, int fps, std::ostream& out, std::ostream& err)
+ScriptRunner::ScriptRunner(Engine& engine, Platform& platform, int fps, std::ostream& out,
+                           std::ostream& err)
     : engine_(engine), platform_(platform), fps_(fps), out_(out), err_(err) {}
 
 void ScriptRunner::Frames(int count) {
@@ -139,7 +141,8 @@ std::string ScriptRunner::TapProblem(Node& node) {
 void ScriptRunner::Tap(const std::vector<std::string>& words) {
     ExpectArgs(words, 1, 1, "tap PATH");
     Node& node = NodeAt(words[1]);
-    if (std::string problem = TapProblem(node); !problem.empty()) throw LineError("cannot tap: " + problem);
+    if (std::string problem = TapProblem(node); !problem.empty())
+        throw LineError("cannot tap: " + problem);
     Vec2 centre = node.WorldCenter();
     engine_.input().QueuePointer({PointerEvent::Type::Down, 0, centre});
     Frames(1);
@@ -165,14 +168,16 @@ void ScriptRunner::Nodes(const std::vector<std::string>& words) {
     }
     for (const auto& scene : engine_.scenes()) {
         out_ << "scene " << scene->name() << '\n';
-        for (std::size_t i = 0; i < scene->root().childCount(); ++i) PrintTree(*scene->root().child(i), out_, 1);
+        for (std::size_t i = 0; i < scene->root().childCount(); ++i)
+            PrintTree(*scene->root().child(i), out_, 1);
     }
 }
 
 void ScriptRunner::Shot(const std::vector<std::string>& words) {
     ExpectArgs(words, 1, 1, "shot FILE.png");
     if (!words[1].ends_with(".png")) throw LineError("the picture's name must end in .png");
-    if (!platform_.CaptureOffscreen(words[1], static_cast<int>(Scene::kCanvas.x), static_cast<int>(Scene::kCanvas.y)))
+    if (!platform_.CaptureOffscreen(words[1], static_cast<int>(Scene::kCanvas.x),
+                                    static_cast<int>(Scene::kCanvas.y)))
         throw LineError("cannot write the picture " + words[1]);
 }
 

@@ -20,7 +20,8 @@ int Fail(const std::string& message, int status) {
 }
 
 int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options) {
-    kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout, std::cerr);
+    kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout,
+                                 std::cerr);
     if (options.script == "-") return runner.Run(std::cin);
     std::ifstream file(options.script);
     if (!file) return Fail("cannot read the script " + options.script, 2);

@@ -28,7 +28,8 @@ void HeadlessFrameWithRendering(benchmark::State& state) {
     platform.Attach(engine);
     engine.AddScene(SceneLoader::Load(engine, assets.root() / "scenes" / "game.json")).Build();
 
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32));
+    sdl::SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32));
     sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     auto drawer = std::make_unique<sdl::Renderer>(renderer.get());
     for (auto _ : state) {

@@ -23,7 +23,12 @@ enum class ScenaryObjectCategory : std::int32_t {
     WindowDecoration = 11,
     WorldBackground = 12,
 };
-enum class MiniRoomCategories : std::int32_t { Background = 0, Furniture = 1, Decoration = 2, Character = 3 };
+enum class MiniRoomCategories : std::int32_t {
+    Background = 0,
+    Furniture = 1,
+    Decoration = 2,
+    Character = 3
+};
 
 inline constexpr int kBentoPartCount = 4;
 

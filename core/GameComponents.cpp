@@ -28,8 +28,8 @@ void RegisterDayCycle(ComponentRegistry& r) {
     RegisterEnum<GameManager::GameScene>({"GAME", "CHILL"});
     r.Register<GameDifficulty>("GameDifficulty")
         .Field("difficultyButtons", &GameDifficulty::difficultyButtons)
-        .Method("SetGameDifficulty",
-                static_cast<void (GameDifficulty::*)(const std::string&)>(&GameDifficulty::SetGameDifficulty));
+        .Method("SetGameDifficulty", static_cast<void (GameDifficulty::*)(const std::string&)>(
+                                         &GameDifficulty::SetGameDifficulty));
     r.Register<PlayerHandler>("PlayerHandler")
         .Field("xp", &PlayerHandler::xp)
         .Field("level", &PlayerHandler::level)
@@ -67,17 +67,20 @@ void RegisterOrders(ComponentRegistry& r) {
         .Method("DeliverOrder", &OrderHandler::DeliverOrder)
         .Method("CheckForMatch", &OrderHandler::CheckForMatch);
     r.Register<CustomerHandler>("CustomerHandler");
-    r.Register<CustomerHandlerUI>("CustomerHandlerUI").Field("customerImage", &CustomerHandlerUI::customerImage);
+    r.Register<CustomerHandlerUI>("CustomerHandlerUI")
+        .Field("customerImage", &CustomerHandlerUI::customerImage);
 }
 
 void RegisterProgression(ComponentRegistry& r) {
     r.Register<Inventory>("Inventory").Field("isDebugMode", &Inventory::isDebugMode);
-    r.Register<FoodMenuHandler>("FoodMenuHandler").Field("currentType", &FoodMenuHandler::currentType);
+    r.Register<FoodMenuHandler>("FoodMenuHandler")
+        .Field("currentType", &FoodMenuHandler::currentType);
     r.Register<FoodMenuHandlerUI>("FoodMenuHandlerUI")
         .Field("japaneseFoodButtons", &FoodMenuHandlerUI::japaneseFoodButtons)
         .Field("koreanFoodButtons", &FoodMenuHandlerUI::koreanFoodButtons)
         .Field("chineseFoodButtons", &FoodMenuHandlerUI::chineseFoodButtons);
-    r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton").Field("foodMenu", &ChangeFoodMenuButton::foodMenu);
+    r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton")
+        .Field("foodMenu", &ChangeFoodMenuButton::foodMenu);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ constexpr Color kSelected{1, 0.92156863f, 0.015686275f, 1};
 
 }  // namespace
 
-void GameDifficulty::Start() { SetGameDifficulty("normal"); }
+void GameDifficulty::Start() {
+    SetGameDifficulty("normal");
+}
 
 void GameDifficulty::SetGameDifficulty(const std::string& name) {
     for (int i = 0; i < 3; ++i)

@@ -13,7 +13,7 @@ namespace kb {
 
 namespace {
 
-constexpr const char* kStateNames[] = {"STOPPED", "BEGGINING", "ADMIN_BEGIN", "PREPARING",
+constexpr const char* kStateNames[] = {"STOPPED",   "BEGGINING",  "ADMIN_BEGIN", "PREPARING",
                                        "ADMIN_END", "DELIVERING", "END"};
 constexpr int kStateCount = 7;
 
@@ -75,7 +75,9 @@ void GameManager::SetNextGameState() {
     ChangeGameState(static_cast<GameState>((static_cast<int>(currentState) + 1) % kStateCount));
 }
 
-void GameManager::ChangeGameState(GameState state) { StartRoutine(StateChange(state)); }
+void GameManager::ChangeGameState(GameState state) {
+    StartRoutine(StateChange(state));
+}
 
 Routine GameManager::StateChange(GameState state) {
     float wait = state == GameState::DELIVERING ? timeFromItemDelivery : timeBetweenGameStates;

@@ -80,10 +80,12 @@ namespace kb {
 
 template <class T>
 std::shared_ptr<T> RecordCatalog::Read(const RecordFile& file) {
-    if (auto it = read_.find(&file); it != read_.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto it = read_.find(&file); it != read_.end())
+        return std::static_pointer_cast<T>(it->second);
     if (failed_.contains(&file)) return nullptr;
     if (!IsOfType<T>(file)) {
-        Log::Warning("Skipped the record file " + file.file.string() + ": it is not a " + T::kType + " record");
+        Log::Warning("Skipped the record file " + file.file.string() + ": it is not a " + T::kType +
+                     " record");
         failed_.insert(&file);
         return nullptr;
     }

@@ -2,7 +2,8 @@
 
 namespace kb {
 
-RecordReader::RecordReader(const RecordFile& file, RecordCatalog& catalog) : json_(file.json), catalog_(catalog) {
+RecordReader::RecordReader(const RecordFile& file, RecordCatalog& catalog)
+    : json_(file.json), catalog_(catalog) {
     ctx_.file = file.file.string();
 }
 

@@ -20,8 +20,9 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsStructList : std::false_type {};
 template <class S>
-    requires std::is_class_v<S> && (!std::is_same_v<S, std::string>)
-struct IsStructList<std::vector<S>> : std::true_type {};
+requires std::is_class_v<S> &&
+    (!std::is_same_v<S, std::string>)struct IsStructList<std::vector<S>> : std::true_type {
+};
 
 // Reads the fields of one record file (or of a struct inside it). A field that is missing or of
 // the wrong type throws a SceneError whose message names the file and the field.
@@ -82,7 +83,9 @@ template <class T>
 std::shared_ptr<T> RecordReader::Reference(const Json& j) {
     if (!j.is_string()) ctx_.Fail("expected the name of a " + std::string(T::kType) + " record");
     auto record = catalog_.Definition<T>(j.get<std::string>());
-    if (!record) ctx_.Fail("no readable " + std::string(T::kType) + " record named \"" + j.get<std::string>() + "\"");
+    if (!record)
+        ctx_.Fail("no readable " + std::string(T::kType) + " record named \"" +
+                  j.get<std::string>() + "\"");
     return record;
 }
 

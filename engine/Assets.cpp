@@ -22,7 +22,8 @@ namespace {
 
 std::optional<Assets::Kind> KindOf(const fs::path& p) {
     std::string ext = p.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (ext == ".png") return Assets::Kind::Sprite;
     if (ext == ".wav" || ext == ".ogg") return Assets::Kind::Sound;
     if (ext == ".ttf" || ext == ".otf") return Assets::Kind::Font;
@@ -32,14 +33,16 @@ std::optional<Assets::Kind> KindOf(const fs::path& p) {
 
 }  // namespace
 
-Assets::Assets(fs::path root) : root_(std::move(root)) { Index(); }
+Assets::Assets(fs::path root) : root_(std::move(root)) {
+    Index();
+}
 
 void Assets::Index() {
     std::error_code ec;
     if (root_.empty() || !fs::is_directory(root_, ec)) return;
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
+    for (auto it = fs::recursive_directory_iterator(root_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec)) files.push_back(it->path());
     std::sort(files.begin(), files.end());  // a stable order decides which duplicate wins
     for (const auto& path : files) {
@@ -58,7 +61,9 @@ void Assets::AddSprite(Sprite sprite) {
     sprites_[name] = std::make_unique<Sprite>(std::move(sprite));
 }
 
-void Assets::AddText(std::string name, std::string text) { texts_[std::move(name)] = std::move(text); }
+void Assets::AddText(std::string name, std::string text) {
+    texts_[std::move(name)] = std::move(text);
+}
 
 const Sprite* Assets::GetSprite(const std::string& name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();

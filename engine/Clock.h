@@ -10,8 +10,8 @@ struct Clock {
     float deltaTime = 0;          // scaled by timeScale
     float unscaledDeltaTime = 0;  // real time of the frame
     float timeScale = 1;
-    double time = 0;              // scaled time since start
-    double realtime = 0;          // unscaled time since start
+    double time = 0;      // scaled time since start
+    double realtime = 0;  // unscaled time since start
     std::int64_t frameCount = 0;
 
     void Advance(float realDelta) {

@@ -9,9 +9,15 @@ namespace kb {
 
 Component::~Component() = default;
 
-Scene& Component::scene() const { return *node_->scene(); }
-Engine& Component::engine() const { return scene().engine(); }
-const Clock& Component::clock() const { return engine().clock(); }
+Scene& Component::scene() const {
+    return *node_->scene();
+}
+Engine& Component::engine() const {
+    return scene().engine();
+}
+const Clock& Component::clock() const {
+    return engine().clock();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && node_ && !node_->destroyed() && node_->activeInHierarchy();

@@ -17,7 +17,8 @@ void LoadContext::Fail(const std::string& what) const {
 Node& LoadContext::ResolveNode(const std::string& path) const {
     Node* n = nullptr;
     if (path.starts_with("./") || path == ".") {
-        n = current ? current->FindPath(path.substr(std::min<std::size_t>(2, path.size()))) : nullptr;
+        n = current ? current->FindPath(path.substr(std::min<std::size_t>(2, path.size())))
+                    : nullptr;
     } else if (path.starts_with("../")) {
         n = current;
         std::string_view rest = path;
@@ -36,7 +37,8 @@ void ArgumentMismatch(const Component& c, const Json& j) {
 }
 
 const MethodInfo* TypeInfo::FindMethod(const std::string& method) const {
-    auto it = std::find_if(methods.begin(), methods.end(), [&](auto& m) { return m.name == method; });
+    auto it =
+        std::find_if(methods.begin(), methods.end(), [&](auto& m) { return m.name == method; });
     return it == methods.end() ? nullptr : &*it;
 }
 
@@ -119,8 +121,8 @@ void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, Load
     calls.assign(j.size(), {});
     for (std::size_t i = 0; i < j.size(); ++i) {
         const Json& a = j[i];
-        if (!a.is_object() || !a.contains("target") || !a["target"].is_string() || !a.contains("method") ||
-            !a["method"].is_string())
+        if (!a.is_object() || !a.contains("target") || !a["target"].is_string() ||
+            !a.contains("method") || !a["method"].is_string())
             ctx.Fail("an action needs \"target\" and \"method\"");
         std::string path = a["target"].get<std::string>();
         std::string method = a["method"].get<std::string>();
@@ -129,13 +131,15 @@ void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, Load
         calls[i].dynamic = a.value("dynamic", false);
         LoadContext where = ctx.Here();
         PersistentCall* call = &calls[i];
-        ctx.deferred.push_back([call, path, type, method, where] { ResolveCall(*call, path, type, method, where); });
+        ctx.deferred.push_back(
+            [call, path, type, method, where] { ResolveCall(*call, path, type, method, where); });
     }
 }
 
 void RemapPersistentCalls(std::vector<PersistentCall>& calls, const RefMap& map) {
     for (auto& call : calls) {
-        if (auto it = map.find(call.node); it != map.end()) call.node = static_cast<Node*>(it->second);
+        if (auto it = map.find(call.node); it != map.end())
+            call.node = static_cast<Node*>(it->second);
         if (auto it = map.find(call.component); it != map.end())
             call.component = static_cast<Component*>(it->second);
     }
@@ -169,10 +173,12 @@ void ReadColorValue(Color& c, const Json& j, LoadContext& ctx) {
         c = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
         return;
     }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Fail("expected [r, g, b, a] or \"#rrggbbaa\"");
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        ctx.Fail("expected [r, g, b, a] or \"#rrggbbaa\"");
     for (auto& v : j)
         if (!v.is_number()) ctx.Fail("expected numbers from 0 to 1");
-    c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    c = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+         j.size() == 4 ? j[3].get<float>() : 1.0f};
 }
 
 }  // namespace kb

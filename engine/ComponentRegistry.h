@@ -101,7 +101,8 @@ struct FieldCodec {
             }
             if (!j.is_number_integer()) ctx.Fail("expected an enumerator name");
             auto value = j.get<long long>();
-            if (value < 0 || static_cast<std::size_t>(value) >= names.size()) ctx.Fail("value out of range");
+            if (value < 0 || static_cast<std::size_t>(value) >= names.size())
+                ctx.Fail("value out of range");
             m = static_cast<M>(value);
         } else if constexpr (std::is_arithmetic_v<M>) {
             if (!j.is_number()) ctx.Fail("expected a number");
@@ -126,7 +127,8 @@ struct FieldCodec {
             ctx.deferred.push_back([&m, path, where] { m = &where.ResolveNode(path); });
         } else if constexpr (std::is_pointer_v<M>) {
             using T = std::remove_cv_t<std::remove_pointer_t<M>>;
-            static_assert(std::is_base_of_v<Component, T>, "pointer fields refer to nodes or components");
+            static_assert(std::is_base_of_v<Component, T>,
+                          "pointer fields refer to nodes or components");
             m = nullptr;
             if (j.is_null()) return;
             if (!j.is_string()) ctx.Fail("expected a node path");
@@ -170,7 +172,8 @@ private:
         const auto& fields = StructFields<M>().fields;
         std::string outer = ctx.field;
         for (auto it = j.begin(); it != j.end(); ++it) {
-            auto f = std::find_if(fields.begin(), fields.end(), [&](auto& x) { return x.name == it.key(); });
+            auto f = std::find_if(fields.begin(), fields.end(),
+                                  [&](auto& x) { return x.name == it.key(); });
             ctx.field = outer + "." + it.key();
             if (f == fields.end()) ctx.Fail("unknown field");
             f->read(m, it.value(), ctx);
@@ -187,10 +190,11 @@ void FieldCodec<M>::ReadColor(Color& c, const Json& j, LoadContext& ctx) {
 
 template <class S, class M>
 typename FieldSet<S>::Field MakeField(std::string name, M S::*member) {
-    return {std::move(name),
-            [member](S& s, const Json& j, LoadContext& ctx) { FieldCodec<M>::Read(s.*member, j, ctx); },
-            [member](S& dst, const S& src) { dst.*member = src.*member; },
-            [member](S& s, const RefMap& map) { FieldCodec<M>::Remap(s.*member, map); }};
+    return {
+        std::move(name),
+        [member](S& s, const Json& j, LoadContext& ctx) { FieldCodec<M>::Read(s.*member, j, ctx); },
+        [member](S& dst, const S& src) { dst.*member = src.*member; },
+        [member](S& s, const RefMap& map) { FieldCodec<M>::Remap(s.*member, map); }};
 }
 
 // Declares the fields of a struct used in scene files.
@@ -245,11 +249,16 @@ private:
 // Whether a scene-bound action's argument has the type its method takes.
 template <class A>
 bool ArgumentFits(const Json& j) {
-    if constexpr (std::is_same_v<A, bool>) return j.is_boolean();
-    else if constexpr (std::is_integral_v<A>) return j.is_number_integer();
-    else if constexpr (std::is_arithmetic_v<A>) return j.is_number();
-    else if constexpr (std::is_same_v<A, std::string>) return j.is_string();
-    else return false;
+    if constexpr (std::is_same_v<A, bool>)
+        return j.is_boolean();
+    else if constexpr (std::is_integral_v<A>)
+        return j.is_number_integer();
+    else if constexpr (std::is_arithmetic_v<A>)
+        return j.is_number();
+    else if constexpr (std::is_same_v<A, std::string>)
+        return j.is_string();
+    else
+        return false;
 }
 void ArgumentMismatch(const Component& c, const Json& j);
 
@@ -264,7 +273,8 @@ public:
         auto f = MakeField<C, M>(name, member);
         info_.fieldNames.push_back(name);
         auto previousRead = info_.read;
-        info_.read = [f, previousRead](Component& c, const std::string& n, const Json& j, LoadContext& ctx) {
+        info_.read = [f, previousRead](Component& c, const std::string& n, const Json& j,
+                                       LoadContext& ctx) {
             if (n == f.name) return f.read(static_cast<T&>(c), j, ctx);
             if (previousRead) return previousRead(c, n, j, ctx);
             ctx.Fail("unknown field");
@@ -308,7 +318,8 @@ public:
     TypeBuilder& Base() {
         const TypeInfo* base = ComponentRegistry::Instance().Find(std::type_index(typeid(B)));
         if (!base) return *this;
-        info_.fieldNames.insert(info_.fieldNames.end(), base->fieldNames.begin(), base->fieldNames.end());
+        info_.fieldNames.insert(info_.fieldNames.end(), base->fieldNames.begin(),
+                                base->fieldNames.end());
         info_.read = base->read;
         info_.copy = base->copy;
         info_.remap = base->remap;

@@ -13,13 +13,13 @@ namespace fs = std::filesystem;
 ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     if (!fs::is_directory(root_, ec)) return;
-    for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
         auto [at, added] = byName_.try_emplace(it->path().stem().string(), it->path());
         if (!added)
-            Log::Warning("Two records are named \"" + at->first + "\": " + at->second.string() + " and " +
-                         it->path().string() + "; the first is used");
+            Log::Warning("Two records are named \"" + at->first + "\": " + at->second.string() +
+                         " and " + it->path().string() + "; the first is used");
     }
 }
 
@@ -47,11 +47,12 @@ std::vector<const RecordFile*> ContentStore::Under(const fs::path& folder, bool 
         if (e.is_regular_file(ec) && e.path().extension() == ".json") files.push_back(e.path());
     };
     if (recursive) {
-        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-             it.increment(ec))
+        for (auto it = fs::recursive_directory_iterator(folder, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             add(*it);
     } else {
-        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+             it.increment(ec))
             add(*it);
     }
     std::sort(files.begin(), files.end(),
@@ -66,7 +67,9 @@ std::vector<const RecordFile*> ContentStore::Folder(const std::string& folder) {
     return Under(root_ / folder, false);
 }
 
-std::vector<const RecordFile*> ContentStore::Label(const std::string& label) { return Under(root_ / label, true); }
+std::vector<const RecordFile*> ContentStore::Label(const std::string& label) {
+    return Under(root_ / label, true);
+}
 
 const RecordFile* ContentStore::Find(const std::string& name) {
     auto it = byName_.find(name);

@@ -5,7 +5,10 @@
 namespace kb {
 
 Engine::Engine(Platform& platform, Assets& assets, DataDir dataDir)
-    : platform_(platform), assets_(assets), records_(assets.root() / "records"), files_(std::move(dataDir)),
+    : platform_(platform),
+      assets_(assets),
+      records_(assets.root() / "records"),
+      files_(std::move(dataDir)),
       prefs_(files_.root() / "preferences.json") {
     assets_.SetPlatform(&platform_);
 }
@@ -31,7 +34,9 @@ Scene* Engine::FindScene(const std::string& name) const {
     return nullptr;
 }
 
-void Engine::ComponentDestroyed(const Component& component) { router_.Forget(&component); }
+void Engine::ComponentDestroyed(const Component& component) {
+    router_.Forget(&component);
+}
 
 void Engine::RoutePointer(const std::vector<PointerEvent>& events) {
     if (scenes_.empty()) return;

@@ -10,8 +10,8 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
-#include "engine/Preferences.h"
 #include "engine/PointerRouter.h"
+#include "engine/Preferences.h"
 #include "engine/Scene.h"
 
 namespace kb {

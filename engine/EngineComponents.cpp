@@ -29,10 +29,11 @@ namespace {
 void RegisterEnums() {
     RegisterEnum<Image::Type>({"Simple", "Sliced", "Filled"});
     RegisterEnum<Image::FillMethod>({"Horizontal", "Vertical", "Radial360"});
-    RegisterEnum<TextAnchor>({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                              "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"});
-    RegisterEnum<AnimatedProperty>({"PosX", "PosY", "ScaleX", "ScaleY", "Rotation", "ColorR", "ColorG",
-                                    "ColorB", "ColorA", "Fill", "Active"});
+    RegisterEnum<TextAnchor>({"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft",
+                              "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter",
+                              "LowerRight"});
+    RegisterEnum<AnimatedProperty>({"PosX", "PosY", "ScaleX", "ScaleY", "Rotation", "ColorR",
+                                    "ColorG", "ColorB", "ColorA", "Fill", "Active"});
 }
 
 void RegisterAnimationStructs() {
@@ -40,7 +41,9 @@ void RegisterAnimationStructs() {
         .Field("path", &AnimationTrack::path)
         .Field("property", &AnimationTrack::property)
         .Field("keys", &AnimationTrack::keys);
-    StructBuilder<AnimationEventKey>().Field("time", &AnimationEventKey::time).Field("function", &AnimationEventKey::function);
+    StructBuilder<AnimationEventKey>()
+        .Field("time", &AnimationEventKey::time)
+        .Field("function", &AnimationEventKey::function);
     StructBuilder<AnimationClip>()
         .Field("name", &AnimationClip::name)
         .Field("length", &AnimationClip::length)

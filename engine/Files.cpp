@@ -135,8 +135,9 @@ bool DataDir::MoveAside(const std::string& relative, const std::string& suffix) 
     return !ec;
 }
 
-std::optional<std::string> DataDir::ReadRecovering(const std::string& real, const std::string& temp,
-                                                   const std::function<bool(const std::string&)>& valid) const {
+std::optional<std::string> DataDir::ReadRecovering(
+    const std::string& real, const std::string& temp,
+    const std::function<bool(const std::string&)>& valid) const {
     if (Exists(temp)) {
         auto t = Read(temp);
         if (t && valid(*t)) {
@@ -150,7 +151,8 @@ std::optional<std::string> DataDir::ReadRecovering(const std::string& real, cons
     if (!Exists(real)) return std::nullopt;
     auto contents = Read(real);
     if (contents && valid(*contents)) return contents;
-    Log::Warning("The file " + real + " cannot be read; it is kept as " + real + ".unreadable and defaults are used");
+    Log::Warning("The file " + real + " cannot be read; it is kept as " + real +
+                 ".unreadable and defaults are used");
     MoveAside(real, ".unreadable");
     return std::nullopt;
 }

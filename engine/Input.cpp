@@ -8,12 +8,28 @@ namespace kb {
 namespace {
 
 constexpr std::array<std::pair<Key, std::string_view>, 22> kKeyNames{{
-    {Key::F1, "F1"},       {Key::F2, "F2"},         {Key::F3, "F3"},         {Key::F4, "F4"},
-    {Key::F5, "F5"},       {Key::F6, "F6"},         {Key::F7, "F7"},         {Key::F8, "F8"},
-    {Key::F9, "F9"},       {Key::F10, "F10"},       {Key::F11, "F11"},       {Key::F12, "F12"},
-    {Key::End, "End"},     {Key::Space, "Space"},   {Key::Escape, "Escape"}, {Key::Return, "Return"},
-    {Key::Backspace, "Backspace"}, {Key::Tab, "Tab"}, {Key::Left, "Left"},   {Key::Right, "Right"},
-    {Key::Up, "Up"},       {Key::Down, "Down"},
+    {Key::F1, "F1"},
+    {Key::F2, "F2"},
+    {Key::F3, "F3"},
+    {Key::F4, "F4"},
+    {Key::F5, "F5"},
+    {Key::F6, "F6"},
+    {Key::F7, "F7"},
+    {Key::F8, "F8"},
+    {Key::F9, "F9"},
+    {Key::F10, "F10"},
+    {Key::F11, "F11"},
+    {Key::F12, "F12"},
+    {Key::End, "End"},
+    {Key::Space, "Space"},
+    {Key::Escape, "Escape"},
+    {Key::Return, "Return"},
+    {Key::Backspace, "Backspace"},
+    {Key::Tab, "Tab"},
+    {Key::Left, "Left"},
+    {Key::Right, "Right"},
+    {Key::Up, "Up"},
+    {Key::Down, "Down"},
 }};
 
 }  // namespace

@@ -13,8 +13,28 @@
 namespace kb {
 
 enum class Key {
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    End, Space, Escape, Return, Backspace, Tab, Left, Right, Up, Down,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    End,
+    Space,
+    Escape,
+    Return,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
 };
 
 std::optional<Key> KeyFromName(std::string_view name);

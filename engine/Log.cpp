@@ -22,7 +22,9 @@ LogState& State() {
     return state;
 }
 
-const char* Prefix(LogLevel level) { return level == LogLevel::Info ? "[info] " : "[warning] "; }
+const char* Prefix(LogLevel level) {
+    return level == LogLevel::Info ? "[info] " : "[warning] ";
+}
 
 }  // namespace
 
@@ -42,8 +44,12 @@ void Log::SetFile(const std::filesystem::path& path) {
     s.file = file->good() ? std::move(file) : nullptr;
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
-void Log::SetInfoToStderr(bool enabled) { State().infoToStderr = enabled; }
+void Log::SetQuiet(bool quiet) {
+    State().quiet = quiet;
+}
+void Log::SetInfoToStderr(bool enabled) {
+    State().infoToStderr = enabled;
+}
 
 Log::Sink Log::ExchangeSink(Sink sink) {
     auto& s = State();
@@ -59,7 +65,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::ExchangeSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::ExchangeSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
     for (const auto& l : lines_)

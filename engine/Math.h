@@ -19,8 +19,12 @@ struct Vec2 {
     float Length() const { return std::sqrt(x * x + y * y); }
 };
 
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 struct Color {
     float r = 1;
@@ -29,7 +33,9 @@ struct Color {
     float a = 1;
 
     friend bool operator==(const Color&, const Color&) = default;
-    friend Color operator*(Color c, Color d) { return {c.r * d.r, c.g * d.g, c.b * d.b, c.a * d.a}; }
+    friend Color operator*(Color c, Color d) {
+        return {c.r * d.r, c.g * d.g, c.b * d.b, c.a * d.a};
+    }
     static Color White() { return {1, 1, 1, 1}; }
     static Color Clear() { return {0, 0, 0, 0}; }
 };
@@ -56,8 +62,9 @@ struct Affine {
 
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     friend Affine operator*(const Affine& m, const Affine& n) {
-        return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,  m.a * n.c + m.c * n.d,
-                m.b * n.c + m.d * n.d, m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
+        return {m.a * n.a + m.c * n.b,          m.b * n.a + m.d * n.b,
+                m.a * n.c + m.c * n.d,          m.b * n.c + m.d * n.d,
+                m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
     }
     static Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }

@@ -44,17 +44,20 @@ Node& Node::AddChild(std::unique_ptr<Node> node, int index) {
     Node& ref = *node;
     ref.parent_ = this;
     auto at = (index < 0 || index > static_cast<int>(children_.size())) ? children_.end()
-                                                                         : children_.begin() + index;
+                                                                        : children_.begin() + index;
     children_.insert(at, std::move(node));
     if (scene_ != ref.scene_) ref.SetScene(scene_);
     if (scene_ && scene_->built()) scene_->SubtreeAttached(ref);
     return ref;
 }
 
-Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::DetachChild(Node& node) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &node; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &node; });
     if (it == children_.end()) return nullptr;
     bool wasActive = node.activeInHierarchy();
     auto owned = std::move(*it);
@@ -68,11 +71,13 @@ void Node::SetParent(Node& newParent, int index) {
     if (&newParent == parent_ || !parent_) return;
     bool wasActive = activeInHierarchy();
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
     auto owned = std::move(*it);
     siblings.erase(it);
     auto& target = newParent.children_;
-    auto at = (index < 0 || index > static_cast<int>(target.size())) ? target.end() : target.begin() + index;
+    auto at = (index < 0 || index > static_cast<int>(target.size())) ? target.end()
+                                                                     : target.begin() + index;
     target.insert(at, std::move(owned));
     parent_ = &newParent;
     bool nowActive = activeInHierarchy();
@@ -133,7 +138,9 @@ void Node::SetScene(Scene* scene) {
     for (auto& c : children_) c->SetScene(scene);
 }
 
-Vec2 Node::ParentSize() const { return parent_ ? parent_->Size() : Scene::kCanvas; }
+Vec2 Node::ParentSize() const {
+    return parent_ ? parent_->Size() : Scene::kCanvas;
+}
 
 Vec2 Node::Size() const {
     if (!parent_) return Scene::kCanvas;
@@ -157,7 +164,9 @@ Affine Node::LocalMatrix() const {
 
 Affine Node::WorldMatrix() const {
     // The root sits at the canvas origin with its pivot at the top-left corner.
-    if (!parent_) return Affine::Translate({rect_.pivot.x * Scene::kCanvas.x, rect_.pivot.y * Scene::kCanvas.y});
+    if (!parent_)
+        return Affine::Translate(
+            {rect_.pivot.x * Scene::kCanvas.x, rect_.pivot.y * Scene::kCanvas.y});
     return parent_->WorldMatrix() * LocalMatrix();
 }
 
@@ -189,7 +198,9 @@ bool Node::ContainsWorldPoint(Vec2 p, Vec2* localUv) const {
     return true;
 }
 
-Vec2 Node::WorldPosition() const { return WorldMatrix().Apply({0, 0}); }
+Vec2 Node::WorldPosition() const {
+    return WorldMatrix().Apply({0, 0});
+}
 
 void Node::SetWorldPosition(Vec2 position) {
     if (!parent_) return;

@@ -13,8 +13,10 @@ namespace {
 
 Node* HitNode(Node& node, Vec2 p) {
     if (!node.activeSelf() || node.destroyed()) return nullptr;
-    if (auto* g = node.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return nullptr;
-    if (auto* m = node.GetComponent<RectMask>(); m && m->enabled() && !node.ContainsWorldPoint(p)) return nullptr;
+    if (auto* g = node.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
+        return nullptr;
+    if (auto* m = node.GetComponent<RectMask>(); m && m->enabled() && !node.ContainsWorldPoint(p))
+        return nullptr;
     for (std::size_t i = node.childCount(); i-- > 0;)
         if (Node* hit = HitNode(*node.child(i), p)) return hit;
     for (auto& c : node.components()) {
@@ -28,18 +30,25 @@ Node* HitNode(Node& node, Vec2 p) {
 
 bool Handles(PointerHandler& h, PointerRouter::Kind kind) {
     switch (kind) {
-        case PointerRouter::Kind::Press: return h.HandlesPress();
-        case PointerRouter::Kind::Click: return h.HandlesClick();
-        case PointerRouter::Kind::Drag: return h.HandlesDrag();
+        case PointerRouter::Kind::Press:
+            return h.HandlesPress();
+        case PointerRouter::Kind::Click:
+            return h.HandlesClick();
+        case PointerRouter::Kind::Drag:
+            return h.HandlesDrag();
     }
     return false;
 }
 
-PointerHandler* AsHandler(Component* c) { return c ? dynamic_cast<PointerHandler*>(c) : nullptr; }
+PointerHandler* AsHandler(Component* c) {
+    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+}
 
 }  // namespace
 
-Node* PointerRouter::HitTest(Scene& scene, Vec2 p) { return HitNode(scene.root(), p); }
+Node* PointerRouter::HitTest(Scene& scene, Vec2 p) {
+    return HitNode(scene.root(), p);
+}
 
 PointerHandler* PointerRouter::FindHandler(Node* node, Kind kind, Component** owner) {
     for (Node* n = node; n; n = n->parent())
@@ -53,13 +62,21 @@ PointerHandler* PointerRouter::FindHandler(Node* node, Kind kind, Component** ow
     return nullptr;
 }
 
-bool PointerRouter::Alive(Component* c) { return c && c->isActiveAndEnabled(); }
+bool PointerRouter::Alive(Component* c) {
+    return c && c->isActiveAndEnabled();
+}
 
 void PointerRouter::Route(Scene& scene, const PointerEvent& e) {
     switch (e.type) {
-        case PointerEvent::Type::Down: Down(scene, e); break;
-        case PointerEvent::Type::Move: Move(scene, e); break;
-        case PointerEvent::Type::Up: Up(scene, e); break;
+        case PointerEvent::Type::Down:
+            Down(scene, e);
+            break;
+        case PointerEvent::Type::Move:
+            Move(scene, e);
+            break;
+        case PointerEvent::Type::Up:
+            Up(scene, e);
+            break;
     }
 }
 
@@ -93,7 +110,8 @@ void PointerRouter::Move(Scene&, const PointerEvent& e) {
     Press& p = it->second;
     p.data.delta = e.position - p.data.position;
     p.data.position = e.position;
-    if (!p.dragging && Alive(p.drag) && (e.position - p.data.pressPosition).Length() >= kDragThreshold) {
+    if (!p.dragging && Alive(p.drag) &&
+        (e.position - p.data.pressPosition).Length() >= kDragThreshold) {
         p.dragging = true;
         AsHandler(p.drag)->OnBeginDrag(p.data);
     }

@@ -10,7 +10,9 @@ namespace kb {
 
 namespace fs = std::filesystem;
 
-Preferences::Preferences(fs::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(fs::path file) : file_(std::move(file)) {
+    Load();
+}
 
 void Preferences::Load() {
     std::error_code ec;
@@ -20,10 +22,14 @@ void Preferences::Load() {
     bool ok = json && json->is_object();
     if (ok) {
         for (auto& [key, v] : json->items()) {
-            if (v.is_number_integer()) values_[key] = v.get<int>();
-            else if (v.is_number_float()) values_[key] = v.get<float>();
-            else if (v.is_string()) values_[key] = v.get<std::string>();
-            else ok = false;
+            if (v.is_number_integer())
+                values_[key] = v.get<int>();
+            else if (v.is_number_float())
+                values_[key] = v.get<float>();
+            else if (v.is_string())
+                values_[key] = v.get<std::string>();
+            else
+                ok = false;
         }
     }
     if (ok) return;
@@ -31,8 +37,8 @@ void Preferences::Load() {
     fs::path aside = file_;
     aside += ".unreadable";
     fs::rename(file_, aside, ec);
-    Log::Warning("The preferences file " + file_.string() + " cannot be read; it is kept as " + aside.string() +
-                 " and the defaults are used");
+    Log::Warning("The preferences file " + file_.string() + " cannot be read; it is kept as " +
+                 aside.string() + " and the defaults are used");
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -63,9 +69,15 @@ void Preferences::Set(const std::string& key, Value value) {
     dirty_ = true;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
-void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (values_.erase(key)) dirty_ = true;

@@ -85,9 +85,13 @@ inline detail::WaitAwaiter WaitSeconds(double seconds) {
 inline detail::WaitAwaiter WaitFrames(int frames) {
     return {Wait{Wait::Kind::Frames, static_cast<double>(frames), {}}};
 }
-inline detail::WaitAwaiter NextFrame() { return WaitFrames(1); }
+inline detail::WaitAwaiter NextFrame() {
+    return WaitFrames(1);
+}
 // Resumes after the frame has been drawn.
-inline detail::WaitAwaiter WaitEndOfFrame() { return {Wait{Wait::Kind::EndOfFrame, 0, {}}}; }
+inline detail::WaitAwaiter WaitEndOfFrame() {
+    return {Wait{Wait::Kind::EndOfFrame, 0, {}}};
+}
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {Wait{Wait::Kind::Until, 0, std::move(condition)}};
 }

@@ -64,11 +64,16 @@ bool RoutineScheduler::Ready(const Task& task, const Clock& clock, bool endOfFra
     if (task.stopped || task.running) return false;
     if (endOfFrame) return task.wait.kind == Wait::Kind::EndOfFrame;
     switch (task.wait.kind) {
-        case Wait::Kind::Frames: return clock.frameCount >= static_cast<std::int64_t>(task.due);
-        case Wait::Kind::RealSeconds: return clock.realtime + kTimeEpsilon >= task.due;
-        case Wait::Kind::ScaledSeconds: return clock.time + kTimeEpsilon >= task.due;
-        case Wait::Kind::Until: return task.wait.condition && task.wait.condition();
-        default: return false;
+        case Wait::Kind::Frames:
+            return clock.frameCount >= static_cast<std::int64_t>(task.due);
+        case Wait::Kind::RealSeconds:
+            return clock.realtime + kTimeEpsilon >= task.due;
+        case Wait::Kind::ScaledSeconds:
+            return clock.time + kTimeEpsilon >= task.due;
+        case Wait::Kind::Until:
+            return task.wait.condition && task.wait.condition();
+        default:
+            return false;
     }
 }
 
@@ -89,10 +94,17 @@ void RoutineScheduler::Step(Task& task, const Clock& clock) {
         }
         task.wait = std::move(w);
         switch (task.wait.kind) {
-            case Wait::Kind::Frames: task.due = static_cast<double>(clock.frameCount) + task.wait.amount; break;
-            case Wait::Kind::RealSeconds: task.due = clock.realtime + task.wait.amount; break;
-            case Wait::Kind::ScaledSeconds: task.due = clock.time + task.wait.amount; break;
-            default: break;
+            case Wait::Kind::Frames:
+                task.due = static_cast<double>(clock.frameCount) + task.wait.amount;
+                break;
+            case Wait::Kind::RealSeconds:
+                task.due = clock.realtime + task.wait.amount;
+                break;
+            case Wait::Kind::ScaledSeconds:
+                task.due = clock.time + task.wait.amount;
+                break;
+            default:
+                break;
         }
         break;
     }
@@ -105,14 +117,19 @@ void RoutineScheduler::TickWhere(const Clock& clock, bool endOfFrame) {
     for (auto& t : tasks_)
         if (Ready(*t, clock, endOfFrame)) ready.push_back(t->id);
     for (RoutineId id : ready) {
-        auto it = std::find_if(tasks_.begin(), tasks_.end(), [id](const auto& t) { return t->id == id; });
+        auto it =
+            std::find_if(tasks_.begin(), tasks_.end(), [id](const auto& t) { return t->id == id; });
         if (it != tasks_.end() && !(*it)->stopped) Step(**it, clock);
     }
     Sweep();
 }
 
-void RoutineScheduler::Tick(const Clock& clock) { TickWhere(clock, false); }
-void RoutineScheduler::TickEndOfFrame(const Clock& clock) { TickWhere(clock, true); }
+void RoutineScheduler::Tick(const Clock& clock) {
+    TickWhere(clock, false);
+}
+void RoutineScheduler::TickEndOfFrame(const Clock& clock) {
+    TickWhere(clock, true);
+}
 
 void RoutineScheduler::Destroy(Task& task) {
     while (!task.stack.empty()) {

@@ -12,7 +12,8 @@ namespace {
 void CollectComponents(Node& node, std::vector<Component*>& out, bool activeOnly) {
     if (activeOnly && (!node.activeSelf() || node.destroyed())) return;
     for (auto& c : node.components()) out.push_back(c.get());
-    for (std::size_t i = 0; i < node.childCount(); ++i) CollectComponents(*node.child(i), out, activeOnly);
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+        CollectComponents(*node.child(i), out, activeOnly);
 }
 
 }  // namespace
@@ -30,7 +31,9 @@ Scene::~Scene() {
     if (built_) NotifyDestroy(*root_);
 }
 
-Node* Scene::FindPath(std::string_view path) { return root_->FindPath(path); }
+Node* Scene::FindPath(std::string_view path) {
+    return root_->FindPath(path);
+}
 
 void Scene::Build() {
     if (built_) return;
@@ -64,7 +67,9 @@ void Scene::ComponentAdded(Component& c) {
     }
 }
 
-void Scene::SubtreeAttached(Node& node) { AwakeAndEnable(node); }
+void Scene::SubtreeAttached(Node& node) {
+    AwakeAndEnable(node);
+}
 
 void Scene::NodeActivationChanged(Node& node, bool nowActive) {
     for (std::size_t i = 0; i < node.components().size(); ++i) {
@@ -80,7 +85,9 @@ void Scene::NodeActivationChanged(Node& node, bool nowActive) {
     }
 }
 
-void Scene::QueueDestroy(Node& node) { destroyQueue_.push_back(&node); }
+void Scene::QueueDestroy(Node& node) {
+    destroyQueue_.push_back(&node);
+}
 
 void Scene::Frame() {
     const float dt = engine_.clock().deltaTime;

@@ -21,7 +21,8 @@ struct Reader {
         auto text = ReadFile(file);
         if (!text) ctx.Fail("cannot read the scene file " + file.string());
         auto json = ParseJson(*text);
-        if (!json || !json->is_object()) ctx.Fail("the scene file " + file.string() + " is not a JSON object");
+        if (!json || !json->is_object())
+            ctx.Fail("the scene file " + file.string() + " is not a JSON object");
         return *json;
     }
 
@@ -38,14 +39,22 @@ struct Reader {
             Vec2 min, max;
         };
         static const P presets[] = {
-            {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},  {"top", {0.5f, 0}, {0.5f, 0}},
-            {"bottom", {0.5f, 1}, {0.5f, 1}},        {"left", {0, 0.5f}, {0, 0.5f}},
-            {"right", {1, 0.5f}, {1, 0.5f}},         {"topLeft", {0, 0}, {0, 0}},
-            {"topRight", {1, 0}, {1, 0}},            {"bottomLeft", {0, 1}, {0, 1}},
-            {"bottomRight", {1, 1}, {1, 1}},         {"stretch", {0, 0}, {1, 1}},
-            {"stretchTop", {0, 0}, {1, 0}},          {"stretchBottom", {0, 1}, {1, 1}},
-            {"stretchMiddle", {0, 0.5f}, {1, 0.5f}}, {"stretchLeft", {0, 0}, {0, 1}},
-            {"stretchRight", {1, 0}, {1, 1}},        {"stretchCenter", {0.5f, 0}, {0.5f, 1}},
+            {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+            {"top", {0.5f, 0}, {0.5f, 0}},
+            {"bottom", {0.5f, 1}, {0.5f, 1}},
+            {"left", {0, 0.5f}, {0, 0.5f}},
+            {"right", {1, 0.5f}, {1, 0.5f}},
+            {"topLeft", {0, 0}, {0, 0}},
+            {"topRight", {1, 0}, {1, 0}},
+            {"bottomLeft", {0, 1}, {0, 1}},
+            {"bottomRight", {1, 1}, {1, 1}},
+            {"stretch", {0, 0}, {1, 1}},
+            {"stretchTop", {0, 0}, {1, 0}},
+            {"stretchBottom", {0, 1}, {1, 1}},
+            {"stretchMiddle", {0, 0.5f}, {1, 0.5f}},
+            {"stretchLeft", {0, 0}, {0, 1}},
+            {"stretchRight", {1, 0}, {1, 1}},
+            {"stretchCenter", {0.5f, 0}, {0.5f, 1}},
         };
         for (const auto& p : presets)
             if (preset == p.name) {
@@ -66,17 +75,26 @@ struct Reader {
             if (k == "anchor") {
                 if (!v.is_string()) ctx.Fail("expected an anchor preset name");
                 ReadAnchorPreset(r, v.get<std::string>());
-            } else if (k == "anchorMin") r.anchorMin = ReadVec(v, "rect.anchorMin");
-            else if (k == "anchorMax") r.anchorMax = ReadVec(v, "rect.anchorMax");
-            else if (k == "pivot") r.pivot = ReadVec(v, "rect.pivot");
-            else if (k == "pos") r.anchoredPosition = ReadVec(v, "rect.pos");
-            else if (k == "size") r.sizeDelta = ReadVec(v, "rect.size");
-            else if (k == "scale") r.scale = v.is_number() ? Vec2{v.get<float>(), v.get<float>()} : ReadVec(v, "rect.scale");
+            } else if (k == "anchorMin")
+                r.anchorMin = ReadVec(v, "rect.anchorMin");
+            else if (k == "anchorMax")
+                r.anchorMax = ReadVec(v, "rect.anchorMax");
+            else if (k == "pivot")
+                r.pivot = ReadVec(v, "rect.pivot");
+            else if (k == "pos")
+                r.anchoredPosition = ReadVec(v, "rect.pos");
+            else if (k == "size")
+                r.sizeDelta = ReadVec(v, "rect.size");
+            else if (k == "scale")
+                r.scale =
+                    v.is_number() ? Vec2{v.get<float>(), v.get<float>()} : ReadVec(v, "rect.scale");
             else if (k == "rotation" || k == "turn") {
                 if (!v.is_number()) ctx.Fail("expected a number");
                 (k == "rotation" ? r.rotation : r.turn) = v.get<float>();
-            } else if (k == "offsets") ReadOffsets(r, v);
-            else ctx.Fail("unknown field");
+            } else if (k == "offsets")
+                ReadOffsets(r, v);
+            else
+                ctx.Fail("unknown field");
         }
         ctx.field.clear();
     }

@@ -24,21 +24,34 @@ float OutBounce(float t) {
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
-        case Ease::InCubic: return t * t * t;
-        case Ease::OutCubic: return 1 - std::pow(1 - t, 3.0f);
-        case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-        case Ease::InExpo: return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
-        case Ease::OutExpo: return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1 - (1 - t) * (1 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.0f) / 2;
+        case Ease::InCubic:
+            return t * t * t;
+        case Ease::OutCubic:
+            return 1 - std::pow(1 - t, 3.0f);
+        case Ease::InOutCubic:
+            return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+        case Ease::InExpo:
+            return t == 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+        case Ease::OutExpo:
+            return t == 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
         case Ease::InOutExpo:
             if (t == 0 || t == 1) return t;
-            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
+            return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2
+                            : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1 - OutBounce(1 - 2 * t)) / 2 : (1 + OutBounce(2 * t - 1)) / 2;
         case Ease::OutBack: {
             constexpr float c1 = 1.70158f, c3 = c1 + 1;
             return 1 + c3 * std::pow(t - 1, 3.0f) + c1 * std::pow(t - 1, 2.0f);
@@ -72,7 +85,8 @@ void Tweens::CancelAll(const Node* target) {
 }
 
 bool Tweens::IsRunning(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [id](auto& t) { return t->id == id && !t->cancelled; });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [id](auto& t) { return t->id == id && !t->cancelled; });
 }
 
 bool Tweens::Advance(Running& t, float dt) {
@@ -86,7 +100,8 @@ bool Tweens::Advance(Running& t, float dt) {
     float active = t.elapsed - s.delay;
     int loop = s.duration > 0 ? static_cast<int>(active / s.duration) : 1;
     bool finished = s.loops >= 0 && loop >= s.loops;
-    float progress = finished ? 1.0f : (s.duration > 0 ? std::fmod(active, s.duration) / s.duration : 1.0f);
+    float progress =
+        finished ? 1.0f : (s.duration > 0 ? std::fmod(active, s.duration) / s.duration : 1.0f);
     int shownLoop = finished ? s.loops - 1 : loop;
     if (s.pingPong && shownLoop % 2 == 1) progress = 1 - progress;
     if (s.apply) s.apply(Evaluate(s.ease, progress));
@@ -118,7 +133,8 @@ Tweens& Tweens::SetRealTime(TweenId id, bool realTime) {
 }
 
 Tweens& Tweens::SetLoops(TweenId id, int loops, bool pingPong) {
-    if (auto* t = FindRunning(id); t && !t->started) t->spec.loops = loops, t->spec.pingPong = pingPong;
+    if (auto* t = FindRunning(id); t && !t->started)
+        t->spec.loops = loops, t->spec.pingPong = pingPong;
     return *this;
 }
 
@@ -131,7 +147,8 @@ namespace {
 
 // A tween between a value captured at start and a target, written through `set`.
 template <class V>
-TweenSpec Between(Node& node, float duration, Ease ease, std::function<V()> get, std::function<void(V)> set, V to) {
+TweenSpec Between(Node& node, float duration, Ease ease, std::function<V()> get,
+                  std::function<void(V)> set, V to) {
     auto from = std::make_shared<V>();
     TweenSpec spec;
     spec.target = &node;
@@ -145,38 +162,45 @@ TweenSpec Between(Node& node, float duration, Ease ease, std::function<V()> get,
 }  // namespace
 
 TweenId Tweens::Move(Node& n, Vec2 to, float duration, Ease ease) {
-    return Add(Between<Vec2>(n, duration, ease, [&n] { return n.rect().anchoredPosition; },
-                             [&n](Vec2 v) { n.rect().anchoredPosition = v; }, to));
+    return Add(Between<Vec2>(
+        n, duration, ease, [&n] { return n.rect().anchoredPosition; },
+        [&n](Vec2 v) { n.rect().anchoredPosition = v; }, to));
 }
 
 TweenId Tweens::MoveX(Node& n, float to, float duration, Ease ease) {
-    return Add(Between<float>(n, duration, ease, [&n] { return n.rect().anchoredPosition.x; },
-                              [&n](float v) { n.rect().anchoredPosition.x = v; }, to));
+    return Add(Between<float>(
+        n, duration, ease, [&n] { return n.rect().anchoredPosition.x; },
+        [&n](float v) { n.rect().anchoredPosition.x = v; }, to));
 }
 
 TweenId Tweens::MoveY(Node& n, float to, float duration, Ease ease) {
-    return Add(Between<float>(n, duration, ease, [&n] { return n.rect().anchoredPosition.y; },
-                              [&n](float v) { n.rect().anchoredPosition.y = v; }, to));
+    return Add(Between<float>(
+        n, duration, ease, [&n] { return n.rect().anchoredPosition.y; },
+        [&n](float v) { n.rect().anchoredPosition.y = v; }, to));
 }
 
 TweenId Tweens::Scale(Node& n, Vec2 to, float duration, Ease ease) {
-    return Add(Between<Vec2>(n, duration, ease, [&n] { return n.rect().scale; },
-                             [&n](Vec2 v) { n.rect().scale = v; }, to));
+    return Add(Between<Vec2>(
+        n, duration, ease, [&n] { return n.rect().scale; }, [&n](Vec2 v) { n.rect().scale = v; },
+        to));
 }
 
 TweenId Tweens::Rotate(Node& n, float to, float duration, Ease ease) {
-    return Add(Between<float>(n, duration, ease, [&n] { return n.rect().rotation; },
-                              [&n](float v) { n.rect().rotation = v; }, to));
+    return Add(Between<float>(
+        n, duration, ease, [&n] { return n.rect().rotation; },
+        [&n](float v) { n.rect().rotation = v; }, to));
 }
 
 TweenId Tweens::Turn(Node& n, float to, float duration, Ease ease) {
-    return Add(Between<float>(n, duration, ease, [&n] { return n.rect().turn; },
-                              [&n](float v) { n.rect().turn = v; }, to));
+    return Add(Between<float>(
+        n, duration, ease, [&n] { return n.rect().turn; }, [&n](float v) { n.rect().turn = v; },
+        to));
 }
 
 TweenId Tweens::Colour(Node& n, Color to, float duration, Ease ease) {
     return Add(Between<Color>(
-        n, duration, ease, [&n] { return n.GetComponent<Graphic>() ? n.GetComponent<Graphic>()->color : Color{}; },
+        n, duration, ease,
+        [&n] { return n.GetComponent<Graphic>() ? n.GetComponent<Graphic>()->color : Color{}; },
         [&n](Color c) {
             if (auto* g = n.GetComponent<Graphic>()) g->color = c;
         },
@@ -185,15 +209,16 @@ TweenId Tweens::Colour(Node& n, Color to, float duration, Ease ease) {
 
 TweenId Tweens::Fill(Node& n, float to, float duration, Ease ease) {
     return Add(Between<float>(
-        n, duration, ease, [&n] { return n.GetComponent<Image>() ? n.GetComponent<Image>()->fillAmount : 0.0f; },
+        n, duration, ease,
+        [&n] { return n.GetComponent<Image>() ? n.GetComponent<Image>()->fillAmount : 0.0f; },
         [&n](float v) {
             if (auto* i = n.GetComponent<Image>()) i->fillAmount = v;
         },
         to));
 }
 
-TweenId Tweens::Value(Node* target, float from, float to, float duration, std::function<void(float)> set,
-                      Ease ease) {
+TweenId Tweens::Value(Node* target, float from, float to, float duration,
+                      std::function<void(float)> set, Ease ease) {
     TweenSpec spec;
     spec.target = target;
     spec.duration = duration;

@@ -14,10 +14,18 @@ class Node;
 
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InExpo, OutExpo, InOutExpo,
-    InBounce, OutBounce, InOutBounce,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     OutBack,
 };
 
@@ -31,10 +39,10 @@ struct TweenSpec {
     float duration = 0;
     float delay = 0;
     Ease ease = Ease::Linear;
-    bool realTime = false;  // unscaled time, runs while the time scale is 0
-    int loops = 1;          // -1 repeats for ever
-    bool pingPong = false;  // every other loop runs backwards
-    std::function<void()> onStart;          // when the delay is over (capture start values here)
+    bool realTime = false;                   // unscaled time, runs while the time scale is 0
+    int loops = 1;                           // -1 repeats for ever
+    bool pingPong = false;                   // every other loop runs backwards
+    std::function<void()> onStart;           // when the delay is over (capture start values here)
     std::function<void(float eased)> apply;  // called every frame with the eased progress
     std::function<void()> onComplete;
 };
@@ -50,16 +58,18 @@ public:
     void Tick(const Clock& clock);
 
     // Conveniences over Add: each captures the current value when it starts.
-    TweenId Move(Node& node, Vec2 to, float duration, Ease ease = Ease::Linear);  // anchored position
+    TweenId Move(Node& node, Vec2 to, float duration,
+                 Ease ease = Ease::Linear);  // anchored position
     TweenId MoveX(Node& node, float to, float duration, Ease ease = Ease::Linear);
     TweenId MoveY(Node& node, float to, float duration, Ease ease = Ease::Linear);
     TweenId Scale(Node& node, Vec2 to, float duration, Ease ease = Ease::Linear);
     TweenId Rotate(Node& node, float to, float duration, Ease ease = Ease::Linear);
     TweenId Turn(Node& node, float to, float duration, Ease ease = Ease::Linear);
-    TweenId Colour(Node& node, Color to, float duration, Ease ease = Ease::Linear);  // Image or Text
-    TweenId Fill(Node& node, float to, float duration, Ease ease = Ease::Linear);    // Image
-    TweenId Value(Node* target, float from, float to, float duration, std::function<void(float)> set,
-                  Ease ease = Ease::Linear);
+    TweenId Colour(Node& node, Color to, float duration,
+                   Ease ease = Ease::Linear);                                      // Image or Text
+    TweenId Fill(Node& node, float to, float duration, Ease ease = Ease::Linear);  // Image
+    TweenId Value(Node* target, float from, float to, float duration,
+                  std::function<void(float)> set, Ease ease = Ease::Linear);
 
     // Chain modifiers on a tween just added (ignored once it has started).
     Tweens& SetDelay(TweenId id, float delay);

@@ -9,7 +9,8 @@
 namespace kb {
 
 namespace {
-constexpr BentoParts kParts[] = {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink};
+constexpr BentoParts kParts[] = {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables,
+                                 BentoParts::Drink};
 constexpr const char* kPartNames[] = {"Carbs", "Protein", "Vegetables", "Drink"};
 }  // namespace
 
@@ -35,7 +36,8 @@ BentoHandler::BentoPartsItemsStruct* BentoHandler::Compartment(BentoParts part) 
 void BentoHandler::AddItemToPart(const ItemRef& item) {
     if (!item) return;
     auto* compartment = Compartment(item->bentoCategory);
-    if (!compartment || static_cast<std::int32_t>(compartment->itemStruct.size()) >= GetBentoPartsItemLimit(item->bentoCategory))
+    if (!compartment || static_cast<std::int32_t>(compartment->itemStruct.size()) >=
+                            GetBentoPartsItemLimit(item->bentoCategory))
         return;
     compartment->itemStruct.push_back(item);
     onItemAddedEvent.Raise(this, {item});
@@ -46,7 +48,8 @@ void BentoHandler::RemoveItemOfPart(const ItemRef& item) {
     auto* compartment = Compartment(item->bentoCategory);
     if (!compartment) return;
     auto& items = compartment->itemStruct;
-    auto it = std::find_if(items.begin(), items.end(), [&](const ItemRef& i) { return i->itemName == item->itemName; });
+    auto it = std::find_if(items.begin(), items.end(),
+                           [&](const ItemRef& i) { return i->itemName == item->itemName; });
     if (it == items.end()) return;
     items.erase(it);
     onItemRemovedEvent.Raise(this, {item});
@@ -54,7 +57,8 @@ void BentoHandler::RemoveItemOfPart(const ItemRef& item) {
 
 std::vector<ItemRef> BentoHandler::GetItemsInBento() const {
     std::vector<ItemRef> all;
-    for (const auto& c : bentoPartsItemsList) all.insert(all.end(), c.itemStruct.begin(), c.itemStruct.end());
+    for (const auto& c : bentoPartsItemsList)
+        all.insert(all.end(), c.itemStruct.begin(), c.itemStruct.end());
     return all;
 }
 

@@ -22,9 +22,12 @@ void CustomerHandler::Instance_onLoadedCustomerObjects() {
     if (orderHandler)
         orderGenerated_ = orderHandler->onOrderGenerated.Subscribe(
             [this](Component*, const OrderHandler::OrderGenerated&) { SelectRandomCustomer(); });
-    stateChanged_ = gm->onGameStateChanged.Subscribe([this](Component*, const GameManager::GameStateChanged& e) {
-        if (e.state == GameManager::GameState::STOPPED || e.state == GameManager::GameState::END) SetCustomer(nullptr);
-    });
+    stateChanged_ = gm->onGameStateChanged.Subscribe(
+        [this](Component*, const GameManager::GameStateChanged& e) {
+            if (e.state == GameManager::GameState::STOPPED ||
+                e.state == GameManager::GameState::END)
+                SetCustomer(nullptr);
+        });
 }
 
 void CustomerHandler::SetCustomer(CustomerRef customer) {
@@ -46,11 +49,13 @@ void CustomerHandler::SelectRandomCustomer() {
         for (const auto& c : *customers)
             if (c && c->levelToShow <= level) admissible.push_back(c);
     if (admissible.empty()) {
-        Log::Warning("No customer can come at level " + std::to_string(level) + ": the order has no customer");
+        Log::Warning("No customer can come at level " + std::to_string(level) +
+                     ": the order has no customer");
         SetCustomer(nullptr);
         return;
     }
-    SetCustomer(admissible[static_cast<std::size_t>(random.Next(0, static_cast<int>(admissible.size())))]);
+    SetCustomer(
+        admissible[static_cast<std::size_t>(random.Next(0, static_cast<int>(admissible.size())))]);
 }
 
 void CustomerHandler::ReportState(Json& state) const {

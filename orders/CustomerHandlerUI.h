@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/CustomerHandler.h"
 #include "engine/Routine.h"
+#include "orders/CustomerHandler.h"
 
 namespace kb {
 

@@ -8,7 +8,8 @@
 namespace kb {
 
 namespace {
-constexpr BentoParts kParts[] = {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink};
+constexpr BentoParts kParts[] = {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables,
+                                 BentoParts::Drink};
 
 // Occurrences of each working copy, empty entries left out.
 std::map<const ItemSOBuilder*, int> Tally(const std::vector<ItemRef>& items) {
@@ -23,10 +24,11 @@ void OrderHandler::Start() {
     if (auto* gm = GameManager::Instance) {
         inventory = gm->inventory;
         bentoHandler = gm->bentoHandler;
-        stateChanged_ = gm->onGameStateChanged.Subscribe([this](Component*, const GameManager::GameStateChanged& e) {
-            if (e.state == GameManager::GameState::PREPARING) canPassTime = true;
-            if (e.state == GameManager::GameState::DELIVERING) canPassTime = false;
-        });
+        stateChanged_ = gm->onGameStateChanged.Subscribe(
+            [this](Component*, const GameManager::GameStateChanged& e) {
+                if (e.state == GameManager::GameState::PREPARING) canPassTime = true;
+                if (e.state == GameManager::GameState::DELIVERING) canPassTime = false;
+            });
     }
     if (bentoHandler) {
         itemAdded_ = bentoHandler->onItemAddedEvent.Subscribe(
@@ -42,7 +44,9 @@ void OrderHandler::RequestNewOrder() {
     resolved_ = false;
     orderCurrentTimer = orderDefaultTimer;
     orderItems = {};
-    auto limit = [this](BentoParts p) { return bentoHandler ? bentoHandler->GetBentoPartsItemLimit(p) : 0; };
+    auto limit = [this](BentoParts p) {
+        return bentoHandler ? bentoHandler->GetBentoPartsItemLimit(p) : 0;
+    };
     int counts[4];
     counts[0] = random.Next(1, limit(BentoParts::Carbs) + 1);
     if (limit(BentoParts::Carbs) <= 0) counts[0] = 1;
@@ -67,7 +71,8 @@ ItemRef OrderHandler::DrawItem(BentoParts part) {
 
 void OrderHandler::Update(float dt) {
     auto* gm = GameManager::Instance;
-    if (!gm || gm->currentState != GameManager::GameState::PREPARING || orderFail || resolved_) return;
+    if (!gm || gm->currentState != GameManager::GameState::PREPARING || orderFail || resolved_)
+        return;
     if (orderCurrentTimer <= 0.3f * orderDefaultTimer && !isOrderLate) {
         isOrderLate = true;
         onOrderLate.Raise(this, {});
@@ -92,13 +97,17 @@ void OrderHandler::OnBentoChanged() {
     if (IsMatch()) DeliverOrder();
 }
 
-void OrderHandler::CheckForMatch() { OnBentoChanged(); }
+void OrderHandler::CheckForMatch() {
+    OnBentoChanged();
+}
 
 void OrderHandler::DeliverOrder() {
     // Each order resolves once: while it clears, further deliveries are ignored.
     if (resolved_) return;
-    if (IsMatch()) Succeed();
-    else Wrong();
+    if (IsMatch())
+        Succeed();
+    else
+        Wrong();
 }
 
 void OrderHandler::Succeed() {
@@ -129,7 +138,9 @@ void OrderHandler::Wrong() {
     StartClearing();
 }
 
-void OrderHandler::StartClearing() { StartRoutine(Clearing()); }
+void OrderHandler::StartClearing() {
+    StartRoutine(Clearing());
+}
 
 Routine OrderHandler::Clearing() {
     Log::Info("Bento done!");
@@ -143,9 +154,15 @@ Routine OrderHandler::Clearing() {
 void OrderHandler::ReportState(Json& state) const {
     Json items = Json::array();
     for (const auto& item : orderItems) items.push_back(item ? Json(item->itemName) : Json());
-    state["order"] = {{"items", items},         {"price", orderPrice},  {"timer", orderCurrentTimer},
-                      {"timerMax", orderDefaultTimer}, {"late", isOrderLate}, {"failed", orderFail}};
-    state["stats"] = {{"completed", ordersCompleted}, {"failed", ordersFailed}, {"wrong", ordersWrong},
+    state["order"] = {{"items", items},
+                      {"price", orderPrice},
+                      {"timer", orderCurrentTimer},
+                      {"timerMax", orderDefaultTimer},
+                      {"late", isOrderLate},
+                      {"failed", orderFail}};
+    state["stats"] = {{"completed", ordersCompleted},
+                      {"failed", ordersFailed},
+                      {"wrong", ordersWrong},
                       {"total", ordersTotal}};
 }
 

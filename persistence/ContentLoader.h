@@ -36,7 +36,8 @@ public:
     std::shared_ptr<RecordList<ItemSOBuilder>> foodItems;
     std::shared_ptr<RecordList<CustomerSOBuilder>> customerItems;
     std::shared_ptr<RecordList<MiniRoomObjectFactory>> miniRoomObjects;
-    std::vector<std::string> adminSprites, furnitureSprites, furnitureIconsSprites, foodIcons, foodsSprites;
+    std::vector<std::string> adminSprites, furnitureSprites, furnitureIconsSprites, foodIcons,
+        foodsSprites;
 
     bool loadedScenaryObjects = false, loadedFoodObjects = false, loadedCustomerObjects = false,
          loadedMiniRoomObjects = false;
@@ -55,8 +56,12 @@ public:
 
     std::shared_ptr<RecordList<SCSOBuilder>> GetScenaryObjects() const { return scenaryItems; }
     std::shared_ptr<RecordList<ItemSOBuilder>> GetFoodObjects() const { return foodItems; }
-    std::shared_ptr<RecordList<CustomerSOBuilder>> GetCustomerObjects() const { return customerItems; }
-    std::shared_ptr<RecordList<MiniRoomObjectFactory>> GetMiniRoomObjects() const { return miniRoomObjects; }
+    std::shared_ptr<RecordList<CustomerSOBuilder>> GetCustomerObjects() const {
+        return customerItems;
+    }
+    std::shared_ptr<RecordList<MiniRoomObjectFactory>> GetMiniRoomObjects() const {
+        return miniRoomObjects;
+    }
 
     void ReportState(Json& state) const override;
 

@@ -25,7 +25,9 @@ void ChangeFoodMenuButton::Awake() {
     if (auto* gm = GameManager::Instance) foodMenuHandlerUI = gm->foodMenuHandlerUI;
     if (auto* menus = Menus())
         menuChanged_ = menus->onFoodMenuChanged.Subscribe(
-            [this](Component*, const FoodMenuHandler::FoodMenuChanged& e) { HandleButtonStatus(e.type == foodMenu); });
+            [this](Component*, const FoodMenuHandler::FoodMenuChanged& e) {
+                HandleButtonStatus(e.type == foodMenu);
+            });
 }
 
 void ChangeFoodMenuButton::Start() {
@@ -48,9 +50,13 @@ void ChangeFoodMenuButton::SetInteractable(bool on) {
     if (button) button->interactable = on;
 }
 
-void ChangeFoodMenuButton::MakeActiveButton() { SetLook(true); }
+void ChangeFoodMenuButton::MakeActiveButton() {
+    SetLook(true);
+}
 
-void ChangeFoodMenuButton::MakeNotActiveButton() { SetLook(false); }
+void ChangeFoodMenuButton::MakeNotActiveButton() {
+    SetLook(false);
+}
 
 // The current menu's button cannot be pressed and glows; the others bounce to invite a tap.
 void ChangeFoodMenuButton::SetLook(bool current) {

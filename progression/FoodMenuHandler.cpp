@@ -7,9 +7,12 @@ namespace kb {
 
 const char* FoodMenuName(FoodMenuTypes type) {
     switch (type) {
-        case FoodMenuTypes::Japanese: return "Japanese";
-        case FoodMenuTypes::Korean: return "Korean";
-        case FoodMenuTypes::Chinese: return "Chinese";
+        case FoodMenuTypes::Japanese:
+            return "Japanese";
+        case FoodMenuTypes::Korean:
+            return "Korean";
+        case FoodMenuTypes::Chinese:
+            return "Chinese";
     }
     return "Japanese";
 }
@@ -41,6 +44,8 @@ void FoodMenuHandler::InitializeFoodMenusLevel() {
     foodMenusLevel.emplace(FoodMenuTypes::Chinese, 75);
 }
 
-void FoodMenuHandler::ReportState(Json& state) const { state["menu"] = FoodMenuName(currentType); }
+void FoodMenuHandler::ReportState(Json& state) const {
+    state["menu"] = FoodMenuName(currentType);
+}
 
 }  // namespace kb

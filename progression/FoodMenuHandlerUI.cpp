@@ -19,11 +19,14 @@ void FoodMenuHandlerUI::Start() {
     if (auto* gm = GameManager::Instance) menuHandler = gm->foodMenuHandler;
     if (menuHandler)
         menuChanged_ = menuHandler->onFoodMenuChanged.Subscribe(
-            [this](Component*, const FoodMenuHandler::FoodMenuChanged& e) { ShowMenu(static_cast<int>(e.type)); });
+            [this](Component*, const FoodMenuHandler::FoodMenuChanged& e) {
+                ShowMenu(static_cast<int>(e.type));
+            });
 }
 
 void FoodMenuHandlerUI::ShowMenu(int menu) {
-    const std::vector<CanvasGroup*>* panels[] = {&japaneseFoodButtons, &koreanFoodButtons, &chineseFoodButtons};
+    const std::vector<CanvasGroup*>* panels[] = {&japaneseFoodButtons, &koreanFoodButtons,
+                                                 &chineseFoodButtons};
     for (const auto* list : panels)
         for (CanvasGroup* g : *list) SetShown(g, false);
     if (menu < 0 || menu > 2) return;

@@ -30,7 +30,8 @@ void Inventory::Start() {
 void Inventory::Instance_onLoadedFoodObjects() {
     itemsList = ContentLoader::Instance->foodItems;
     auto* gm = GameManager::Instance;
-    FoodMenuTypes menu = gm && gm->foodMenuHandler ? gm->foodMenuHandler->currentType : FoodMenuTypes::Japanese;
+    FoodMenuTypes menu =
+        gm && gm->foodMenuHandler ? gm->foodMenuHandler->currentType : FoodMenuTypes::Japanese;
     BuildLists(menu);
     StartRoutine(InvokeInitializedEvent());
     if (isDebugMode) StartRoutine(UnlockAll());
@@ -52,8 +53,8 @@ std::optional<ItemList> Inventory::GetListOfItemsInCategory(BentoParts bentoPart
     return found;
 }
 
-std::optional<ItemList> Inventory::GetListOfItemsInCategoryOnMenu(BentoParts bentoParts,
-                                                                  FoodMenuTypes foodMenuType) const {
+std::optional<ItemList> Inventory::GetListOfItemsInCategoryOnMenu(
+    BentoParts bentoParts, FoodMenuTypes foodMenuType) const {
     auto inPart = GetListOfItemsInCategory(bentoParts);
     if (!inPart) return std::nullopt;
     ItemList found;

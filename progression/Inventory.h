@@ -26,7 +26,8 @@ public:
     };
 
     std::shared_ptr<ItemList> itemsList;  // the content loader's list itself
-    std::optional<ItemList> carbsList, proteinList, vegetableList, drinkList;  // absent: none qualifies
+    std::optional<ItemList> carbsList, proteinList, vegetableList,
+        drinkList;             // absent: none qualifies
     bool isDebugMode = false;  // scene-set
 
     Event<InventoryItemUnlocked> onInventoryItemUnlocked;
@@ -36,7 +37,8 @@ public:
     void Start() override;
 
     std::optional<ItemList> GetListOfItemsInCategory(BentoParts bentoParts) const;
-    std::optional<ItemList> GetListOfItemsInCategoryOnMenu(BentoParts bentoParts, FoodMenuTypes foodMenuType) const;
+    std::optional<ItemList> GetListOfItemsInCategoryOnMenu(BentoParts bentoParts,
+                                                           FoodMenuTypes foodMenuType) const;
     static bool CheckIfItemsMatch(const ItemSOBuilder* item1, const ItemSOBuilder* item2);
     ItemRef GetItem(const ItemSOBuilder* item) const;
     ItemRef GetItemNoNameCompare(const ItemSOBuilder* item) const { return GetItem(item); }

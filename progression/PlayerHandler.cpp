@@ -15,7 +15,9 @@ void PlayerHandler::SetMoney(std::int32_t value) {
     onMoneyChanged.Raise(this, {money});
 }
 
-void PlayerHandler::AddMoney(std::int32_t value) { SetMoney(money + value); }
+void PlayerHandler::AddMoney(std::int32_t value) {
+    SetMoney(money + value);
+}
 
 bool PlayerHandler::TryToPurchase(std::int32_t value) {
     if (money < value) return false;
@@ -52,8 +54,10 @@ std::int32_t PlayerHandler::GetLevel(std::int32_t exp) const {
     std::int32_t width = high - low;
     while (width > 1) {
         std::int32_t mid = low + width / 2;
-        if (Entry(mid) > exp) high = mid;
-        else low = mid;
+        if (Entry(mid) > exp)
+            high = mid;
+        else
+            low = mid;
         width = high - low;
     }
     return low;
@@ -64,7 +68,9 @@ std::int32_t PlayerHandler::GetXpForNextLevel() const {
     return at < maxLevel ? Entry(at + 1) : Entry(at);
 }
 
-std::int32_t PlayerHandler::GetCurrentLevelXp() const { return Entry(std::clamp(level, 0, maxLevel)); }
+std::int32_t PlayerHandler::GetCurrentLevelXp() const {
+    return Entry(std::clamp(level, 0, maxLevel));
+}
 
 void PlayerHandler::SetXpLevels() {
     xpLevels.assign(maxLevel + 1, 0);

@@ -32,19 +32,39 @@ void SetProperty(Node& n, AnimatedProperty p, float v) {
     auto& r = n.rect();
     auto* g = n.GetComponent<Graphic>();
     switch (p) {
-        case AnimatedProperty::PosX: r.anchoredPosition.x = v; break;
-        case AnimatedProperty::PosY: r.anchoredPosition.y = v; break;
-        case AnimatedProperty::ScaleX: r.scale.x = v; break;
-        case AnimatedProperty::ScaleY: r.scale.y = v; break;
-        case AnimatedProperty::Rotation: r.rotation = v; break;
-        case AnimatedProperty::ColorR: if (g) g->color.r = v; break;
-        case AnimatedProperty::ColorG: if (g) g->color.g = v; break;
-        case AnimatedProperty::ColorB: if (g) g->color.b = v; break;
-        case AnimatedProperty::ColorA: if (g) g->color.a = v; break;
+        case AnimatedProperty::PosX:
+            r.anchoredPosition.x = v;
+            break;
+        case AnimatedProperty::PosY:
+            r.anchoredPosition.y = v;
+            break;
+        case AnimatedProperty::ScaleX:
+            r.scale.x = v;
+            break;
+        case AnimatedProperty::ScaleY:
+            r.scale.y = v;
+            break;
+        case AnimatedProperty::Rotation:
+            r.rotation = v;
+            break;
+        case AnimatedProperty::ColorR:
+            if (g) g->color.r = v;
+            break;
+        case AnimatedProperty::ColorG:
+            if (g) g->color.g = v;
+            break;
+        case AnimatedProperty::ColorB:
+            if (g) g->color.b = v;
+            break;
+        case AnimatedProperty::ColorA:
+            if (g) g->color.a = v;
+            break;
         case AnimatedProperty::Fill:
             if (auto* i = n.GetComponent<Image>()) i->fillAmount = v;
             break;
-        case AnimatedProperty::Active: n.SetActive(v >= 0.5f); break;
+        case AnimatedProperty::Active:
+            n.SetActive(v >= 0.5f);
+            break;
     }
 }
 
@@ -72,9 +92,15 @@ void Animator::Play(const std::string& state) {
     Apply(*clip, 0);
 }
 
-void Animator::SetTrigger(const std::string& name) { triggers_[name] = true; }
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
-void Animator::SetBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::SetTrigger(const std::string& name) {
+    triggers_[name] = true;
+}
+void Animator::ResetTrigger(const std::string& name) {
+    triggers_.erase(name);
+}
+void Animator::SetBool(const std::string& name, bool value) {
+    bools_[name] = value;
+}
 bool Animator::GetBool(const std::string& name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
@@ -83,7 +109,9 @@ bool Animator::GetBool(const std::string& name) const {
 void Animator::Apply(const AnimationClip& clip, float t) {
     for (const auto& track : clip.tracks) {
         Node* target = track.path.empty() ? &node() : node().FindPath(track.path);
-        if (target) SetProperty(*target, track.property, Sample(track.keys, t, track.property == AnimatedProperty::Active));
+        if (target)
+            SetProperty(*target, track.property,
+                        Sample(track.keys, t, track.property == AnimatedProperty::Active));
     }
 }
 
@@ -100,7 +128,9 @@ void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
                 called = true;
             }
         }
-        if (!called) Log::Warning("Animation event \"" + e.function + "\" found no receiver on " + node().Path());
+        if (!called)
+            Log::Warning("Animation event \"" + e.function + "\" found no receiver on " +
+                         node().Path());
     }
 }
 

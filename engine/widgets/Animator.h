@@ -10,7 +10,19 @@ namespace kb {
 
 class Node;
 
-enum class AnimatedProperty { PosX, PosY, ScaleX, ScaleY, Rotation, ColorR, ColorG, ColorB, ColorA, Fill, Active };
+enum class AnimatedProperty {
+    PosX,
+    PosY,
+    ScaleX,
+    ScaleY,
+    Rotation,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Fill,
+    Active
+};
 
 struct AnimationKey {
     float time = 0;

@@ -36,7 +36,9 @@ void AudioSource::PlayOneShot(const std::string& sound, float volumeScale) {
     if (!sound.empty()) Launch(sound, volumeScale, false);
 }
 
-bool AudioSource::isPlaying() const { return voice_ >= 0 && engine().platform().audio().IsPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ >= 0 && engine().platform().audio().IsPlaying(voice_);
+}
 
 void AudioSource::Update(float) {
     // Volume and mute changes apply to what is already playing.

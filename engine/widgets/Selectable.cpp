@@ -10,7 +10,9 @@ void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = node().GetComponent<Graphic>();
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(node()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::InteractableAt(node());
+}
 
 void Selectable::Update(float) {
     if (!targetGraphic) return;

@@ -13,8 +13,12 @@ class Selectable : public Component, public PointerHandler {
 public:
     Selectable() = default;
     Selectable(const Selectable& o)
-        : Component(o), targetGraphic(o.targetGraphic), interactable(o.interactable),
-          normalColor(o.normalColor), pressedColor(o.pressedColor), disabledColor(o.disabledColor) {}
+        : Component(o),
+          targetGraphic(o.targetGraphic),
+          interactable(o.interactable),
+          normalColor(o.normalColor),
+          pressedColor(o.pressedColor),
+          disabledColor(o.disabledColor) {}
 
     Graphic* targetGraphic = nullptr;  // defaults to the node's own graphic
     bool interactable = true;

@@ -60,6 +60,8 @@ void Slider::OnPointerDown(const PointerEventData& e) {
     SetFromPointer(e.position);
 }
 
-void Slider::OnDrag(const PointerEventData& e) { SetFromPointer(e.position); }
+void Slider::OnDrag(const PointerEventData& e) {
+    SetFromPointer(e.position);
+}
 
 }  // namespace kb

@@ -12,7 +12,7 @@ namespace kb::sdl {
 // Triangles in a node's local space with texture coordinates, drawn through the node's world
 // matrix so rotation, scale and turn come out exact.
 class Mesh {
-  public:
+public:
     void Clear();
     bool empty() const { return indices_.empty(); }
 
@@ -25,7 +25,7 @@ class Mesh {
     void Draw(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& world, Vec2 offset,
               Color color) const;
 
-  private:
+private:
     std::vector<Vec2> positions_;
     std::vector<Vec2> uvs_;
     std::vector<int> indices_;

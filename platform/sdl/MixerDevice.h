@@ -18,7 +18,7 @@ namespace kb::sdl {
 class MixerDevice final : public AudioDevice {
     struct Token {};
 
-  public:
+public:
     // Opens the default output, or returns null and says why when there is none.
     static std::unique_ptr<MixerDevice> Open(std::string& error);
     explicit MixerDevice(Token) {}
@@ -34,7 +34,7 @@ class MixerDevice final : public AudioDevice {
     // Seconds of the decoded sound in the opened format; 0 when it cannot be decoded.
     double Length(const std::filesystem::path& path);
 
-  private:
+private:
     struct ChunkFreer {
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };

@@ -16,7 +16,7 @@ class Renderer;
 // A software-drawn picture of fixed size, for captures without (or beside) a window. Kept between
 // captures so textures load once.
 class Offscreen {
-  public:
+public:
     // Throws std::runtime_error when the surface or renderer cannot be made.
     Offscreen(int width, int height);
     ~Offscreen();
@@ -28,7 +28,7 @@ class Offscreen {
     // Draws the engine's scenes letterboxed to this size and writes them as PNG.
     bool Capture(const Engine& engine, const std::filesystem::path& png);
 
-  private:
+private:
     int width_;
     int height_;
     SurfacePtr surface_;

@@ -21,7 +21,7 @@ class Window;
 // The game's machine services through SDL2: a window (or none, for headless runs that need no
 // display), SDL_mixer audio with a silent fallback, PNG decoding and captures.
 class SdlPlatform final : public Platform {
-  public:
+public:
     struct Options {
         bool window = true;
         bool audio = true;
@@ -49,7 +49,7 @@ class SdlPlatform final : public Platform {
     bool OpenUrl(const std::string& address) override;
     Vec2 ScreenSize() const override;
 
-  private:
+private:
     // Declared in start-up order so everything closes before SDL itself.
     std::unique_ptr<sdl::SdlInit> init_;
     std::unique_ptr<sdl::MixerDevice> mixer_;

@@ -23,7 +23,7 @@ namespace kb::sdl {
 // Draws every scene of an engine onto an SDL_Renderer whose logical size is the canvas. Scenes go
 // back to front in load order, nodes in sibling order. Textures are cached for this renderer.
 class Renderer {
-  public:
+public:
     // Colour around and behind the canvas.
     static constexpr Color kBackdrop{0.09f, 0.08f, 0.1f, 1};
 
@@ -35,7 +35,7 @@ class Renderer {
     void Clear();
     void Draw(const Engine& engine);
 
-  private:
+private:
     void DrawNode(const Node& node, std::optional<Rect> clip);
     void DrawImage(const Node& node, const Image& image, const Outline* outline, float alpha);
     void DrawText(const Node& node, const Text& text, const Outline* outline, float alpha);

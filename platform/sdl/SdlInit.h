@@ -6,7 +6,7 @@ namespace kb::sdl {
 // window, so headless runs need no display. One at a time per process, as SDL_Quit ends all of
 // SDL. Throws std::runtime_error when SDL cannot start.
 class SdlInit {
-  public:
+public:
     explicit SdlInit(bool video);
     ~SdlInit();
     SdlInit(const SdlInit&) = delete;

@@ -22,7 +22,7 @@ namespace kb::sdl {
 // Fonts by file and size, and rendered labels for one SDL_Renderer. Labels not drawn for a while
 // are dropped, so changing text (timers, counters) does not pile up textures.
 class TextCache {
-  public:
+public:
     static constexpr const char* kFallbackFont =
         "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
@@ -39,7 +39,7 @@ class TextCache {
     // Call once per drawn frame.
     void EndFrame();
 
-  private:
+private:
     struct FontCloser {
         void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
     };

@@ -22,7 +22,7 @@ class Renderer;
 // The game's window: the canvas letterboxed at any size, mouse and touch delivered in canvas
 // pixels, F11 for fullscreen. Throws std::runtime_error when no window can be opened.
 class Window {
-  public:
+public:
     static constexpr int kDefaultWidth = 450;
     static constexpr int kDefaultHeight = 800;
 
@@ -43,7 +43,7 @@ class Window {
     Vec2 OutputSize() const;
     SDL_Window* handle() const { return window_.get(); }
 
-  private:
+private:
     // Returns false for a quit request.
     bool Handle(const SDL_Event& event);
     int PointerOf(std::int64_t finger, bool pressing);

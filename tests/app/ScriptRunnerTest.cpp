@@ -76,9 +76,12 @@ TEST_F(DriverFixture, LinesThatCannotRunAreReportedWithTheirNumberAndTheScriptGo
                   "press Q\ntap Canvas/Button\n"),
               1);
     std::string e = err.str();
-    for (const char* expected : {"line 1: tap Canvas/Nope: no node at", "line 2: tap Canvas/Off: cannot tap: it does not accept input",
-                                 "line 3: tap Canvas/Hidden: cannot tap: it is hidden", "line 4: fly away: unknown command",
-                                 "line 5: frames x: expected a frame count", "line 6: press Q: unknown key"})
+    for (const char* expected :
+         {"line 1: tap Canvas/Nope: no node at",
+          "line 2: tap Canvas/Off: cannot tap: it does not accept input",
+          "line 3: tap Canvas/Hidden: cannot tap: it is hidden",
+          "line 4: fly away: unknown command", "line 5: frames x: expected a frame count",
+          "line 6: press Q: unknown key"})
         EXPECT_NE(e.find(expected), std::string::npos) << e;
     EXPECT_EQ(counter->clicks, 1);
 }
@@ -97,7 +100,8 @@ TEST_F(DriverFixture, CoveredControlsCannotBeTapped) {
 
 TEST_F(DriverFixture, NodesPrintsTheTree) {
     EXPECT_EQ(Run("nodes\nnodes Canvas/Button\n"), 0);
-    EXPECT_NE(out.str().find("scene Test\n  Canvas\n    Button [Image, (unregistered), Button]\n      Label [Text]\n"),
+    EXPECT_NE(out.str().find("scene Test\n  Canvas\n    Button [Image, (unregistered), Button]\n   "
+                             "   Label [Text]\n"),
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("Hidden (hidden)"), std::string::npos);
@@ -109,7 +113,9 @@ TEST(Options, ParsesAndRefuses) {
         return ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error);
     };
     std::string error;
-    auto o = parse({"--headless", "--script", "-", "--seed", "7", "--fps", "30", "--data-dir", "/tmp/x"}, error);
+    auto o =
+        parse({"--headless", "--script", "-", "--seed", "7", "--fps", "30", "--data-dir", "/tmp/x"},
+              error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->script, "-");

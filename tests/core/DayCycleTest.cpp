@@ -67,8 +67,9 @@ TEST_F(DayFixture, StatesAdvanceInOrderWithRealTimeWaits) {
     EXPECT_EQ(entered.size(), 3u) << "PREPARING rests until the order is cleared";
     gm.ChangeGameState(State::ADMIN_END);
     w.Seconds(1);
-    EXPECT_EQ(entered, (std::vector<State>{State::BEGGINING, State::ADMIN_BEGIN, State::PREPARING, State::ADMIN_END,
-                                           State::DELIVERING, State::BEGGINING, State::ADMIN_BEGIN, State::PREPARING}));
+    EXPECT_EQ(entered, (std::vector<State>{State::BEGGINING, State::ADMIN_BEGIN, State::PREPARING,
+                                           State::ADMIN_END, State::DELIVERING, State::BEGGINING,
+                                           State::ADMIN_BEGIN, State::PREPARING}));
 }
 
 TEST_F(DayFixture, EndDayRepeatsEveryPreparingFrameAndTheDayEndsAfterDelivering) {
@@ -92,8 +93,11 @@ TEST_F(DayFixture, PayoutUsesFloatArithmeticAndEndingResetsTheDay) {
         float multiplier;
         int paid;
     };
-    for (const Case& c : {Case{"normal", 57, 1.05f, 59}, {"hard", 10, 1, 17}, {"easy", 57, 1, 45},
-                          {"normal", -12, 1, -12}, {"normal", 0, 1, 0}}) {
+    for (const Case& c : {Case{"normal", 57, 1.05f, 59},
+                          {"hard", 10, 1, 17},
+                          {"easy", 57, 1, 45},
+                          {"normal", -12, 1, -12},
+                          {"normal", 0, 1, 0}}) {
         difficulty.SetGameDifficulty(c.difficulty);
         player.SetMoney(100);
         gm.ChangeGameState(State::DELIVERING);

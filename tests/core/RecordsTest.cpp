@@ -15,7 +15,8 @@ const char* kOnigiri = R"({"type": "ItemSOBuilder", "itemName": "Onigiri", "bent
   "itemSprite": "OnigiriSprite", "itemIcon": null, "isUnlocked": true, "isPriceLocked": false,
   "isADsLocked": false, "isLevelLocked": false, "isRateUsLocked": false})";
 
-const char* kVoice = R"({"type": "AdministratorSoundSOBuilder", "welcome": ["Hi1", "Hi2"], "bye": [],
+const char* kVoice =
+    R"({"type": "AdministratorSoundSOBuilder", "welcome": ["Hi1", "Hi2"], "bye": [],
   "happyBento": ["Yum"], "sadBento": ["Oh"], "combo": ["Combo"]})";
 
 const char* kAmiru = R"({"type": "AdministratorSOBuilder", "administratorName": "Amiru",
@@ -57,7 +58,8 @@ TEST_F(RecordsFixture, RecordsReadWithReferencesToSharedDefinitions) {
     ASSERT_EQ(admins.size(), 1u);
     EXPECT_EQ(admins[0]->unlockableItem, items[0]) << "references yield the one definition";
     EXPECT_EQ(admins[0]->administratorSound->welcome, (std::vector<std::string>{"Hi1", "Hi2"}));
-    EXPECT_EQ(admins[0]->Outfit(2)->adminFullImage, "AmiruFull0") << "a single outfit is always outfit 0";
+    EXPECT_EQ(admins[0]->Outfit(2)->adminFullImage, "AmiruFull0")
+        << "a single outfit is always outfit 0";
 
     auto gallery = catalog->Label<GalleryPictureSOBuilder>("Gallery");
     ASSERT_EQ(gallery.size(), 1u);
@@ -94,11 +96,14 @@ TEST_F(RecordsFixture, BrokenRecordFilesAreSkippedWithAWarningNamingThem) {
     const Case cases[] = {
         {"Truncated", onigiri.substr(0, 40), "not a JSON object"},
         {"NoPrice", without("sellPrice"), "field \"sellPrice\": missing field"},
-        {"TextPrice", replaced("\"sellPrice\": 3", "\"sellPrice\": \"3\""), "field \"sellPrice\": expected a number"},
+        {"TextPrice", replaced("\"sellPrice\": 3", "\"sellPrice\": \"3\""),
+         "field \"sellPrice\": expected a number"},
         {"BadPart", replaced("\"Carbs\"", "\"Dessert\""), "field \"bentoCategory\": unknown value"},
-        {"FloatLevel", replaced("\"levelToUnlock\": 0", "\"levelToUnlock\": 1.5"), "expected a whole number"},
+        {"FloatLevel", replaced("\"levelToUnlock\": 0", "\"levelToUnlock\": 1.5"),
+         "expected a whole number"},
     };
-    for (const Case& c : cases) dir.WriteFile(std::string("Food/Slot1/Japanese/") + c.file + ".json", c.text);
+    for (const Case& c : cases)
+        dir.WriteFile(std::string("Food/Slot1/Japanese/") + c.file + ".json", c.text);
     Open();
     LogCapture log;
     auto items = catalog->Folder<ItemSOBuilder>("Food/Slot1/Japanese");
@@ -107,21 +112,24 @@ TEST_F(RecordsFixture, BrokenRecordFilesAreSkippedWithAWarningNamingThem) {
     for (const Case& c : cases) {
         bool found = false;
         for (const auto& line : log.lines())
-            found |= line.level == LogLevel::Warning && line.text.find(std::string(c.file) + ".json") != std::string::npos &&
+            found |= line.level == LogLevel::Warning &&
+                     line.text.find(std::string(c.file) + ".json") != std::string::npos &&
                      line.text.find(c.why) != std::string::npos;
         EXPECT_TRUE(found) << c.file << " should be reported with: " << c.why;
     }
 }
 
 TEST_F(RecordsFixture, AReferenceToAMissingRecordSkipsTheReferrer) {
-    dir.WriteFile("Administrators/Ghost.json",
-                  std::string(kAmiru).replace(std::string(kAmiru).find("\"Onigiri\""), 9, "\"Nothing\""));
+    dir.WriteFile(
+        "Administrators/Ghost.json",
+        std::string(kAmiru).replace(std::string(kAmiru).find("\"Onigiri\""), 9, "\"Nothing\""));
     Open();
     LogCapture log;
     auto admins = catalog->Folder<AdministratorSOBuilder>("Administrators");
     ASSERT_EQ(admins.size(), 1u);
     EXPECT_EQ(admins[0]->name, "Amiru");
-    EXPECT_TRUE(log.Contains("no readable ItemSOBuilder record named \"Nothing\"", LogLevel::Warning));
+    EXPECT_TRUE(
+        log.Contains("no readable ItemSOBuilder record named \"Nothing\"", LogLevel::Warning));
 }
 
 }  // namespace

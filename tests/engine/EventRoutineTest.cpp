@@ -18,13 +18,11 @@ TEST(Event, CallbackMayUnsubscribeItselfAndSubscribeOthersDuringRaise) {
     self = event.Subscribe([&](Component*, const int& v) {
         calls.push_back("self " + std::to_string(v));
         self.Reset();
-        late = event.Subscribe([&](Component*, const int& w) {
-            calls.push_back("late " + std::to_string(w));
-        });
+        late = event.Subscribe(
+            [&](Component*, const int& w) { calls.push_back("late " + std::to_string(w)); });
     });
-    Subscription other = event.Subscribe([&](Component*, const int& v) {
-        calls.push_back("other " + std::to_string(v));
-    });
+    Subscription other = event.Subscribe(
+        [&](Component*, const int& v) { calls.push_back("other " + std::to_string(v)); });
     event.Raise(nullptr, 1);
     event.Raise(nullptr, 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"self 1", "other 1", "other 2", "late 2"}));

@@ -13,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsJson(const std::string& text) { return ParseJson(text).has_value(); }
+bool IsJson(const std::string& text) {
+    return ParseJson(text).has_value();
+}
 
 TEST(DataDir, WholeFileOperations) {
     test::TempDir tmp;
@@ -89,7 +91,8 @@ TEST(Preferences, RoundTripThroughTheFile) {
     EXPECT_FLOAT_EQ(again.GetFloat("musicVolume"), 0.25f);
     EXPECT_EQ(again.GetString("language"), "Português");
     EXPECT_FALSE(again.HasKey("gone"));
-    EXPECT_EQ(again.GetString("gameDifficulty", "none"), "none") << "a value of another type reads as missing";
+    EXPECT_EQ(again.GetString("gameDifficulty", "none"), "none")
+        << "a value of another type reads as missing";
 }
 
 TEST(Preferences, CorruptFileIsKeptAsideAndDefaultsApply) {

@@ -39,7 +39,7 @@ TEST(Lifecycle, AwakeForAllBeforeAnyStartThenUpdatesInSceneOrder) {
     hidden.AddComponent<Recorder>(&j, "h");
     w.scene().Build();
     w.Frames(1);
-    Journal expected{"a.Awake", "b.Awake", "h.Awake", "a.OnEnable", "b.OnEnable",
+    Journal expected{"a.Awake", "b.Awake", "h.Awake",  "a.OnEnable", "b.OnEnable",
                      "a.Start", "b.Start", "a.Update", "b.Update"};
     EXPECT_EQ(j, expected);
 

@@ -67,14 +67,16 @@ TEST_F(SceneFileFixture, BrokenFilesNameTheFileNodeAndField) {
         const char* what;
     };
     const Case cases[] = {
-        {R"({"children":[{"name":"A","components":[{"type":"Sprocket"}]}]})", "A", "", "unknown component type"},
+        {R"({"children":[{"name":"A","components":[{"type":"Sprocket"}]}]})", "A", "",
+         "unknown component type"},
         {R"({"children":[{"name":"A","components":[{"type":"Image","colour":"#fff"}]}]})", "A",
          "Image.colour", "unknown field"},
         {R"({"children":[{"name":"A","components":[{"type":"Image","fillAmount":"full"}]}]})", "A",
          "Image.fillAmount", "expected"},
-        {R"({"children":[{"name":"A","components":[{"type":"Toggle","targetGraphic":"Nowhere"}]}]})", "A",
-         "Toggle.targetGraphic", "no node at path"},
-        {R"({"children":[{"name":"A","rect":{"anchor":"middle"}}]})", "A", "anchor", "unknown anchor"},
+        {R"({"children":[{"name":"A","components":[{"type":"Toggle","targetGraphic":"Nowhere"}]}]})",
+         "A", "Toggle.targetGraphic", "no node at path"},
+        {R"({"children":[{"name":"A","rect":{"anchor":"middle"}}]})", "A", "anchor",
+         "unknown anchor"},
         {R"({"children":[{"name":"A","include":"small"}]})", "A", "include", "includes itself"},
         {R"({"children":[{"name":"A"}, )", "", "", "not a JSON object"},
     };
@@ -86,10 +88,12 @@ TEST_F(SceneFileFixture, BrokenFilesNameTheFileNodeAndField) {
             std::string message = e.what();
             EXPECT_NE(message.find("small.json"), std::string::npos) << message;
             if (*c.node) {
-                EXPECT_NE(message.find(std::string("node \"") + c.node), std::string::npos) << message;
+                EXPECT_NE(message.find(std::string("node \"") + c.node), std::string::npos)
+                    << message;
             }
             if (*c.field) {
-                EXPECT_NE(message.find(std::string("field \"") + c.field), std::string::npos) << message;
+                EXPECT_NE(message.find(std::string("field \"") + c.field), std::string::npos)
+                    << message;
             }
             EXPECT_NE(message.find(c.what), std::string::npos) << message;
         }

@@ -27,9 +27,12 @@ TEST(Ease, CurvesHaveTheirShape) {
         float at;
         float expected;
     };
-    for (auto [ease, at, expected] : {Case{Ease::InQuad, 0.5f, 0.25f}, {Ease::OutQuad, 0.5f, 0.75f},
-                                      {Ease::InCubic, 0.5f, 0.125f}, {Ease::OutCubic, 0.5f, 0.875f},
-                                      {Ease::OutExpo, 0.5f, 0.96875f}, {Ease::InBounce, 0.5f, 0.234375f}})
+    for (auto [ease, at, expected] : {Case{Ease::InQuad, 0.5f, 0.25f},
+                                      {Ease::OutQuad, 0.5f, 0.75f},
+                                      {Ease::InCubic, 0.5f, 0.125f},
+                                      {Ease::OutCubic, 0.5f, 0.875f},
+                                      {Ease::OutExpo, 0.5f, 0.96875f},
+                                      {Ease::InBounce, 0.5f, 0.234375f}})
         EXPECT_NEAR(Evaluate(ease, at), expected, 1e-4) << static_cast<int>(ease);
 }
 

@@ -65,7 +65,8 @@ TEST_F(OrdersFixture, DrawCountsStayWithinTheLimitsAndEveryCountOccurs) {
             last = item->bentoCategory;
             ++counts[item->bentoCategory];
         }
-        for (BentoParts p : {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink})
+        for (BentoParts p :
+             {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink})
             seen[p].insert(counts[p]);
     }
     EXPECT_EQ(seen[BentoParts::Carbs], (std::set<int>{1, 2}));
@@ -77,7 +78,9 @@ TEST_F(OrdersFixture, DrawCountsStayWithinTheLimitsAndEveryCountOccurs) {
 TEST_F(OrdersFixture, OrdersArePricedFromTheirItemsAndAnnounced) {
     std::vector<const std::vector<ItemRef>*> announced;
     auto s = shop->orders.onOrderGenerated.Subscribe(
-        [&](Component*, const OrderHandler::OrderGenerated& e) { announced.push_back(e.orderItems); });
+        [&](Component*, const OrderHandler::OrderGenerated& e) {
+            announced.push_back(e.orderItems);
+        });
     shop->orders.RequestNewOrder();
     int price = 0;
     for (const auto& item : shop->orders.orderItems) price += item->sellPrice;
@@ -122,7 +125,8 @@ TEST_F(OrdersFixture, BentoCompartmentsHaveLimitsAndRemoveOneOccurrence) {
     Remove("Carrot");
     EXPECT_EQ(removed, 0) << "removing what is not there raises nothing";
     int cleared = 0;
-    auto c = shop->bento.onBentoClearedEvent.Subscribe([&](Component*, const EmptyRecord&) { ++cleared; });
+    auto c = shop->bento.onBentoClearedEvent.Subscribe(
+        [&](Component*, const EmptyRecord&) { ++cleared; });
     shop->bento.ClearBento();
     shop->bento.ClearBento();
     EXPECT_TRUE(shop->bento.GetItemsInBento().empty());

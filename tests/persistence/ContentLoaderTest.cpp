@@ -34,19 +34,22 @@ TEST_F(LoaderFixture, EmptyFoldersStillRaiseEveryEventOnceInOrder) {
     w->Frames(1);
     EXPECT_EQ(events, std::vector<std::string>{"food"}) << "food is announced in the start step";
     w->Frames(30);
-    EXPECT_EQ(events, (std::vector<std::string>{"food", "scenery", "everything", "customers", "miniroom"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"food", "scenery", "everything", "customers", "miniroom"}));
     EXPECT_TRUE(loader->foodItems->empty());
     EXPECT_TRUE(loader->customerItems->empty());
     EXPECT_TRUE(loader->alreadyLoaded);
 }
 
 TEST_F(LoaderFixture, RecordsArriveAsWorkingCopiesInNewLists) {
-    assets.WriteFile("records/Scenary/Counter/OakCounter.json",
-                     R"({"type":"SCSOBuilder","sprite":"OakCounterSprite","itemIcon":null,"category":"Counter",
+    assets.WriteFile(
+        "records/Scenary/Counter/OakCounter.json",
+        R"({"type":"SCSOBuilder","sprite":"OakCounterSprite","itemIcon":null,"category":"Counter",
                          "price":0,"levelToUnlock":0,"isADsLocked":false,"isLevelLocked":false,"isUnlocked":true})");
     for (int i = 0; i < 20; ++i)
-        assets.WriteFile("records/Customer/Guest" + std::to_string(i) + ".json",
-                         R"({"type":"CustomerSOBuilder","normal":"a","happy":"b","sad":"c","levelToShow":1,"xpToGive":5})");
+        assets.WriteFile(
+            "records/Customer/Guest" + std::to_string(i) + ".json",
+            R"({"type":"CustomerSOBuilder","normal":"a","happy":"b","sad":"c","levelToShow":1,"xpToGive":5})");
     Make();
     auto before = loader->customerItems;
     w->Frames(40);

@@ -26,10 +26,12 @@ struct ShippedFixture : ::testing::Test {
         w.Frames(40);
     }
     void ExpectPicture(const std::string& name, const std::string& owner) {
-        EXPECT_TRUE(!name.empty() && w.assets().GetSprite(name)) << owner << " names the missing picture \"" << name << "\"";
+        EXPECT_TRUE(!name.empty() && w.assets().GetSprite(name))
+            << owner << " names the missing picture \"" << name << "\"";
     }
     void ExpectSound(const std::string& name, const std::string& owner) {
-        EXPECT_TRUE(w.assets().GetSound(name)) << owner << " names the missing sound \"" << name << "\"";
+        EXPECT_TRUE(w.assets().GetSound(name))
+            << owner << " names the missing sound \"" << name << "\"";
     }
 };
 
@@ -43,12 +45,14 @@ TEST_F(ShippedFixture, FoodMenusHaveTheirItemsAndLocks) {
     int ads = 0, rate = 0;
     for (const auto& item : *loader.foodItems) {
         ++perPart[item->foodMenuType][item->bentoCategory];
-        EXPECT_EQ(item->name, item->itemName + "(Clone)") << "a food record is named by its item name";
+        EXPECT_EQ(item->name, item->itemName + "(Clone)")
+            << "a food record is named by its item name";
         EXPECT_GE(item->sellPrice, 2);
         EXPECT_LE(item->sellPrice, 15);
         ExpectPicture(item->itemSprite, item->itemName);
         ExpectPicture(item->Icon(), item->itemName);
-        if (item->foodMenuType == FoodMenuTypes::Japanese && item->isUnlocked) ++unlockedJapanese[item->bentoCategory];
+        if (item->foodMenuType == FoodMenuTypes::Japanese && item->isUnlocked)
+            ++unlockedJapanese[item->bentoCategory];
         if (item->foodMenuType == FoodMenuTypes::Korean) {
             EXPECT_TRUE(item->isLevelLocked && item->levelToUnlock >= 20) << item->itemName;
         }
@@ -59,7 +63,8 @@ TEST_F(ShippedFixture, FoodMenusHaveTheirItemsAndLocks) {
                 << item->itemName << " can never be unlocked";
         }
     }
-    for (BentoParts p : {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink}) {
+    for (BentoParts p :
+         {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink}) {
         EXPECT_EQ(perPart[FoodMenuTypes::Japanese][p], 6);
         EXPECT_EQ(perPart[FoodMenuTypes::Korean][p], 5);
         EXPECT_EQ(perPart[FoodMenuTypes::Chinese][p], 3);
@@ -74,7 +79,8 @@ TEST_F(ShippedFixture, CustomersSpreadOverTheLevels) {
     int atLevelOne = 0;
     for (const auto& c : *loader.customerItems) {
         atLevelOne += c->levelToShow == 1;
-        EXPECT_TRUE(c->levelToShow == 1 || (c->levelToShow >= 3 && c->levelToShow <= 40)) << c->name;
+        EXPECT_TRUE(c->levelToShow == 1 || (c->levelToShow >= 3 && c->levelToShow <= 40))
+            << c->name;
         EXPECT_GE(c->xpToGive, 8);
         EXPECT_LE(c->xpToGive, 30);
         for (const auto* face : {&c->normal, &c->happy, &c->sad}) ExpectPicture(*face, c->name);
@@ -88,7 +94,8 @@ TEST_F(ShippedFixture, AdministratorsHaveOutfitsVoicesAndTheirOwnItems) {
     for (const auto& a : admins) {
         names.insert(a->administratorName);
         ASSERT_TRUE(a->unlockableItem) << a->name;
-        EXPECT_TRUE(items.insert(a->unlockableItem->itemName).second) << "two administrators share an item";
+        EXPECT_TRUE(items.insert(a->unlockableItem->itemName).second)
+            << "two administrators share an item";
         EXPECT_TRUE(a->unlockableItem->isPriceLocked || a->unlockableItem->isADsLocked) << a->name;
         EXPECT_GE(a->levelToUnlock, 1);
         EXPECT_LE(a->levelToUnlock, 30);
@@ -105,11 +112,12 @@ TEST_F(ShippedFixture, AdministratorsHaveOutfitsVoicesAndTheirOwnItems) {
         EXPECT_EQ(voice.happyBento.size(), 2u);
         EXPECT_EQ(voice.sadBento.size(), 2u);
         EXPECT_EQ(voice.combo.size(), 1u);
-        for (const auto* lines : {&voice.welcome, &voice.bye, &voice.happyBento, &voice.sadBento, &voice.combo})
+        for (const auto* lines :
+             {&voice.welcome, &voice.bye, &voice.happyBento, &voice.sadBento, &voice.combo})
             for (const auto& s : *lines) ExpectSound(s, a->name);
     }
-    EXPECT_EQ(names, (std::set<std::string>{"Tomaki", "Rensu", "Oburo", "Velim", "Sorafu", "Gideli", "Amiru",
-                                            "Lumika", "MomoChiri", "Esuka"}));
+    EXPECT_EQ(names, (std::set<std::string>{"Tomaki", "Rensu", "Oburo", "Velim", "Sorafu", "Gideli",
+                                            "Amiru", "Lumika", "MomoChiri", "Esuka"}));
     auto gallery = catalog.Label<GalleryPictureSOBuilder>("Gallery");
     ASSERT_EQ(gallery.size(), 10u);
     for (const auto& g : gallery) {
@@ -155,7 +163,8 @@ TEST_F(ShippedFixture, SceneryAndMiniRoomHaveDefaultsAndPrices) {
 
 TEST_F(ShippedFixture, RecordNamesAreUniqueAndPlain) {
     std::set<std::string> seen;
-    for (const auto* folder : {"Food", "Customer", "Administrators", "AdministratorSounds", "Gallery", "Scenary", "MiniRoom"})
+    for (const auto* folder : {"Food", "Customer", "Administrators", "AdministratorSounds",
+                               "Gallery", "Scenary", "MiniRoom"})
         for (const RecordFile* r : w.engine().records().Label(folder)) {
             EXPECT_TRUE(seen.insert(r->name).second) << r->name;
             EXPECT_EQ(r->name.find_first_of(",-|:"), std::string::npos) << r->name;
@@ -173,7 +182,8 @@ TEST_F(ShippedFixture, TranslationTablesHoldEveryKey) {
         std::set<std::string> keys;
         for (const auto& entry : *table) {
             ASSERT_TRUE(entry.contains("keyName") && entry.contains("text")) << language;
-            EXPECT_FALSE(entry["text"].get<std::string>().empty()) << language << " " << entry["keyName"];
+            EXPECT_FALSE(entry["text"].get<std::string>().empty())
+                << language << " " << entry["keyName"];
             keys.insert(entry["keyName"].get<std::string>());
         }
         EXPECT_EQ(keys.size(), 90u) << language;

@@ -116,7 +116,7 @@ TEST(MixerTest, VoicesNameOnePlaybackEach) {
 
 // A window on SDL's offscreen video driver, which needs no display.
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // Plain software drawing: GL through EGL loads drivers that leak under the sanitizers.

@@ -31,7 +31,7 @@ struct Shot {
 // An SDL platform (headless and silent unless asked) driving an engine with one scene, over an
 // assets folder that tests may fill with pictures before the world is made.
 class SdlWorld {
-  public:
+public:
     explicit SdlWorld(std::filesystem::path assets = {},
                       SdlPlatform::Options options = {.window = false, .audio = false});
 
@@ -52,7 +52,7 @@ class SdlWorld {
                          const std::function<Rgba(int, int)>& pixel);
     static Shot ReadPng(const std::filesystem::path& file);
 
-  private:
+private:
     TempDir data_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<Assets> assets_;

@@ -61,7 +61,8 @@ TEST_F(InventoryFixture, UnlockingRaisesEveryTime) {
 
 TEST_F(InventoryFixture, LoadedEventComesOnceSixtyFrameEndsAfterTheFood) {
     int loaded = 0;
-    auto s = shop->inventory.onInventoryLoaded.Subscribe([&](Component*, const EmptyRecord&) { ++loaded; });
+    auto s = shop->inventory.onInventoryLoaded.Subscribe(
+        [&](Component*, const EmptyRecord&) { ++loaded; });
     shop->world.scene().Build();
     shop->world.Frames(59);
     EXPECT_EQ(loaded, 0);
@@ -81,7 +82,8 @@ TEST_F(InventoryFixture, DebugModeUnlocksEverythingQuietlyAfterTwoSeconds) {
     shop->world.Seconds(1.9);
     EXPECT_FALSE(shop->Item("Karaage")->isUnlocked);
     shop->world.Seconds(0.2);
-    for (const auto& item : *shop->inventory.itemsList) EXPECT_TRUE(item->isUnlocked) << item->itemName;
+    for (const auto& item : *shop->inventory.itemsList)
+        EXPECT_TRUE(item->isUnlocked) << item->itemName;
     EXPECT_EQ(unlocked, 0);
 }
 
@@ -100,9 +102,12 @@ TEST_F(InventoryFixture, MenusAreGatedByLevel) {
     shop->menus.SetFoodMenu(FoodMenuTypes::Korean);
     EXPECT_EQ(changes, 2) << "choosing the current menu announces it again";
     EXPECT_EQ(shop->menus.GetFoodMenuLevel(FoodMenuTypes::Chinese), 75);
-    for (auto [text, menu] : std::vector<std::pair<std::string, FoodMenuTypes>>{
-             {"Japanese", FoodMenuTypes::Japanese}, {"Korean", FoodMenuTypes::Korean},
-             {"Chinese", FoodMenuTypes::Chinese}, {"korean", FoodMenuTypes::Japanese}, {"", FoodMenuTypes::Japanese}})
+    for (auto [text, menu] :
+         std::vector<std::pair<std::string, FoodMenuTypes>>{{"Japanese", FoodMenuTypes::Japanese},
+                                                            {"Korean", FoodMenuTypes::Korean},
+                                                            {"Chinese", FoodMenuTypes::Chinese},
+                                                            {"korean", FoodMenuTypes::Japanese},
+                                                            {"", FoodMenuTypes::Japanese}})
         EXPECT_EQ(FoodMenuHandler::StringToEnum(text), menu) << text;
 }
 

@@ -11,7 +11,8 @@ struct PlayerFixture : ::testing::Test {
     PlayerHandler& player = w.root().CreateChild("player").AddComponent<PlayerHandler>();
     int levelUps = 0;
     std::vector<int> balances;
-    Subscription a = player.onLevelUp.Subscribe([this](Component*, const EmptyRecord&) { ++levelUps; });
+    Subscription a =
+        player.onLevelUp.Subscribe([this](Component*, const EmptyRecord&) { ++levelUps; });
     Subscription b = player.onMoneyChanged.Subscribe(
         [this](Component*, const PlayerHandler::MoneyChange& c) { balances.push_back(c.value); });
     void SetUp() override {
@@ -26,8 +27,17 @@ TEST_F(PlayerFixture, ThresholdTableFollowsItsFormula) {
     struct Row {
         int level, xp;
     };
-    for (auto [n, xp] : {Row{0, 0}, {1, 123}, {2, 304}, {3, 474}, {4, 656}, {5, 850}, {10, 2000},
-                         {50, 22000}, {99, 72666}, {100, 74000}, {101, 75346}})
+    for (auto [n, xp] : {Row{0, 0},
+                         {1, 123},
+                         {2, 304},
+                         {3, 474},
+                         {4, 656},
+                         {5, 850},
+                         {10, 2000},
+                         {50, 22000},
+                         {99, 72666},
+                         {100, 74000},
+                         {101, 75346}})
         EXPECT_EQ(t[static_cast<std::size_t>(n)], xp) << "level " << n;
     for (std::size_t n = 1; n < t.size(); ++n) EXPECT_LT(t[n - 1], t[n]);
 }
@@ -53,7 +63,8 @@ TEST_F(PlayerFixture, LevelsFollowExperienceWithOneEventPerGain) {
     player.SetXP(80000);
     EXPECT_EQ(player.level, 100);
     EXPECT_EQ(player.GetXpForNextLevel(), 75346);
-    for (auto [exp, level] : std::vector<std::pair<int, int>>{{-5, 0}, {0, 0}, {1, 0}, {122, 0}, {123, 1}, {2000, 10}, {1999, 9}})
+    for (auto [exp, level] : std::vector<std::pair<int, int>>{
+             {-5, 0}, {0, 0}, {1, 0}, {122, 0}, {123, 1}, {2000, 10}, {1999, 9}})
         EXPECT_EQ(player.GetLevel(exp), level) << exp;
 }
 

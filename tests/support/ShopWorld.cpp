@@ -7,21 +7,32 @@ const char* kParts[] = {"Carbs", "Protein", "Vegetables", "Drink"};
 const char* kMenus[] = {"Japanese", "Korean", "Chinese"};
 }  // namespace
 
-void Catalogue::Item(const std::string& name, BentoParts part, int sellPrice, bool unlocked, FoodMenuTypes menu) const {
+void Catalogue::Item(const std::string& name, BentoParts part, int sellPrice, bool unlocked,
+                     FoodMenuTypes menu) const {
     int p = static_cast<int>(part);
-    Json record = {{"type", "ItemSOBuilder"},   {"itemName", name},      {"bentoCategory", kParts[p]},
-                   {"foodMenuType", kMenus[static_cast<int>(menu)]}, {"buyPrice", 10}, {"sellPrice", sellPrice},
-                   {"levelToUnlock", 0},        {"itemSprite", name + "Sprite"}, {"itemIcon", nullptr},
-                   {"isUnlocked", unlocked},    {"isPriceLocked", !unlocked}, {"isADsLocked", false},
-                   {"isLevelLocked", false},    {"isRateUsLocked", false}};
-    dir_.WriteFile("records/Food/Slot" + std::to_string(p + 1) + "/" + kMenus[static_cast<int>(menu)] + "/" + name +
-                       ".json",
+    Json record = {{"type", "ItemSOBuilder"},
+                   {"itemName", name},
+                   {"bentoCategory", kParts[p]},
+                   {"foodMenuType", kMenus[static_cast<int>(menu)]},
+                   {"buyPrice", 10},
+                   {"sellPrice", sellPrice},
+                   {"levelToUnlock", 0},
+                   {"itemSprite", name + "Sprite"},
+                   {"itemIcon", nullptr},
+                   {"isUnlocked", unlocked},
+                   {"isPriceLocked", !unlocked},
+                   {"isADsLocked", false},
+                   {"isLevelLocked", false},
+                   {"isRateUsLocked", false}};
+    dir_.WriteFile("records/Food/Slot" + std::to_string(p + 1) + "/" +
+                       kMenus[static_cast<int>(menu)] + "/" + name + ".json",
                    record.dump());
 }
 
 void Catalogue::Customer(const std::string& name, int levelToShow, int xpToGive) const {
-    Json record = {{"type", "CustomerSOBuilder"}, {"normal", name + "Normal"}, {"happy", name + "Happy"},
-                   {"sad", name + "Sad"},         {"levelToShow", levelToShow}, {"xpToGive", xpToGive}};
+    Json record = {{"type", "CustomerSOBuilder"}, {"normal", name + "Normal"},
+                   {"happy", name + "Happy"},     {"sad", name + "Sad"},
+                   {"levelToShow", levelToShow},  {"xpToGive", xpToGive}};
     dir_.WriteFile("records/Customer/" + name + ".json", record.dump());
 }
 

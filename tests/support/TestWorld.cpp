@@ -38,7 +38,9 @@ void TestWorld::Frames(int count, float dt) {
     }
 }
 
-void TestWorld::Seconds(double seconds, float dt) { Frames(static_cast<int>(seconds / dt + 0.5), dt); }
+void TestWorld::Seconds(double seconds, float dt) {
+    Frames(static_cast<int>(seconds / dt + 0.5), dt);
+}
 
 void TestWorld::Tap(Vec2 p) {
     engine_->input().QueuePointer({PointerEvent::Type::Down, 0, p});
