@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "administrators/Administrator.h"
+#include "administrators/AdministratorHandler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "orders/AnimationsEnabler.h"
 #include "orders/CustomerHandler.h"
 #include "orders/OrderHandler.h"
 #include "progression/PlayerHandler.h"
@@ -41,8 +44,10 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     ResetDay();
-    // The delivery cue's length comes from the delivery animations once they are in the scene.
-    float cue = 0;
+    // The delivery cue's length: the clip count of the bento-closing animation.
+    float cue = AnimationsEnabler::Instance
+                    ? AnimationsEnabler::Instance->GetDeliveryAnimationsLenght()
+                    : 0;
     timeFromItemDelivery = cue - cue * timeFromItemDeliveryMultiplier;
     if (orderHandler)
         orderSuccess_ = orderHandler->onOrderSucessfull.Subscribe(
@@ -98,12 +103,14 @@ void GameManager::Handle(GameState state) {
             ChangeGameState(GameState::ADMIN_BEGIN);
             break;
         case GameState::ADMIN_BEGIN:
+            if (auto* admin = CurrentAdministrator()) admin->BeginBoost();
             ChangeGameState(GameState::PREPARING);
             break;
         case GameState::PREPARING:
             canPassTime = true;
             break;
         case GameState::ADMIN_END:
+            if (auto* admin = CurrentAdministrator()) admin->EndBoost();
             ChangeGameState(GameState::DELIVERING);
             break;
         case GameState::DELIVERING:
@@ -114,6 +121,10 @@ void GameManager::Handle(GameState state) {
             PayOut();
             break;
     }
+}
+
+Administrator* GameManager::CurrentAdministrator() const {
+    return administratorHandler ? administratorHandler->currentAdministrator : nullptr;
 }
 
 void GameManager::ResetDay() {

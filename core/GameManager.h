@@ -12,6 +12,7 @@
 namespace kb {
 
 class AdsInitializer;
+class Administrator;
 class AdministratorHandler;
 class BentoHandler;
 class BentoHandlerUI;
@@ -127,6 +128,7 @@ private:
     void PayOut();
     void UpdateDayTimer(float dt);
     void OrderHandler_onOrderSucessfull();
+    Administrator* CurrentAdministrator() const;
 
     Subscription orderSuccess_;
 };

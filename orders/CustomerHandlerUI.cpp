@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/widgets/Image.h"
+#include "orders/AnimationsEnabler.h"
 #include "orders/OrderHandler.h"
 
 namespace kb {
@@ -11,9 +12,11 @@ void CustomerHandlerUI::Start() {
     if (!gm) return;
     orderHandler = gm->orderHandler;
     customerHandler = gm->customerHandler;
-    // The delivery cue's length arrives with the delivery animations; until then the face hides
-    // as soon as the order is cleared.
-    timerWaitDeliveryBento = 0;
+    // The face leaves 0.3 of the delivery cue's length after the order is cleared.
+    const float cue = AnimationsEnabler::Instance
+                          ? AnimationsEnabler::Instance->GetDeliveryAnimationsLenght()
+                          : 0;
+    timerWaitDeliveryBento = cue + cue * -0.7f;
     if (customerHandler)
         changed_ = customerHandler->onCustomerChanged.Subscribe(
             [this](Component*, const CustomerHandler::CustomerChange& e) {
@@ -29,8 +32,16 @@ void CustomerHandlerUI::Start() {
         };
     };
     late_ = orderHandler->onOrderLate.Subscribe(face(&CustomerSOBuilder::sad));
-    success_ = orderHandler->onOrderSucessfull.Subscribe(face(&CustomerSOBuilder::happy));
-    failed_ = orderHandler->onOrderFailed.Subscribe(face(&CustomerSOBuilder::sad));
+    success_ = orderHandler->onOrderSucessfull.Subscribe(
+        [happy = face(&CustomerSOBuilder::happy)](Component* sender, const EmptyRecord& e) {
+            happy(sender, e);
+            if (AnimationsEnabler::Instance) AnimationsEnabler::Instance->StopAngryAnimation();
+        });
+    failed_ = orderHandler->onOrderFailed.Subscribe(
+        [this, sad = face(&CustomerSOBuilder::sad)](Component* sender, const EmptyRecord& e) {
+            sad(sender, e);
+            StartRoutine(AngryWhileFailed());
+        });
     cleared_ = orderHandler->onOrderClear.Subscribe(
         [this](Component*, const EmptyRecord&) { StartRoutine(HideAfterDelivery()); });
 }
@@ -41,6 +52,14 @@ void CustomerHandlerUI::SetCustomerSprite(const std::string& image) {
 
 void CustomerHandlerUI::Show(bool visible) {
     if (customerImage) customerImage->color = Color{1, 1, 1, visible ? 1.0f : 0.0f};
+}
+
+Routine CustomerHandlerUI::AngryWhileFailed() {
+    auto* cues = AnimationsEnabler::Instance;
+    if (!cues) co_return;
+    cues->PlayAngryAnimation();
+    co_await WaitRealSeconds(cues->GetAngryAnimationLenght());
+    if (AnimationsEnabler::Instance) AnimationsEnabler::Instance->StopAngryAnimation();
 }
 
 Routine CustomerHandlerUI::HideAfterDelivery() {

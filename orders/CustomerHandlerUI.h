@@ -23,6 +23,7 @@ public:
 private:
     void Show(bool visible);
     Routine HideAfterDelivery();
+    Routine AngryWhileFailed();  // the angry cue for its clip count in seconds
 
     Subscription changed_, late_, success_, failed_, cleared_;
 };

@@ -1,0 +1,63 @@
+#include "administrators/AdministratorComponents.h"
+
+#include "administrators/Administrator.h"
+#include "administrators/AdministratorCharacters.h"
+#include "administrators/AdministratorHandler.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/widgets/Text.h"
+#include "orders/AnimationsEnabler.h"
+#include "orders/ComboHandler.h"
+
+namespace kb {
+
+namespace {
+
+template <class T>
+void RegisterCharacter(ComponentRegistry& r, const char* name) {
+    r.Register<T>(name).template Base<Administrator>();
+}
+
+}  // namespace
+
+void RegisterAdministratorComponents(ComponentRegistry& r) {
+    // "administratorSO" names the character's record; it is read when the component wakes.
+    r.Register<Administrator>("Administrator")
+        .Field("administratorSO", &Administrator::administratorSOName)
+        .Field("selectOutfitIndex", &Administrator::selectOutfitIndex)
+        .Method("BeginBoost", &Administrator::BeginBoost)
+        .Method("EndBoost", &Administrator::EndBoost);
+    RegisterCharacter<TomakiScripts>(r, "TomakiScripts");
+    RegisterCharacter<RensuScripts>(r, "RensuScripts");
+    RegisterCharacter<OburoScripts>(r, "OburoScripts");
+    RegisterCharacter<VelimScripts>(r, "VelimScripts");
+    RegisterCharacter<SorafuScripts>(r, "SorafuScripts");
+    RegisterCharacter<GideliScripts>(r, "GideliScripts");
+    RegisterCharacter<AmiruScripts>(r, "AmiruScripts");
+    RegisterCharacter<LumikaScripts>(r, "LumikaScripts");
+    RegisterCharacter<MomoChiriScripts>(r, "MomoChiriScripts");
+    RegisterCharacter<EsukaScripts>(r, "EsukaScripts");
+
+    r.Register<AdministratorHandler>("AdministratorHandler")
+        .Field("administrators", &AdministratorHandler::administrators)
+        .Field("currentAdministrator", &AdministratorHandler::currentAdministrator)
+        .Method("EnableBeginBoost", &AdministratorHandler::EnableBeginBoost)
+        .Method("EnableEndBoost", &AdministratorHandler::EnableEndBoost);
+
+    r.Register<ComboHandler>("ComboHandler")
+        .Field("streakForCombo", &ComboHandler::streakForCombo)
+        .Field("currentStreak", &ComboHandler::currentStreak)
+        .Field("timeLooseStreak", &ComboHandler::timeLooseStreak)
+        .Field("adminComboAnimation", &ComboHandler::adminComboAnimation)
+        .Field("comboText", &ComboHandler::comboText)
+        .Field("comboTextSizeIncrease", &ComboHandler::comboTextSizeIncrease);
+
+    r.Register<AnimationsEnabler>("AnimationsEnabler")
+        .Field("angryAnimation", &AnimationsEnabler::angryAnimation)
+        .Field("heartAnimation", &AnimationsEnabler::heartAnimation)
+        .Field("bentoClosingAnimation", &AnimationsEnabler::bentoClosingAnimation)
+        .Field("coinReceivingAnimation", &AnimationsEnabler::coinReceivingAnimation)
+        .Method("PlayAngryAnimation", &AnimationsEnabler::PlayAngryAnimation)
+        .Method("StopAngryAnimation", &AnimationsEnabler::StopAngryAnimation);
+}
+
+}  // namespace kb
