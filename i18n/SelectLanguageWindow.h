@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/StateReporter.h"
+
+namespace kb {
+
+class Button;
+class Text;
+enum class Translations : std::int32_t;
+
+// The language window. It asks on the first start only: once a language is stored it hides
+// itself at start. The scene binds its close button to TranslationHandler.CloseLanguageWindow
+// and to hiding the window.
+class SelectLanguageWindow : public Component, public StateReporter {
+public:
+    Button* englishButton = nullptr;     // scene-set
+    Button* portugueseButton = nullptr;  // scene-set
+    Button* spanishButton = nullptr;     // scene-set
+    Button* italianButton = nullptr;     // scene-set
+    Text* closeButtonText = nullptr;     // scene-set; its parent node holds the close button
+
+    void Start() override;
+
+    // Applies the language; the buttons stay disabled until its texts are announced.
+    void SetLanguage(Translations language);
+    // For scene actions: one of the stored language names; anything else is ignored.
+    void SetLanguageByName(const std::string& name);
+    // true disables the four language buttons and the close button, false enables them.
+    void DisableButtonInteraction(bool enabled);
+    void Instance_onTranslationUpdated();
+
+    void ReportState(Json& state) const override;
+
+private:
+    Button* CloseButton() const;
+
+    Subscription translationUpdated_;
+};
+
+}  // namespace kb

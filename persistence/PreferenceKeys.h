@@ -1,0 +1,23 @@
+#pragma once
+
+namespace kb {
+
+// Names of the stored preferences, in one place so every reader and writer agrees on them.
+// Flags are tested by the key's existence; only isGameMute is compared with 1.
+struct PreferenceKeys {
+    static constexpr const char* currentLanguage = "CurrentLanguage";  // text: a Translations name
+    static constexpr const char* rateUs = "rateUS";                    // int
+    static constexpr const char* isGameMute = "isGameMute";            // int: 1 muted, 0 not
+    static constexpr const char* musicVolume = "musicVolume";          // float
+    static constexpr const char* sfxVolume = "sfxVolume";              // float
+    static constexpr const char* voicesVolume = "voicesVolume";        // float
+    static constexpr const char* tutorial = "tutorial";                // int
+    static constexpr const char* tutorialAdminWindow = "tutorialAdminWindow";          // int
+    static constexpr const char* tutorialPurchaseWindow = "tutorialPurchaseWindow";    // int
+    static constexpr const char* tutorialCustomizeWindow = "tutorialCustomizeWindow";  // int
+    static constexpr const char* gameDifficulty =
+        "gameDifficulty";  // int: 0 easy, 1 normal, 2 hard
+    static constexpr const char* dontShowNewsScreenAgain = "dontShowNewsScreenAgain";  // int
+};
+
+}  // namespace kb
