@@ -1,22 +1,43 @@
 #include "core/GameComponents.h"
 
+#include "core/DayTimeTrigger.h"
+#include "core/DisableInteractionGameState.h"
+#include "core/EndGameNotificationsDisableCheck.h"
+#include "core/EndGameNotificationsQueue.h"
 #include "core/Enumerations.h"
+#include "core/GameManagerUI.h"
+#include "core/OpenCloseSign.h"
 #include "core/GameDifficulty.h"
 #include "core/GameManager.h"
 #include "engine/ComponentRegistry.h"
+#include "i18n/I18nComponents.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/AudioSource.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
 #include "orders/BentoHandler.h"
+#include "orders/BentoHandlerUI.h"
+#include "orders/OrderHandlerUI.h"
+#include "orders/OrderSlot.h"
 #include "orders/CustomerHandler.h"
 #include "orders/CustomerHandlerUI.h"
 #include "orders/OrderHandler.h"
+#include "orders/PlayAudio.h"
 #include "persistence/ContentLoader.h"
 #include "progression/ChangeFoodMenuButton.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/FoodMenuHandlerUI.h"
 #include "progression/Inventory.h"
+#include "progression/ItemButton.h"
+#include "progression/ItemButtonsHandlerUI.h"
+#include "progression/PurchaseScreen.h"
+#include "progression/WalletLabels.h"
 #include "progression/PlayerHandler.h"
+#include "ui/AnimateWindowOpenClose.h"
+#include "ui/DisableSelf.h"
+#include "ui/ImageRaycastAlphaLimit.h"
 
 namespace kb {
 
@@ -36,6 +57,7 @@ void RegisterDayCycle(ComponentRegistry& r) {
         .Method("AddXP", &PlayerHandler::AddXP);
     r.Register<GameManager>("GameManager")
         .Field("bentoHandler", &GameManager::bentoHandler)
+        .Field("bentoHandlerUI", &GameManager::bentoHandlerUI)
         .Field("customerHandler", &GameManager::customerHandler)
         .Field("customerHandlerUI", &GameManager::customerHandlerUI)
         .Field("foodMenuHandler", &GameManager::foodMenuHandler)
@@ -54,6 +76,44 @@ void RegisterDayCycle(ComponentRegistry& r) {
         .Method("SetNextGameState", &GameManager::SetNextGameState);
 }
 
+void RegisterDayPresentation(ComponentRegistry& r) {
+    r.Register<GameManagerUI>("GameManagerUI")
+        .Field("dayPassingImage", &GameManagerUI::dayPassingImage)
+        .Field("skyImage", &GameManagerUI::skyImage)
+        .Field("normalSkyColor", &GameManagerUI::normalSkyColor)
+        .Field("nightSkyColor", &GameManagerUI::nightSkyColor)
+        .Field("menuWindow", &GameManagerUI::menuWindow)
+        .Field("menuButtonParent", &GameManagerUI::menuButtonParent)
+        .Field("menuButton", &GameManagerUI::menuButton)
+        .Field("admIconButton", &GameManagerUI::admIconButton)
+        .Field("startDayTitleText", &GameManagerUI::startDayTitleText)
+        .Field("startDayDescriptionText", &GameManagerUI::startDayDescriptionText)
+        .Field("buttonText", &GameManagerUI::buttonText)
+        .Field("endDayScreen", &GameManagerUI::endDayScreen)
+        .Field("endDayTitleText", &GameManagerUI::endDayTitleText)
+        .Field("endDayDescriptionText", &GameManagerUI::endDayDescriptionText)
+        .Field("endDayButtonText", &GameManagerUI::endDayButtonText)
+        .Field("endDayClosedSign", &GameManagerUI::endDayClosedSign)
+        .Field("openCloseSignText", &GameManagerUI::openCloseSignText)
+        .Method("ChangeSKyColor", &GameManagerUI::ChangeSKyColor);
+    r.Register<OpenCloseSign>("OpenCloseSign")
+        .Field("sign", &OpenCloseSign::sign)
+        .Field("startDayWindow", &OpenCloseSign::startDayWindow)
+        .Field("clickIndicator", &OpenCloseSign::clickIndicator)
+        .Field("rotateSpeed", &OpenCloseSign::rotateSpeed)
+        .Field("moveSpeed", &OpenCloseSign::moveSpeed)
+        .Field("visiblePosition", &OpenCloseSign::visiblePosition)
+        .Field("hiddenPosition", &OpenCloseSign::hiddenPosition);
+    r.Register<DisableInteractionGameState>("DisableInteractionGameState")
+        .Field("gameState", &DisableInteractionGameState::gameState);
+    r.Register<EndGameNotificationsQueue>("EndGameNotificationsQueue").Method("PopNotification",
+                                                                              &EndGameNotificationsQueue::PopNotification);
+    r.Register<EndGameNotificationsDisableCheck>("EndGameNotificationsDisableCheck");
+    r.Register<DayTimeTrigger>("DayTimeTrigger")
+        .Field("fraction", &DayTimeTrigger::fraction)
+        .Field("onReached", &DayTimeTrigger::onReached);
+}
+
 void RegisterOrders(ComponentRegistry& r) {
     r.Register<ContentLoader>("ContentLoader");
     r.Register<BentoHandler>("BentoHandler")
@@ -67,6 +127,18 @@ void RegisterOrders(ComponentRegistry& r) {
         .Method("DeliverOrder", &OrderHandler::DeliverOrder)
         .Method("CheckForMatch", &OrderHandler::CheckForMatch);
     r.Register<CustomerHandler>("CustomerHandler");
+    r.Register<OrderSlot>("OrderSlot").Field("slotImage", &OrderSlot::slotImage);
+    r.Register<OrderHandlerUI>("OrderHandlerUI")
+        .Field("orderTimerSlider", &OrderHandlerUI::orderTimerSlider)
+        .Field("orderSlots", &OrderHandlerUI::orderSlots)
+        .Field("deliveryTimerFilledImage", &OrderHandlerUI::deliveryTimerFilledImage);
+    r.Register<BentoHandlerUI>("BentoHandlerUI")
+        .Field("emptyItemObject", &BentoHandlerUI::emptyItemObject)
+        .Field("carbsPlace", &BentoHandlerUI::carbsPlace)
+        .Field("proteinPlace", &BentoHandlerUI::proteinPlace)
+        .Field("vegetablePlace", &BentoHandlerUI::vegetablePlace)
+        .Field("drinkPlace", &BentoHandlerUI::drinkPlace)
+        .Field("itemSpacing", &BentoHandlerUI::itemSpacing);
     r.Register<CustomerHandlerUI>("CustomerHandlerUI")
         .Field("customerImage", &CustomerHandlerUI::customerImage);
 }
@@ -79,8 +151,50 @@ void RegisterProgression(ComponentRegistry& r) {
         .Field("japaneseFoodButtons", &FoodMenuHandlerUI::japaneseFoodButtons)
         .Field("koreanFoodButtons", &FoodMenuHandlerUI::koreanFoodButtons)
         .Field("chineseFoodButtons", &FoodMenuHandlerUI::chineseFoodButtons);
+    RegisterEnum<ItemButton::State>({"STOPPED", "PREPARING", "DISABLED"});
+    r.Register<ItemButton>("ItemButton")
+        .Field("item", &ItemButton::item)
+        .Field("currentState", &ItemButton::currentState);
+    r.Register<ItemButtonsHandlerUI>("ItemButtonsHandlerUI")
+        .Field("buttonsWindows", &ItemButtonsHandlerUI::buttonsWindows)
+        .Method("SelectNextButtonWindow", &ItemButtonsHandlerUI::SelectNextButtonWindow)
+        .Method("SelectPreviousButtonWindow", &ItemButtonsHandlerUI::SelectPreviousButtonWindow);
+    r.Register<PurchaseScreen>("PurchaseScreen")
+        .Field("purchaseScreen", &PurchaseScreen::purchaseScreen)
+        .Field("title", &PurchaseScreen::title)
+        .Field("description", &PurchaseScreen::description)
+        .Field("yesButton", &PurchaseScreen::yesButton)
+        .Field("noButton", &PurchaseScreen::noButton)
+        .Field("notEnoughScreen", &PurchaseScreen::notEnoughScreen)
+        .Field("purchaseNotEnoughMoneyTitleText", &PurchaseScreen::purchaseNotEnoughMoneyTitleText)
+        .Field("purchaseNotEnoughMoneyText", &PurchaseScreen::purchaseNotEnoughMoneyText)
+        .Field("notEnoughMoneyCloseButtonText", &PurchaseScreen::notEnoughMoneyCloseButtonText);
+    r.Register<WalletLabels>("WalletLabels")
+        .Field("moneyText", &WalletLabels::moneyText)
+        .Field("levelText", &WalletLabels::levelText)
+        .Field("xpText", &WalletLabels::xpText);
     r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton")
         .Field("foodMenu", &ChangeFoodMenuButton::foodMenu);
+}
+
+void RegisterEffects(ComponentRegistry& r) {
+    r.Register<PlayAudio>("PlayAudio")
+        .Field("voiceSource", &PlayAudio::voiceSource)
+        .Field("buttonSource", &PlayAudio::buttonSource)
+        .Field("cashSource", &PlayAudio::cashSource)
+        .Field("closeWindowSource", &PlayAudio::closeWindowSource)
+        .Field("openWindowSource", &PlayAudio::openWindowSource)
+        .Method("PlayButtonSFX", &PlayAudio::PlayButtonSFX);
+    r.Register<AnimateWindowOpenClose>("AnimateWindowOpenClose")
+        .Field("windowToAnimate", &AnimateWindowOpenClose::windowToAnimate)
+        .Field("speed", &AnimateWindowOpenClose::speed)
+        .Method("DisableObject", &AnimateWindowOpenClose::DisableObject);
+    r.Register<DisableSelf>("DisableSelf")
+        .Field("timerDisableSelf", &DisableSelf::timerDisableSelf)
+        .Field("timeToDisable", &DisableSelf::timeToDisable)
+        .Method("DisableInstant", &DisableSelf::DisableInstant)
+        .Method("DisableInstantObject", &DisableSelf::DisableInstantObject);
+    r.Register<ImageRaycastAlphaLimit>("ImageRaycastAlphaLimit");
 }
 
 }  // namespace
@@ -89,8 +203,11 @@ void RegisterGameComponents() {
     RegisterCatalogueEnums();
     auto& registry = ComponentRegistry::Instance();
     RegisterDayCycle(registry);
+    RegisterDayPresentation(registry);
     RegisterOrders(registry);
     RegisterProgression(registry);
+    RegisterEffects(registry);
+    RegisterI18nComponents(registry);
 }
 
 }  // namespace kb

@@ -28,6 +28,7 @@ Scene::Scene(Engine& engine, std::string name)
 
 // The scheduler is declared after the root, so sequences end before the nodes they run on.
 Scene::~Scene() {
+    tearingDown_ = true;
     if (built_) NotifyDestroy(*root_);
 }
 

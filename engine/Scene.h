@@ -37,6 +37,8 @@ public:
     // Calls Awake on every component in scene order, then OnEnable on those that are visible.
     void Build();
     bool built() const { return built_; }
+    // True while the scene is being destroyed: components hear OnDisable without being hidden.
+    bool tearingDown() const { return tearingDown_; }
 
     void Frame();
     void EndOfFrame();
@@ -58,6 +60,7 @@ private:
     Tweens tweens_;
     RoutineScheduler routines_;
     bool built_ = false;
+    bool tearingDown_ = false;
     std::vector<Node*> destroyQueue_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/ComponentRegistry.h"
@@ -60,43 +61,54 @@ struct Reader {
             if (preset == p.name) {
                 r.anchorMin = p.min;
                 r.anchorMax = p.max;
+                // A stretched axis fills its parent unless a size or offsets say otherwise.
+                if (p.min.x != p.max.x) r.sizeDelta.x = 0;
+                if (p.min.y != p.max.y) r.sizeDelta.y = 0;
                 return;
             }
         ctx.field = "anchor";
         ctx.Fail("unknown anchor preset \"" + preset + "\"");
     }
 
+    // Keys apply in this order whatever the file's order, since offsets depend on the pivot and
+    // a stretching preset resets the size along the axes it stretches.
     void ReadRect(RectTransform& r, const Json& j) {
         if (!j.is_object()) ctx.Fail("\"rect\" must be an object");
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            const std::string& k = it.key();
-            const Json& v = it.value();
-            ctx.field = "rect." + k;
-            if (k == "anchor") {
-                if (!v.is_string()) ctx.Fail("expected an anchor preset name");
-                ReadAnchorPreset(r, v.get<std::string>());
-            } else if (k == "anchorMin")
-                r.anchorMin = ReadVec(v, "rect.anchorMin");
-            else if (k == "anchorMax")
-                r.anchorMax = ReadVec(v, "rect.anchorMax");
-            else if (k == "pivot")
-                r.pivot = ReadVec(v, "rect.pivot");
-            else if (k == "pos")
-                r.anchoredPosition = ReadVec(v, "rect.pos");
-            else if (k == "size")
-                r.sizeDelta = ReadVec(v, "rect.size");
-            else if (k == "scale")
-                r.scale =
-                    v.is_number() ? Vec2{v.get<float>(), v.get<float>()} : ReadVec(v, "rect.scale");
-            else if (k == "rotation" || k == "turn") {
-                if (!v.is_number()) ctx.Fail("expected a number");
-                (k == "rotation" ? r.rotation : r.turn) = v.get<float>();
-            } else if (k == "offsets")
-                ReadOffsets(r, v);
-            else
+        static const std::vector<std::string> kOrder = {"anchor", "anchorMin", "anchorMax", "pivot", "size",
+                                                        "pos", "offsets", "scale", "rotation", "turn"};
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (std::find(kOrder.begin(), kOrder.end(), it.key()) == kOrder.end()) {
+                ctx.field = "rect." + it.key();
                 ctx.Fail("unknown field");
-        }
+            }
+        for (const std::string& k : kOrder)
+            if (auto it = j.find(k); it != j.end()) ReadRectField(r, k, *it);
         ctx.field.clear();
+    }
+
+    void ReadRectField(RectTransform& r, const std::string& k, const Json& v) {
+        ctx.field = "rect." + k;
+        if (k == "anchor") {
+            if (!v.is_string()) ctx.Fail("expected an anchor preset name");
+            ReadAnchorPreset(r, v.get<std::string>());
+        } else if (k == "anchorMin") {
+            r.anchorMin = ReadVec(v, "rect.anchorMin");
+        } else if (k == "anchorMax") {
+            r.anchorMax = ReadVec(v, "rect.anchorMax");
+        } else if (k == "pivot") {
+            r.pivot = ReadVec(v, "rect.pivot");
+        } else if (k == "pos") {
+            r.anchoredPosition = ReadVec(v, "rect.pos");
+        } else if (k == "size") {
+            r.sizeDelta = ReadVec(v, "rect.size");
+        } else if (k == "scale") {
+            r.scale = v.is_number() ? Vec2{v.get<float>(), v.get<float>()} : ReadVec(v, "rect.scale");
+        } else if (k == "offsets") {
+            ReadOffsets(r, v);
+        } else {
+            if (!v.is_number()) ctx.Fail("expected a number");
+            (k == "rotation" ? r.rotation : r.turn) = v.get<float>();
+        }
     }
 
     // Insets [left, top, right, bottom] from the anchors, for stretched rectangles.

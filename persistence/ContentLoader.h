@@ -63,6 +63,9 @@ public:
         return miniRoomObjects;
     }
 
+    // The authored definitions, for components that name a record in the scene.
+    RecordCatalog& catalog() { return *catalog_; }
+
     void ReportState(Json& state) const override;
 
 private:

@@ -9,7 +9,7 @@ cd "$work"
 unset DISPLAY
 printf 'frames 3\nnodes\nshot a.png\nquit\n' | "$game" --headless --script - --data-dir "$work/data" > out.txt
 grep -q "^scene Game" out.txt || { echo "no node tree:"; cat out.txt; exit 1; }
-grep -q "DifficultyPanel" out.txt || { echo "the game scene's nodes are missing"; exit 1; }
+grep -q "ItemPanel" out.txt || { echo "the game scene's nodes are missing"; exit 1; }
 size=$(identify -format '%w x %h' a.png)
 [ "$size" = "720 x 1280" ] || { echo "picture is $size"; exit 1; }
 # A drawn scene has many colours; an empty one has one.

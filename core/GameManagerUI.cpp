@@ -1,0 +1,90 @@
+#include "core/GameManagerUI.h"
+
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "i18n/TranslationHandler.h"
+
+namespace kb {
+
+using State = GameManager::GameState;
+
+void GameManagerUI::Start() {
+    if (auto* gm = GameManager::Instance)
+        stateChanged_ = gm->onGameStateChanged.Subscribe(
+            [this](Component*, const GameManager::GameStateChanged& e) { OnStateChanged(e.state); });
+    if (auto* translations = TranslationHandler::Instance)
+        translated_ = translations->onTranslationUpdated.Subscribe(
+            [this](Component*, const EmptyRecord&) { UpdateTexts(); });
+}
+
+void GameManagerUI::OnStateChanged(State state) {
+    auto& tweens = scene().tweens();
+    switch (state) {
+        case State::BEGGINING:
+            SetMenuReachable(false);
+            if (menuButtonParent) tweens.MoveX(*menuButtonParent, -700, 2, Ease::InQuad);
+            break;
+        case State::END:
+            if (endDayScreen) endDayScreen->SetActive(true);
+            break;
+        case State::STOPPED:
+            if (dayPassingImage) {
+                dayPassingImage->fillAmount = 0;
+                tweens.Fill(dayPassingImage->node(), 1, 2);
+            }
+            SetMenuReachable(true);
+            if (menuButtonParent) tweens.MoveX(*menuButtonParent, 80, 2, Ease::OutQuad);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManagerUI::SetMenuReachable(bool reachable) {
+    if (menuButton)
+        if (auto* button = menuButton->GetComponent<Button>()) button->interactable = reachable;
+    if (admIconButton) admIconButton->interactable = reachable;
+}
+
+void GameManagerUI::Update(float) {
+    auto* gm = GameManager::Instance;
+    if (!gm || !dayPassingImage) return;
+    if (gm->currentState == State::STOPPED || gm->currentState == State::END) return;
+    dayPassingImage->fillAmount = gm->dayLenght > 0 ? gm->gameTimer / gm->dayLenght : 0;
+}
+
+Button* GameManagerUI::GetEndDayButton() const {
+    if (!endDayButtonText || !endDayButtonText->node().parent()) return nullptr;
+    return endDayButtonText->node().parent()->GetComponent<Button>();
+}
+
+void GameManagerUI::ChangeSKyColor() {
+    auto* gm = GameManager::Instance;
+    if (!gm || !skyImage || gm->gameTimer > 0.3f * gm->dayLenght) return;
+    Image* sky = skyImage;
+    Color from = normalSkyColor, to = nightSkyColor;
+    scene().tweens().Value(&sky->node(), 0, 1, gm->gameTimer, [sky, from, to](float t) {
+        sky->color = Lerp(from, to, t);
+        sky->color.a = 1;
+    });
+}
+
+void GameManagerUI::UpdateTexts() {
+    const GameText& t = TranslationHandler::Instance->gameText;
+    auto set = [](Text* label, const std::string& text) {
+        if (label) label->text = text;
+    };
+    set(startDayTitleText, t.startDayTitleText);
+    set(startDayDescriptionText, t.startDayDescriptionText);
+    set(buttonText, t.letsGoText);
+    set(endDayTitleText, t.endDayTitleText);
+    set(endDayDescriptionText, t.endDayDescriptionText);
+    set(endDayButtonText, t.niceText);
+    set(endDayClosedSign, t.closedText);
+    set(openCloseSignText, t.closedText);
+}
+
+}  // namespace kb

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/GameManager.h"
+#include "engine/Math.h"
+
+namespace kb {
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+// The day as the player sees it: the bar of day time left, the evening sky, the menu sliding
+// away during a day, the end-of-day screen and the texts of the day windows.
+class GameManagerUI : public Component {
+public:
+    Image* dayPassingImage = nullptr;  // scene-set
+    Image* skyImage = nullptr;
+    Color normalSkyColor = Color::White();
+    Color nightSkyColor{0.45f, 0.35f, 0.6f, 1};
+    Node* menuWindow = nullptr;
+    Node* menuButtonParent = nullptr;
+    Node* menuButton = nullptr;
+    Button* admIconButton = nullptr;
+    Text* startDayTitleText = nullptr;
+    Text* startDayDescriptionText = nullptr;
+    Text* buttonText = nullptr;
+    Node* endDayScreen = nullptr;
+    Text* endDayTitleText = nullptr;
+    Text* endDayDescriptionText = nullptr;
+    Text* endDayButtonText = nullptr;
+    Text* endDayClosedSign = nullptr;
+    Text* openCloseSignText = nullptr;
+
+    void Start() override;
+    void Update(float dt) override;
+
+    // The end-of-day screen's button, for others to attach their actions to.
+    Button* GetEndDayButton() const;
+    void ChangeSKyColor();
+
+private:
+    void OnStateChanged(GameManager::GameState state);
+    void SetMenuReachable(bool reachable);
+    void UpdateTexts();
+
+    Subscription stateChanged_, translated_;
+};
+
+}  // namespace kb

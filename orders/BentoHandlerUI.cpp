@@ -1,0 +1,75 @@
+#include "orders/BentoHandlerUI.h"
+
+#include "core/GameManager.h"
+#include "engine/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "ui/ImageRaycastAlphaLimit.h"
+
+namespace kb {
+
+void BentoHandlerUI::Start() {
+    if (auto* gm = GameManager::Instance) bentoHandler = gm->bentoHandler;
+    if (!bentoHandler) return;
+    added_ = bentoHandler->onItemAddedEvent.Subscribe(
+        [this](Component*, const BentoHandler::ItemAddedEvent& e) { ShowItem(e.item); });
+    cleared_ = bentoHandler->onBentoClearedEvent.Subscribe([this](Component*, const EmptyRecord&) { Clear(); });
+}
+
+Node* BentoHandlerUI::PlaceOf(BentoParts part) const {
+    switch (part) {
+        case BentoParts::Carbs: return carbsPlace;
+        case BentoParts::Protein: return proteinPlace;
+        case BentoParts::Vegetables: return vegetablePlace;
+        case BentoParts::Drink: return drinkPlace;
+    }
+    return nullptr;
+}
+
+void BentoHandlerUI::ShowItem(const ItemRef& item) {
+    Node* place = item ? PlaceOf(item->bentoCategory) : nullptr;
+    if (!place || !emptyItemObject) return;
+    Node& picture = place->AddChild(emptyItemObject->Clone());
+    picture.SetName(item->name);
+    auto* image = picture.GetComponent<Image>();
+    if (!image) image = &picture.AddComponent<Image>();
+    image->sprite = item->itemSprite;
+    auto* button = picture.GetComponent<Button>();
+    if (!button) button = &picture.AddComponent<Button>();
+    if (!picture.GetComponent<ImageRaycastAlphaLimit>()) picture.AddComponent<ImageRaycastAlphaLimit>();
+    Node* tapped = &picture;
+    button->onClick.AddListener([this, item, tapped] {
+        if (bentoHandler) bentoHandler->RemoveItemOfPart(item);
+        tapped->Destroy();
+    });
+    picture.SetActive(true);
+}
+
+void BentoHandlerUI::Clear() {
+    for (Node* place : {carbsPlace, proteinPlace, vegetablePlace, drinkPlace})
+        if (place)
+            for (std::size_t i = 0; i < place->childCount(); ++i) place->child(i)->Destroy();
+}
+
+std::vector<Node*> BentoHandlerUI::GetItemsInBento() const {
+    std::vector<Node*> pictures;
+    for (Node* place : {carbsPlace, proteinPlace, vegetablePlace, drinkPlace})
+        if (place)
+            for (std::size_t i = 0; i < place->childCount(); ++i)
+                if (!place->child(i)->destroyed()) pictures.push_back(place->child(i));
+    return pictures;
+}
+
+// Pictures of one compartment stand side by side, centred, whatever was taken out.
+void BentoHandlerUI::Update(float) {
+    for (Node* place : {carbsPlace, proteinPlace, vegetablePlace, drinkPlace}) {
+        if (!place) continue;
+        std::vector<Node*> shown;
+        for (std::size_t i = 0; i < place->childCount(); ++i)
+            if (!place->child(i)->destroyed()) shown.push_back(place->child(i));
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            shown[i]->rect().anchoredPosition.x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * itemSpacing;
+    }
+}
+
+}  // namespace kb

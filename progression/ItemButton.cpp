@@ -1,0 +1,179 @@
+#include "progression/ItemButton.h"
+
+#include "core/GameManager.h"
+#include "engine/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "i18n/TranslationHandler.h"
+#include "orders/BentoHandlerUI.h"
+#include "orders/OrderHandler.h"
+#include "persistence/ContentLoader.h"
+#include "progression/FoodMenuHandler.h"
+#include "progression/Inventory.h"
+#include "progression/PlayerHandler.h"
+#include "progression/PurchaseScreen.h"
+
+namespace kb {
+
+using GameState = GameManager::GameState;
+
+void ItemButton::Awake() {
+    thisButton = node().GetComponent<Button>();
+    if (auto* loader = ContentLoader::Instance) itemSOBuilder = loader->catalog().Definition<ItemSOBuilder>(item);
+}
+
+void ItemButton::Start() {
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
+    if (gm->bentoHandlerUI) gm->bentoHandlerUI->AddItemButton(this);
+    stateChanged_ = gm->onGameStateChanged.Subscribe([this](Component*, const GameManager::GameStateChanged& e) {
+        ChangeCurrentState(e.state == GameState::PREPARING ? State::PREPARING : State::STOPPED);
+    });
+    if (Inventory* inventory = gm->inventory) {
+        inventoryLoaded_ = inventory->onInventoryLoaded.Subscribe([this](Component*, const EmptyRecord&) { Reread(); });
+        itemUnlocked_ = inventory->onInventoryItemUnlocked.Subscribe(
+            [this](Component*, const Inventory::InventoryItemUnlocked& e) {
+                if (!Inventory::CheckIfItemsMatch(e.itemSOBuilder.get(), itemSOBuilder.get())) return;
+                itemSOBuilder = e.itemSOBuilder;
+                CheckLockedStatus();
+            });
+    }
+    if (gm->orderHandler)
+        orderSuccess_ = gm->orderHandler->onOrderSucessfull.Subscribe(
+            [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
+    if (gm->playerHandler)
+        levelUp_ = gm->playerHandler->onLevelUp.Subscribe([this](Component*, const EmptyRecord&) { UpdateItem(); });
+    sceneChanged_ = gm->onGameSceneChanged.Subscribe([this](Component*, const GameManager::GameScene& s) {
+        ChangeCurrentState(s == GameManager::GameScene::GAME ? State::STOPPED : State::PREPARING);
+    });
+    if (auto* translations = TranslationHandler::Instance)
+        translated_ = translations->onTranslationUpdated.Subscribe(
+            [this](Component*, const EmptyRecord&) { ChangePriceTag(); });
+    if (thisButton) thisButton->onClick.AddListener([this] { HandleClick(); });
+    if (gm->foodMenuHandler)
+        menuChanged_ = gm->foodMenuHandler->onFoodMenuChanged.Subscribe(
+            [this](Component*, const FoodMenuHandler::FoodMenuChanged& e) {
+                if (itemSOBuilder && e.type == itemSOBuilder->foodMenuType) Reread();
+            });
+}
+
+void ItemButton::Reread() {
+    UpdateItem();
+    CheckLockedConditions();
+    ChangeCurrentState(State::STOPPED);
+}
+
+bool ItemButton::BelowLevel() const {
+    auto* gm = GameManager::Instance;
+    std::int32_t level = gm && gm->playerHandler ? gm->playerHandler->level : 0;
+    return itemSOBuilder && itemSOBuilder->isLevelLocked && level < itemSOBuilder->levelToUnlock;
+}
+
+void ItemButton::HandleClick() {
+    if (!itemSOBuilder) return;
+    if (isUnlocked) return HandleUnlockedItems();
+    if (BelowLevel()) return;
+    HandleLockedItems();
+}
+
+void ItemButton::HandleUnlockedItems() {
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
+    // The relaxed bento takes items in the relaxed scene once it is part of the game.
+    if (gm->currentScene == GameManager::GameScene::CHILL) return;
+    if ((currentState != State::STOPPED || gm->currentState == GameState::PREPARING) && gm->bentoHandler)
+        gm->bentoHandler->AddItemToPart(itemSOBuilder);
+}
+
+void ItemButton::HandleLockedItems() {
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
+    if (gm->currentScene != GameManager::GameScene::CHILL && gm->currentState != GameState::STOPPED) return;
+    if (isPriceLocked && PurchaseScreen::Instance) {
+        purchased_ = PurchaseScreen::Instance->onPurchased.Subscribe(
+            [this](Component*, const PurchaseScreen::Purchased& e) {
+                purchased_.Reset();
+                if (e.purchased) PurchaseItem();
+            });
+        PurchaseScreen::Instance->AskPurchase(itemSOBuilder->buyPrice);
+    }
+    // Ads-locked items are earned through the rewarded-video offer, which is not in the game yet.
+}
+
+void ItemButton::PurchaseItem() {
+    auto* gm = GameManager::Instance;
+    if (gm && gm->inventory) gm->inventory->UnlockItem(itemSOBuilder.get());
+    UpdateItem();
+    StateHandle();
+}
+
+void ItemButton::UpdateItem() {
+    auto* gm = GameManager::Instance;
+    if (!gm || !gm->inventory) return;
+    itemSOBuilder = gm->inventory->GetItem(itemSOBuilder.get());
+    if (itemSOBuilder) CheckLockedStatus();
+}
+
+void ItemButton::CheckLockedConditions() {
+    if (!itemSOBuilder) return;
+    if (itemSOBuilder->isPriceLocked) isPriceLocked = true;
+    if (itemSOBuilder->isADsLocked) isADsLocked = true;
+}
+
+void ItemButton::CheckLockedStatus() {
+    if (itemSOBuilder && itemSOBuilder->isUnlocked) UnlockItem();
+    else LockItem();
+}
+
+void ItemButton::LockItem() {
+    if (!thisButton) return;
+    isUnlocked = false;
+    if (node().childCount() > 1) node().child(1)->SetActive(true);
+    ChangePriceTag();
+}
+
+void ItemButton::UnlockItem() {
+    if (!thisButton) return;
+    isUnlocked = true;
+    if (node().childCount() > 1) node().child(1)->SetActive(false);
+}
+
+void ItemButton::ChangePriceTag() {
+    if (!itemSOBuilder || node().childCount() < 2) return;
+    Node* overlay = node().child(1);
+    if (overlay->childCount() < 3) return;
+    Text* label = overlay->child(2)->GetComponent<Text>();
+    if (!label) return;
+    label->text = std::to_string(itemSOBuilder->buyPrice);
+    if (itemSOBuilder->isRateUsLocked) {
+        if (auto* translations = TranslationHandler::Instance) label->text = translations->gameText.rateUsTitleText;
+    } else if (BelowLevel()) {
+        label->text = "Lv: " + std::to_string(itemSOBuilder->levelToUnlock);
+    }
+}
+
+void ItemButton::StateHandle() {
+    bool interactable = false;
+    switch (currentState) {
+        case State::STOPPED: interactable = !isUnlocked; break;
+        case State::PREPARING: interactable = isUnlocked; break;
+        case State::DISABLED: interactable = false; break;
+    }
+    if (!isUnlocked) LockItem();
+    DisableInteraction(!interactable);
+}
+
+void ItemButton::ChangeCurrentState(State state) {
+    currentState = state;
+    StateHandle();
+}
+
+void ItemButton::DisableInteraction(bool value) {
+    if (thisButton) thisButton->interactable = !value;
+}
+
+void ItemButton::UpdateItemInteractable() {
+    if (itemSOBuilder && itemSOBuilder->isUnlocked) DisableInteraction(false);
+}
+
+}  // namespace kb

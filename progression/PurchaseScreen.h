@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/SingleInstance.h"
+#include "engine/StateReporter.h"
+
+namespace kb {
+
+class Button;
+class Node;
+class Text;
+
+// The one confirmation dialog for everything bought with money. The asker subscribes to
+// onPurchased, asks, and leaves at the first answer.
+class PurchaseScreen : public Component, public SingleInstance<PurchaseScreen>, public StateReporter {
+public:
+    struct Purchased {
+        bool purchased = false;  // the money was spent
+    };
+
+    Node* purchaseScreen = nullptr;  // scene-set
+    Text* title = nullptr;
+    Text* description = nullptr;
+    Button* yesButton = nullptr;  // captions are their first children
+    Button* noButton = nullptr;
+    Node* notEnoughScreen = nullptr;
+    Text* purchaseNotEnoughMoneyTitleText = nullptr;
+    Text* purchaseNotEnoughMoneyText = nullptr;
+    Text* notEnoughMoneyCloseButtonText = nullptr;
+    std::int32_t itemPrice = 0;
+    Event<Purchased> onPurchased;
+
+    ~PurchaseScreen() override { UnregisterInstance(this); }
+    void Awake() override { RegisterInstance(this); }
+    void Start() override;
+    void OnEnable() override;
+
+    void AskPurchase(std::int32_t price);
+    void Purchase();
+    void CancelPurchase();
+    void EnablePurchaseScreen(bool value);
+    void EnableNotEnoughMoneyScreen();
+    void UpdateText();
+
+    void ReportState(Json& state) const override;
+
+private:
+    Subscription translated_;
+};
+
+}  // namespace kb

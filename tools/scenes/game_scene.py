@@ -1,0 +1,402 @@
+"""Writes assets/scenes/game.json: the shop on the 720 x 1280 portrait canvas.
+
+The layout lives here as code because the item pages repeat one button per food record; run
+`python3 tools/scenes/game_scene.py` after changing the catalogue or the layout.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+ASSETS = os.path.join(ROOT, "assets")
+MENUS = ("Japanese", "Korean", "Chinese")
+PARTS = ("Carbs", "Protein", "Vegetables", "Drink")
+PART_NAMES = {  # english, portuguese, spanish, italian
+    "Carbs": ("Carbs", "Carboidratos", "Carbohidratos", "Carboidrati"),
+    "Protein": ("Protein", "Proteína", "Proteína", "Proteine"),
+    "Vegetables": ("Vegetables", "Legumes", "Verduras", "Verdure"),
+    "Drink": ("Drinks", "Bebidas", "Bebidas", "Bevande"),
+}
+INK = "#5a3d5c"
+DIM = [0, 0, 0, 0.55]
+
+
+def node(name, rect=None, components=(), children=(), active=True):
+    n = {"name": name}
+    if not active:
+        n["active"] = False
+    if rect:
+        n["rect"] = rect
+    if components:
+        n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(sprite="", **fields):
+    return {"type": "Image", "sprite": sprite, **fields}
+
+
+def sliced(sprite, border, **fields):
+    return image(sprite, imageType="Sliced", border=border, **fields)
+
+
+def text(value, size=32, color=INK, **fields):
+    return {"type": "Text", "text": value, "fontSize": size, "color": color, **fields}
+
+
+def label(name, value, size=32, rect=None, **fields):
+    return node(name, rect or {"anchor": "stretch"}, [text(value, size, **fields)])
+
+
+def call(target, method, component=None, arg=None):
+    c = {"target": target, "method": method}
+    if component:
+        c["component"] = component
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button(name, rect, sprite, caption, actions=(), size=34, border=40, extra=()):
+    return node(name, rect, [sliced(sprite, border), {"type": "Button", "onClick": list(actions)}, *extra],
+                [label("Label", caption, size)])
+
+
+def food_records(menu, part):
+    folder = os.path.join(ASSETS, "records", "Food", f"Slot{PARTS.index(part) + 1}", menu)
+    if not os.path.isdir(folder):
+        return []
+    return [json.load(open(os.path.join(folder, f))) for f in sorted(os.listdir(folder)) if f.endswith(".json")]
+
+
+# ------------------------------------------------------------------ logic ---
+def managers():
+    sources = [("VoiceSource", "", 1.0), ("ButtonSource", "ButtonClick", 0.8), ("CashSource", "Till", 0.9),
+               ("CloseWindowSource", "WindowClose", 0.7), ("OpenWindowSource", "WindowOpen", 0.7)]
+    audio = [node(n, components=[{"type": "AudioSource", "clip": clip, "volume": volume}]) for n, clip, volume in sources]
+    audio.append(node("Music", components=[{"type": "AudioSource", "clip": "ShopMusic", "volume": 0.35,
+                                            "loop": True, "playOnAwake": True}]))
+    return node("Managers", components=[{
+        "type": "GameManager",
+        "gameDifficulty": "Managers/GameDifficulty", "playerHandler": "Managers/PlayerHandler",
+        "foodMenuHandler": "Managers/FoodMenuHandler", "foodMenuHandlerUI": "Canvas/ItemPanel",
+        "inventory": "Managers/Inventory", "bentoHandler": "Managers/BentoHandler",
+        "bentoHandlerUI": "Canvas/Bento", "orderHandler": "Managers/OrderHandler",
+        "customerHandler": "Managers/CustomerHandler", "customerHandlerUI": "Canvas/Customer",
+        "dayLenght": 35, "timeBetweenGameStates": 0.2, "bentoDeliveryAnimationTimer": 2,
+        "timeFromItemDeliveryMultiplier": 0.8}], children=[
+        node("GameDifficulty", components=[{"type": "GameDifficulty", "difficultyButtons": [
+            f"Canvas/StartDayWindow/Panel/Difficulty/{d}" for d in ("Easy", "Normal", "Hard")]}]),
+        node("PlayerHandler", components=[{"type": "PlayerHandler", "xp": 100, "level": 1}]),
+        node("FoodMenuHandler", components=[{"type": "FoodMenuHandler", "currentType": "Japanese"}]),
+        node("Inventory", components=[{"type": "Inventory", "isDebugMode": False}]),
+        node("BentoHandler", components=[{"type": "BentoHandler", "carbsLimt": 2, "proteinLimt": 2,
+                                          "vegetablesLimt": 2, "drinkLimt": 1}]),
+        node("OrderHandler", components=[{"type": "OrderHandler", "orderDefaultTimer": 20}]),
+        node("CustomerHandler", components=[{"type": "CustomerHandler"}]),
+        node("Notifications", components=[{"type": "EndGameNotificationsQueue"}]),
+        node("Purchases", components=[{
+            "type": "PurchaseScreen", "purchaseScreen": "Canvas/PurchaseWindow",
+            "title": "Canvas/PurchaseWindow/Panel/Title", "description": "Canvas/PurchaseWindow/Panel/Description",
+            "yesButton": "Canvas/PurchaseWindow/Panel/Yes", "noButton": "Canvas/PurchaseWindow/Panel/No",
+            "notEnoughScreen": "Canvas/PurchaseWindow/NotEnough",
+            "purchaseNotEnoughMoneyTitleText": "Canvas/PurchaseWindow/NotEnough/Panel/Title",
+            "purchaseNotEnoughMoneyText": "Canvas/PurchaseWindow/NotEnough/Panel/Description",
+            "notEnoughMoneyCloseButtonText": "Canvas/PurchaseWindow/NotEnough/Panel/Close/Label"}]),
+        node("Audio", components=[{
+            "type": "PlayAudio", "voiceSource": "Managers/Audio/VoiceSource",
+            "buttonSource": "Managers/Audio/ButtonSource", "cashSource": "Managers/Audio/CashSource",
+            "closeWindowSource": "Managers/Audio/CloseWindowSource",
+            "openWindowSource": "Managers/Audio/OpenWindowSource"}], children=audio),
+        node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
+            call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
+    ])
+
+
+# ---------------------------------------------------------------- the shop ---
+def top_bar():
+    return node("TopBar", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -84]}, children=[
+        node("Wallet", {"anchor": "topLeft", "pivot": [0, 0], "pos": [16, 12], "size": [200, 60]},
+             [sliced("PanelCream", 30)], [
+                 node("Coin", {"anchor": "left", "pos": [34, 0], "size": [48, 48]}, [image("Coin", raycastTarget=False)]),
+                 label("Money", "0", 34, {"anchor": "stretch", "offsets": [64, 0, 12, 0]}, alignment="MiddleLeft")]),
+        node("DayBar", {"anchor": "top", "pos": [0, 42], "size": [250, 34]}, [image("TimerBarBack", raycastTarget=False)], [
+            node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
+                                                       raycastTarget=False)])]),
+        node("Level", {"anchor": "topRight", "pivot": [1, 0], "pos": [-16, 12], "size": [200, 60]},
+             [sliced("PanelCream", 30)], [
+                 node("Star", {"anchor": "left", "pos": [34, 0], "size": [48, 48]}, [image("Star", raycastTarget=False)]),
+                 label("Value", "Lv 1", 30, {"anchor": "stretch", "offsets": [64, 0, 12, 26]}, alignment="MiddleLeft"),
+                 label("Xp", "100 xp", 18, {"anchor": "stretch", "offsets": [64, 30, 12, 2]}, alignment="MiddleLeft")]),
+    ])
+
+
+def sign():
+    return node("SignHolder", {"anchor": "top", "pos": [-200, 95], "size": [10, 10]}, children=[
+        node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, -40], "size": [200, 138]},
+             [image("SignClosed"), {"type": "Button"}],
+             [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [150, 44]}, [sliced("PanelCream", 20)],
+                   [label("Label", "Closed", 26)])]),
+        node("ClickIndicator", {"anchor": "top", "pos": [90, 150], "size": [90, 90], "rotation": -25},
+             [image("PointingHand", raycastTarget=False)], active=False),
+    ])
+
+
+def order_window():
+    slots = [node(f"Slot{i + 1}", {"anchor": "left", "pos": [75 + i * 102, 12], "size": [92, 92]},
+                  [image("OrderSlot", raycastTarget=False)], [
+                      node("Item", {"anchor": "stretch", "offsets": [8, 8, 8, 8]},
+                           [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
+                            {"type": "OrderSlot", "slotImage": f"Canvas/Order/Slots/Slot{i + 1}/Item"}])])
+             for i in range(5)]
+    return node("Order", {"anchor": "top", "pos": [0, 585], "size": [600, 150]}, [
+        image("OrderWindow", raycastTarget=False),
+        {"type": "OrderHandlerUI", "orderTimerSlider": "Canvas/Order/Timer",
+         "orderSlots": [f"Canvas/Order/Slots/Slot{i + 1}/Item" for i in range(5)],
+         "deliveryTimerFilledImage": "Canvas/DeliveryTimer/Panel/Bar/Fill"}], [
+        node("Slots", {"anchor": "stretch"}, children=slots),
+        node("Timer", {"anchor": "bottom", "pos": [0, 18], "size": [520, 26]},
+             [image("TimerBarBack", raycastTarget=False),
+              {"type": "Slider", "fillRect": "Canvas/Order/Timer/Fill", "minValue": 0, "maxValue": 20,
+               "value": 20, "interactable": False}],
+             [node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", raycastTarget=False)])]),
+    ])
+
+
+def bento():
+    # Compartments of the 480 x 360 box picture, drawn here at 400 x 300.
+    boxes = {"Carbs": (30, 30, 236, 170), "Protein": (244, 30, 450, 170),
+             "Vegetables": (30, 178, 236, 318), "Drink": (244, 178, 450, 318)}
+    k = 400 / 480
+    places = []
+    for part, (x0, y0, x1, y1) in boxes.items():
+        cx, cy = (x0 + x1) / 2 * k, (y0 + y1) / 2 * k
+        places.append(node(f"{part}Place", {"anchor": "topLeft", "pos": [round(cx), round(cy)], "size": [10, 10]}))
+    template = node("ItemTemplate", {"size": [100, 100]},
+                    [image("", preserveAspect=True), {"type": "Button"}, {"type": "ImageRaycastAlphaLimit"}],
+                    active=False)
+    return node("Bento", {"anchor": "top", "pos": [0, 830], "size": [400, 300]}, [
+        image("BentoBox", raycastTarget=False),
+        {"type": "BentoHandlerUI", "emptyItemObject": "Canvas/Bento/ItemTemplate",
+         "carbsPlace": "Canvas/Bento/CarbsPlace", "proteinPlace": "Canvas/Bento/ProteinPlace",
+         "vegetablePlace": "Canvas/Bento/VegetablesPlace", "drinkPlace": "Canvas/Bento/DrinkPlace",
+         "itemSpacing": 80}], [template, *places])
+
+
+def item_button(menu, part, i, record, count):
+    columns = 3
+    row, col = divmod(i, columns)
+    width = 150
+    x = (col - (min(count, columns) - 1) / 2) * (width + 24)
+    y = -8 + row * 118 - (59 if count > columns else 0)
+    path = f"Canvas/ItemPanel/{menu}/{part}/{record['itemName']}"
+    return node(record["itemName"], {"pos": [round(x), round(y)], "size": [width, 108]},
+                [sliced("PanelBlue", 48, color="#ffffff"), {"type": "Button"},
+                 {"type": "ItemButton", "item": record["itemName"]}], [
+        node("Picture", {"anchor": "stretch", "offsets": [30, 8, 30, 8]},
+             [image(record["itemSprite"], preserveAspect=True, raycastTarget=False)]),
+        node("Lock", {"anchor": "stretch"}, [sliced("PanelCream", 48, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)], [
+            node("Padlock", {"anchor": "topRight", "pos": [-22, 24], "size": [44, 44]},
+                 [image("LockOverlay", raycastTarget=False)]),
+            node("Tag", {"anchor": "bottom", "pos": [0, -18], "size": [110, 44]}, [image("PriceTag", raycastTarget=False)]),
+            node("Price", {"anchor": "bottom", "pos": [8, -18], "size": [90, 40]},
+                 [text(str(record["buyPrice"]), 26, raycastTarget=False)]),
+        ]),
+    ])
+
+
+def item_page(menu, part, shown):
+    records = food_records(menu, part)
+    group = {"type": "CanvasGroup", "alpha": 1 if shown else 0, "interactable": shown, "blocksRaycasts": shown}
+    names = PART_NAMES[part]
+    title = node("Title", {"anchor": "top", "pos": [0, 30], "size": [400, 44]},
+                 [text(names[0], 32), {"type": "LocalTranslation", "english": names[0], "portuguese": names[1],
+                                       "spanish": names[2], "italian": names[3]}])
+    buttons = [item_button(menu, part, i, r, len(records)) for i, r in enumerate(records)]
+    return node(part, {"anchor": "stretch"}, [group], [title, node("Buttons", {"anchor": "stretch", "offsets": [0, 50, 0, 0]},
+                                                                    children=buttons)])
+
+
+def menu_panel(menu, shown):
+    group = {"type": "CanvasGroup", "alpha": 1 if shown else 0, "interactable": shown, "blocksRaycasts": shown}
+    pages = [item_page(menu, part, shown and i == 0) for i, part in enumerate(PARTS)]
+    base = f"Canvas/ItemPanel/{menu}"
+    arrows = [
+        node("Previous", {"anchor": "left", "pos": [8, 25], "size": [64, 64]},
+             [image("ArrowLeft"), {"type": "Button", "onClick": [
+                 call(base, "SelectPreviousButtonWindow", "ItemButtonsHandlerUI"),
+                 call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
+        node("Next", {"anchor": "right", "pos": [-8, 25], "size": [64, 64]},
+             [image("ArrowRight"), {"type": "Button", "onClick": [
+                 call(base, "SelectNextButtonWindow", "ItemButtonsHandlerUI"),
+                 call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
+    ]
+    return node(menu, {"anchor": "stretch"}, [group, {"type": "ItemButtonsHandlerUI", "buttonsWindows": [
+        f"{base}/{part}" for part in PARTS]}], pages + arrows)
+
+
+def item_panel():
+    return node("ItemPanel", {"anchor": "bottom", "pos": [0, -140], "size": [704, 290]}, [
+        sliced("PanelCream", 48),
+        {"type": "FoodMenuHandlerUI", "japaneseFoodButtons": ["Canvas/ItemPanel/Japanese"],
+         "koreanFoodButtons": ["Canvas/ItemPanel/Korean"], "chineseFoodButtons": ["Canvas/ItemPanel/Chinese"]}],
+        [menu_panel(menu, menu == "Japanese") for menu in MENUS])
+
+
+def side_menu():
+    return node("SideMenu", {"anchor": "topLeft", "pos": [80, 200], "size": [10, 10]}, children=[
+        node("Administrators", {"pos": [0, 0], "size": [96, 96]}, [image("IconAdministrators"), {"type": "Button"}]),
+    ])
+
+
+# ---------------------------------------------------------------- windows ---
+def window(name, panel_size, panel_children, panel_sprite="PanelCream", active=False, extra=()):
+    path = f"Canvas/{name}"
+    return node(name, {"anchor": "stretch"}, [
+        {"type": "AnimateWindowOpenClose", "windowToAnimate": [f"{path}/Panel"], "speed": 0.35}, *extra], [
+        node("Dim", {"anchor": "stretch"}, [image("", color=DIM)]),
+        node("Panel", {"size": panel_size}, [sliced(panel_sprite, 48)], panel_children),
+    ], active=active)
+
+
+def close_window(name):
+    return call(f"Canvas/{name}", "DisableObject", "AnimateWindowOpenClose")
+
+
+def difficulty_row():
+    row = []
+    for i, (name, arg) in enumerate((("Easy", "easy"), ("Normal", "normal"), ("Hard", "hard"))):
+        row.append(button(name, {"pos": [(i - 1) * 170, 0], "size": [156, 76]}, "PanelCream", name,
+                          [call("Managers/GameDifficulty", "SetGameDifficulty", "GameDifficulty", arg),
+                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=28))
+    return node("Difficulty", {"pos": [0, 70], "size": [520, 80]}, children=row)
+
+
+def start_day_window():
+    return window("StartDayWindow", [600, 560], [
+        label("Title", "Open the shop?", 44, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
+        label("Description", "Customers are waiting for their bentos!", 30,
+              {"anchor": "top", "pos": [0, 190], "size": [520, 140]}),
+        difficulty_row(),
+        button("Go", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Let's go!", [
+            call("Managers", "SetNextGameState", "GameManager"), close_window("StartDayWindow"),
+            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
+        node("Close", {"anchor": "topRight", "pos": [-20, 20], "size": [72, 72]},
+             [image("ButtonClose"), {"type": "Button", "onClick": [close_window("StartDayWindow")]}]),
+    ])
+
+
+def end_day_window():
+    return window("EndDayScreen", [600, 620], [
+        label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
+        node("ClosedSign", {"anchor": "top", "pos": [0, 210], "size": [260, 178]}, [image("SignClosed", raycastTarget=False)],
+             [node("Caption", {"anchor": "bottom", "pos": [0, 30], "size": [170, 48]}, [sliced("PanelCream", 20)],
+                   [label("Label", "Closed", 28)])]),
+        label("Description", "Great work today. Here is what you earned.", 30,
+              {"anchor": "top", "pos": [0, 380], "size": [520, 110]}),
+        button("Nice", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Nice!", [
+            call("Managers", "SetNextGameState", "GameManager"), close_window("EndDayScreen"),
+            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
+    ], extra=[{"type": "EndGameNotificationsDisableCheck"}])
+
+
+def purchase_window():
+    not_enough = node("NotEnough", {"anchor": "stretch"}, [], [
+        node("Dim", {"anchor": "stretch"}, [image("", color=DIM)]),
+        node("Panel", {"size": [560, 420]}, [sliced("PanelPink", 48)], [
+            label("Title", "Sorry!", 44, {"anchor": "top", "pos": [0, 70], "size": [480, 70]}),
+            label("Description", "You don't have enough coins yet.", 30, {"anchor": "top", "pos": [0, 175], "size": [480, 120]}),
+            button("Close", {"anchor": "bottom", "pos": [0, -64], "size": [240, 90]}, "ButtonSky", "Close", [
+                call("Canvas/PurchaseWindow/NotEnough", "SetActive", arg=False),
+                close_window("PurchaseWindow")]),
+        ]),
+    ], active=False)
+    w = window("PurchaseWindow", [600, 480], [
+        label("Title", "Unlock this item?", 44, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
+        label("Description", "It will be yours for good.", 30, {"anchor": "top", "pos": [0, 180], "size": [520, 120]}),
+        button("Yes", {"anchor": "bottom", "pos": [-140, -70], "size": [240, 96]}, "ButtonMint", "Buy"),
+        button("No", {"anchor": "bottom", "pos": [140, -70], "size": [240, 96]}, "ButtonPink", "Cancel"),
+    ])
+    w["children"].append(not_enough)
+    return w
+
+
+def delivery_timer():
+    return node("DeliveryTimer", {"anchor": "top", "pos": [210, 470], "size": [10, 10]},
+                [{"type": "AnimateWindowOpenClose", "windowToAnimate": ["Canvas/DeliveryTimer/Panel"], "speed": 0.3}], [
+        node("Panel", {"size": [220, 90]}, [sliced("PanelMint", 40)], [
+            node("Heart", {"anchor": "left", "pos": [40, 0], "size": [52, 52]}, [image("Heart", raycastTarget=False)]),
+            node("Bar", {"anchor": "right", "pos": [-70, 0], "size": [120, 26]}, [image("TimerBarBack", raycastTarget=False)], [
+                node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillAmount=0,
+                                                           raycastTarget=False)])]),
+        ]),
+    ], active=False)
+
+
+def language_window():
+    languages = (("English", "English"), ("Portuguese", "Português"), ("Spanish", "Español"), ("Italian", "Italiano"))
+    buttons = [button(name, {"anchor": "top", "pos": [0, 190 + i * 104], "size": [360, 88]}, "ButtonSky", caption,
+                      [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=32)
+               for i, (name, caption) in enumerate(languages)]
+    base = "Canvas/LanguageWindow/Panel"
+    return node("LanguageWindow", {"anchor": "stretch"}, [{
+        "type": "SelectLanguageWindow", "englishButton": f"{base}/English", "portugueseButton": f"{base}/Portuguese",
+        "spanishButton": f"{base}/Spanish", "italianButton": f"{base}/Italian",
+        "closeButtonText": f"{base}/Close/Label"}], [
+        node("Dim", {"anchor": "stretch"}, [image("", color=DIM)]),
+        node("Panel", {"size": [560, 760]}, [sliced("PanelCream", 48)], [
+            node("Flag", {"anchor": "top", "pos": [0, 90], "size": [300, 150]},
+                 [image("Logo", preserveAspect=True, raycastTarget=False)]),
+            *buttons,
+            button("Close", {"anchor": "bottom", "pos": [0, -64], "size": [240, 88]}, "ButtonMint", "OK", [
+                call("TranslationHandler", "CloseLanguageWindow", "TranslationHandler"),
+                call("Canvas/LanguageWindow", "SetActive", arg=False)]),
+        ]),
+    ])
+
+
+def canvas():
+    return node("Canvas", {"anchor": "stretch"}, [{
+        "type": "GameManagerUI", "dayPassingImage": "Canvas/TopBar/DayBar/Fill", "skyImage": "Canvas/Sky",
+        "normalSkyColor": "#ffffff", "nightSkyColor": "#b08ac8",
+        "menuButtonParent": "Canvas/SideMenu", "admIconButton": "Canvas/SideMenu/Administrators",
+        "startDayTitleText": "Canvas/StartDayWindow/Panel/Title",
+        "startDayDescriptionText": "Canvas/StartDayWindow/Panel/Description",
+        "buttonText": "Canvas/StartDayWindow/Panel/Go/Label", "endDayScreen": "Canvas/EndDayScreen",
+        "endDayTitleText": "Canvas/EndDayScreen/Panel/Title",
+        "endDayDescriptionText": "Canvas/EndDayScreen/Panel/Description",
+        "endDayButtonText": "Canvas/EndDayScreen/Panel/Nice/Label",
+        "endDayClosedSign": "Canvas/EndDayScreen/Panel/ClosedSign/Caption/Label",
+        "openCloseSignText": "Canvas/SignHolder/Sign/Caption/Label"}, {
+        "type": "OpenCloseSign", "sign": "Canvas/SignHolder/Sign", "startDayWindow": "Canvas/StartDayWindow",
+        "clickIndicator": "Canvas/SignHolder/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
+        "visiblePosition": 40, "hiddenPosition": -175}, {
+        "type": "WalletLabels", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
+        "xpText": "Canvas/TopBar/Level/Xp"}], [
+        node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
+        node("Customer", {"anchor": "top", "pos": [60, 340], "size": [300, 300]},
+             [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
+              {"type": "CustomerHandlerUI", "customerImage": "Canvas/Customer"}]),
+        node("Interior", {"anchor": "stretch"}, [image("ShopInteriorDay", raycastTarget=False)]),
+        top_bar(), sign(), side_menu(), order_window(), delivery_timer(), bento(), item_panel(),
+        start_day_window(), end_day_window(), purchase_window(), language_window(),
+    ])
+
+
+def scene():
+    return {"name": "Game", "children": [
+        node("ContentLoader", components=[{"type": "ContentLoader"}]),
+        node("TranslationHandler", components=[{"type": "TranslationHandler", "textAssets": [
+            "English", "Portuguese", "Spanish", "Italian"]}]),
+        managers(),
+        canvas(),
+    ]}
+
+
+if __name__ == "__main__":
+    out = os.path.join(ASSETS, "scenes", "game.json")
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(scene(), f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    print("wrote", os.path.relpath(out, ROOT))
