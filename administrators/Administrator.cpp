@@ -3,6 +3,7 @@
 #include "core/Enumerations.h"
 #include "core/RecordCatalog.h"
 #include "engine/Engine.h"
+#include "i18n/TranslationHandler.h"
 
 namespace kb {
 
@@ -22,6 +23,15 @@ void Administrator::Awake() {
 
 void Administrator::Start() {
     UpdateAdministratorSO();
+    if (auto* translations = TranslationHandler::Instance)
+        translationUpdated_ = translations->onTranslationUpdated.Subscribe(
+            [this](Component*, const EmptyRecord&) { Instance_onTranslationUpdated(); });
+}
+
+void Administrator::Instance_onTranslationUpdated() {
+    const BonusTextField text = BonusText();
+    if (!administratorSO || !text || !TranslationHandler::Instance) return;
+    administratorSO->rewardDescription = TranslationHandler::Instance->gameText.*text;
 }
 
 void Administrator::UpdateAdministratorSO() {

@@ -11,6 +11,8 @@
 
 namespace kb {
 
+struct GameText;
+
 // One character who can run the shop: its record (a working copy once it has started), the
 // outfit it wears and the boost it grants while it is the current administrator. The day cycle
 // calls BeginBoost when an order enters ADMIN_BEGIN and EndBoost when it enters ADMIN_END; each
@@ -45,12 +47,18 @@ public:
     const AdminOutfitsStruct* CurrentOutfit() const;
 
 protected:
+    // The translated text that describes this character's boost; null for none.
+    using BonusTextField = std::string GameText::*;
+    virtual BonusTextField BonusText() const { return nullptr; }
     // The game manager and its order handler, when present.
     static GameManager* Manager() { return GameManager::Instance; }
     static OrderHandler* Orders();
 
 private:
     void RaiseBoostSet(GameManager::GameState phase);
+    void Instance_onTranslationUpdated();
+
+    Subscription translationUpdated_;
 };
 
 }  // namespace kb

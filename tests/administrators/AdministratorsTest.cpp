@@ -4,6 +4,7 @@
 
 #include "administrators/AdministratorCharacters.h"
 #include "engine/Random.h"
+#include "i18n/TranslationHandler.h"
 #include "support/ShopWorld.h"
 
 namespace kb {
@@ -214,6 +215,34 @@ TEST_F(AdministratorsFixture, CharactersWorkOnCopiesAndOutfitsUnlockOnTheirEntry
     EXPECT_EQ(amiru.CurrentOutfit()->adminFullImage, "AmiruFull1");
     shop->admins.UnlockAdministratorOutfit(&shop->Admin<TomakiScripts>(), 1);
     EXPECT_EQ(amiru.selectOutfitIndex, 1);
+}
+
+TEST_F(AdministratorsFixture, DescriptionsFollowTheLanguageOnceItIsAnnounced) {
+    shop = std::make_unique<test::ShopWorld>(assets);
+    auto& translations =
+        shop->world.root().CreateChild("translations").AddComponent<TranslationHandler>();
+    shop->Start();
+    GameText& text = translations.gameText;
+    text.tomakiBonusText = "T";
+    text.oburoBonusText = "O";
+    text.velimBonusText = "V";
+    text.gideliBonusText = "G";
+    text.amiruBonusText = "A";
+    text.lumikaBonusText = "L";
+    text.momochiBonusText = "M";
+    text.esukaBonusText = "E";
+    auto& amiru = shop->Admin<AmiruScripts>();
+    EXPECT_EQ(amiru.administratorSO->rewardDescription, "Amiru helps") << "authored until then";
+    translations.onTranslationUpdated.Raise(&translations, {});
+    const std::pair<std::function<Administrator&(test::ShopWorld&)>, const char*> cases[] = {
+        {Pick<TomakiScripts>(), "T"}, {Pick<RensuScripts>(), "T"},  {Pick<OburoScripts>(), "O"},
+        {Pick<VelimScripts>(), "V"},  {Pick<SorafuScripts>(), "T"}, {Pick<GideliScripts>(), "G"},
+        {Pick<AmiruScripts>(), "A"},  {Pick<LumikaScripts>(), "L"}, {Pick<MomoChiriScripts>(), "M"},
+        {Pick<EsukaScripts>(), "E"}};
+    for (const auto& [pick, expected] : cases) {
+        Administrator& a = pick(*shop);
+        EXPECT_EQ(a.administratorSO->rewardDescription, expected) << a.AdministratorName();
+    }
 }
 
 }  // namespace
