@@ -3,7 +3,9 @@
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorCharacters.h"
 #include "administrators/AdministratorHandler.h"
+#include "administrators/AdministratorPicture.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "orders/AnimationsEnabler.h"
 #include "orders/ComboHandler.h"
@@ -37,6 +39,9 @@ void RegisterAdministratorComponents(ComponentRegistry& r) {
     RegisterCharacter<MomoChiriScripts>(r, "MomoChiriScripts");
     RegisterCharacter<EsukaScripts>(r, "EsukaScripts");
 
+    r.Register<AdministratorPicture>("AdministratorPicture")
+        .Field("portraitImage", &AdministratorPicture::portraitImage)
+        .Field("fullImage", &AdministratorPicture::fullImage);
     r.Register<AdministratorHandler>("AdministratorHandler")
         .Field("administrators", &AdministratorHandler::administrators)
         .Field("currentAdministrator", &AdministratorHandler::currentAdministrator)

@@ -22,6 +22,7 @@ std::string UsageText() {
     return "Usage:\n"
            "  kotori-bento [options]                      play in a window\n"
            "  kotori-bento --headless --script FILE|-     run a script against the game scene\n"
+           "  kotori-bento --headless --bot --days N      let the bot play N whole days\n"
            "\n"
            "Options:\n"
            "  --data-dir DIR   saves, preferences, screenshots and log\n"
@@ -67,6 +68,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--script") {
             if (!value(v)) return std::nullopt;
             o.script = v;
+        } else if (arg == "--bot") {
+            o.bot = true;
+        } else if (arg == "--days") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.days) || o.days < 1) {
+                error = "--days needs a number of days from 1, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
@@ -96,12 +105,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         }
     }
     if (o.help || o.version) return o;
-    if (o.headless && o.script.empty()) {
-        error = "--headless needs --script FILE (or - for standard input)";
+    if (o.headless && o.script.empty() == !o.bot) {
+        error = "--headless needs either --script FILE (or - for standard input) or --bot";
         return std::nullopt;
     }
-    if (!o.headless && !o.script.empty()) {
-        error = "--script runs only with --headless";
+    if (!o.headless && (!o.script.empty() || o.bot)) {
+        error = "--script and --bot run only with --headless";
         return std::nullopt;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

@@ -13,6 +13,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     std::string script;  // file name, or "-" for standard input
+    bool bot = false;    // let the bot play whole days
+    int days = 1;
     std::filesystem::path dataDir;
     std::filesystem::path assets;
     std::filesystem::path scene;  // a scene file to run instead of the game

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/Bot.h"
 #include "app/Inspect.h"
+#include "app/Tap.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
@@ -34,20 +36,17 @@ void ExpectArgs(const std::vector<std::string>& words, std::size_t least, std::s
     if (n < least || n > most) throw LineError(std::string("usage: ") + usage);
 }
 
-bool IsWithin(const Node* inner, const Node* outer) {
-    for (const Node* n = inner; n; n = n->parent())
-        if (n == outer) return true;
-    return false;
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, Platform& platform, int fps, std::ostream& out,
                            std::ostream& err)
     : engine_(engine), platform_(platform), fps_(fps), out_(out), err_(err) {}
 
+ScriptRunner::~ScriptRunner() = default;
+
 void ScriptRunner::Frames(int count) {
     for (int i = 0; i < count; ++i) {
+        if (bot_) bot_->Step();
         engine_.Frame(1.0f / static_cast<float>(fps_));
         engine_.EndOfFrame();
     }
@@ -90,6 +89,11 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         Nodes(words);
     } else if (command == "shot") {
         Shot(words);
+    } else if (command == "bot") {
+        ExpectArgs(words, 1, 1, "bot on|off");
+        if (words[1] != "on" && words[1] != "off") throw LineError("usage: bot on|off");
+        if (words[1] == "off") bot_.reset();
+        else if (!bot_) bot_ = std::make_unique<Bot>(engine_);
     } else if (command == "quit") {
         ExpectArgs(words, 0, 0, "quit");
         return false;
@@ -121,27 +125,10 @@ Node& ScriptRunner::NodeAt(const std::string& path) {
     return *node;
 }
 
-std::string ScriptRunner::TapProblem(Node& node) {
-    if (!node.activeInHierarchy()) return "it is hidden";
-    Vec2 centre = node.WorldCenter();
-    Scene& scene = engine_.SceneAt(centre);
-    Node* hit = PointerRouter::HitTest(scene, centre);
-    if (!hit) return "nothing there takes the pointer";
-    Component* owner = nullptr;
-    PointerHandler* handler = PointerRouter::FindHandler(hit, PointerRouter::Kind::Click, &owner);
-    if (!handler) handler = PointerRouter::FindHandler(hit, PointerRouter::Kind::Press, &owner);
-    if (!handler) return "it does not accept input";
-    Node* control = &owner->node();
-    if (!IsWithin(control, &node) && !IsWithin(&node, control))
-        return "it is covered by \"" + hit->Path() + "\"";
-    if (!handler->AcceptsInput()) return "it does not accept input (not interactable)";
-    return {};
-}
-
 void ScriptRunner::Tap(const std::vector<std::string>& words) {
     ExpectArgs(words, 1, 1, "tap PATH");
     Node& node = NodeAt(words[1]);
-    if (std::string problem = TapProblem(node); !problem.empty())
+    if (std::string problem = TapProblem(engine_, node); !problem.empty())
         throw LineError("cannot tap: " + problem);
     Vec2 centre = node.WorldCenter();
     engine_.input().QueuePointer({PointerEvent::Type::Down, 0, centre});

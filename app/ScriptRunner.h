@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@ class Node;
 
 namespace kb::app {
 
+class Bot;
+
 // Runs a headless script against the engine on the virtual clock: every frame advances exactly
 // 1/fps seconds. A line that cannot run is reported on `err` with its line number and the script
 // goes on; Run then returns 1.
 class ScriptRunner {
 public:
     ScriptRunner(Engine& engine, Platform& platform, int fps, std::ostream& out, std::ostream& err);
+    ~ScriptRunner();
 
     int Run(std::istream& script);
     void Frames(int count);
@@ -33,14 +37,13 @@ private:
     int Count(const std::string& word, const char* what);
     double Number(const std::string& word, const char* what);
     Node& NodeAt(const std::string& path);
-    // Why a tap at the node's centre would not reach it, or empty when it would.
-    std::string TapProblem(Node& node);
 
     Engine& engine_;
     Platform& platform_;
     int fps_;
     std::ostream& out_;
     std::ostream& err_;
+    std::unique_ptr<Bot> bot_;  // taps along while switched on
 };
 
 }  // namespace kb::app

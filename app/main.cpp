@@ -3,6 +3,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/Bot.h"
 #include "app/Options.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
@@ -20,6 +21,7 @@ int Fail(const std::string& message, int status) {
 }
 
 int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options) {
+    if (options.bot) return kb::app::PlayDays(runtime.engine(), options.days, options.fps, std::cout);
     kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout,
                                  std::cerr);
     if (options.script == "-") return runner.Run(std::cin);
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
     }
     kb::DataDir data(options->dataDir);
     kb::Log::SetFile(options->dataDir / "kotori-bento.log");
+    // The developer log's info lines go to the log file; standard error keeps the warnings.
+    kb::Log::SetInfoToStderr(false);
     kb::Random::SetRunSeed(options->seed);
     std::filesystem::path scene =
         options->scene.empty() ? options->assets / "scenes" / "game.json" : options->scene;

@@ -1,5 +1,7 @@
 #include "core/GameComponents.h"
 
+#include "administrators/AdministratorComponents.h"
+#include "administrators/AdministratorHandler.h"
 #include "core/DayTimeTrigger.h"
 #include "core/DisableInteractionGameState.h"
 #include "core/EndGameNotificationsDisableCheck.h"
@@ -19,6 +21,7 @@
 #include "engine/widgets/Text.h"
 #include "orders/BentoHandler.h"
 #include "orders/BentoHandlerUI.h"
+#include "orders/ComboHandler.h"
 #include "orders/OrderHandlerUI.h"
 #include "orders/OrderSlot.h"
 #include "orders/CustomerHandler.h"
@@ -56,6 +59,8 @@ void RegisterDayCycle(ComponentRegistry& r) {
         .Field("level", &PlayerHandler::level)
         .Method("AddXP", &PlayerHandler::AddXP);
     r.Register<GameManager>("GameManager")
+        .Field("administratorHandler", &GameManager::administratorHandler)
+        .Field("comboHandler", &GameManager::comboHandler)
         .Field("bentoHandler", &GameManager::bentoHandler)
         .Field("bentoHandlerUI", &GameManager::bentoHandlerUI)
         .Field("customerHandler", &GameManager::customerHandler)
@@ -208,6 +213,7 @@ void RegisterGameComponents() {
     RegisterProgression(registry);
     RegisterEffects(registry);
     RegisterI18nComponents(registry);
+    RegisterAdministratorComponents(registry);
 }
 
 }  // namespace kb

@@ -1,5 +1,6 @@
 #include "progression/ItemButton.h"
 
+#include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
@@ -103,6 +104,7 @@ void ItemButton::HandleLockedItems() {
 void ItemButton::PurchaseItem() {
     auto* gm = GameManager::Instance;
     if (gm && gm->inventory) gm->inventory->UnlockItem(itemSOBuilder.get());
+    if (gm && gm->administratorHandler) gm->administratorHandler->UnlockAdministrator(itemSOBuilder.get());
     UpdateItem();
     StateHandle();
 }

@@ -127,7 +127,10 @@ TEST(Options, ParsesAndRefuses) {
         std::vector<const char*> args;
         const char* message;
     };
-    for (const auto& c : std::vector<Case>{{{"--headless"}, "needs --script"},
+    for (const auto& c : std::vector<Case>{{{"--headless"}, "needs either --script"},
+                                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
+                                           {{"--bot"}, "only with --headless"},
+                                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
                                            {{"--seed", "x"}, "--seed needs a whole number"},
                                            {{"--fps", "0"}, "--fps needs a number"},
                                            {{"--script", "a"}, "only with --headless"},

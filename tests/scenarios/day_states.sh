@@ -25,7 +25,7 @@ wait 0.2
 state
 SCRIPT
 states=$(grep -o '"gameState":"[A-Z_]*"' "$work/out.txt" | cut -d'"' -f4 | tr '\n' ' ')
-expected="STOPPED BEGGINING BEGGINING ADMIN_BEGIN PREPARING ADMIN_END BEGGINING ADMIN_BEGIN "
+expected="STOPPED BEGGINING BEGGINING ADMIN_BEGIN PREPARING ADMIN_END DELIVERING BEGGINING "
 if [ "$states" != "$expected" ]; then
     echo "states: $states"
     echo "wanted: $expected"

@@ -17,6 +17,7 @@ PART_NAMES = {  # english, portuguese, spanish, italian
     "Drink": ("Drinks", "Bebidas", "Bebidas", "Bevande"),
 }
 INK = "#5a3d5c"
+ADMINISTRATORS = ("Tomaki", "Rensu", "Oburo", "Velim", "Sorafu", "Gideli", "Amiru", "Lumika", "MomoChiri", "Esuka")
 DIM = [0, 0, 0, 0.55]
 
 
@@ -84,6 +85,7 @@ def managers():
         "inventory": "Managers/Inventory", "bentoHandler": "Managers/BentoHandler",
         "bentoHandlerUI": "Canvas/Bento", "orderHandler": "Managers/OrderHandler",
         "customerHandler": "Managers/CustomerHandler", "customerHandlerUI": "Canvas/Customer",
+        "administratorHandler": "Managers/Administrators", "comboHandler": "Managers/Combo",
         "dayLenght": 35, "timeBetweenGameStates": 0.2, "bentoDeliveryAnimationTimer": 2,
         "timeFromItemDeliveryMultiplier": 0.8}], children=[
         node("GameDifficulty", components=[{"type": "GameDifficulty", "difficultyButtons": [
@@ -109,6 +111,17 @@ def managers():
             "buttonSource": "Managers/Audio/ButtonSource", "cashSource": "Managers/Audio/CashSource",
             "closeWindowSource": "Managers/Audio/CloseWindowSource",
             "openWindowSource": "Managers/Audio/OpenWindowSource"}], children=audio),
+        node("Administrators", components=[{
+            "type": "AdministratorHandler", "administrators": [f"Managers/Administrators/{a}" for a in ADMINISTRATORS],
+            "currentAdministrator": "Managers/Administrators/Amiru"}], children=[
+            node(a, components=[{"type": f"{a}Scripts", "administratorSO": a, "selectOutfitIndex": 0}])
+            for a in ADMINISTRATORS]),
+        node("Combo", components=[{"type": "ComboHandler", "streakForCombo": 3, "timeLooseStreak": 12,
+                                   "comboTextSizeIncrease": 1.3, "adminComboAnimation": "Canvas/ComboCue",
+                                   "comboText": "Canvas/ComboCaption/Text"}]),
+        node("Cues", components=[{"type": "AnimationsEnabler", "angryAnimation": "Canvas/Cues/Angry",
+                                  "heartAnimation": "Canvas/Cues/Heart", "bentoClosingAnimation": "Canvas/Cues/Lid",
+                                  "coinReceivingAnimation": "Canvas/Cues/Coins"}]),
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
     ])
@@ -134,7 +147,7 @@ def top_bar():
 
 def sign():
     return node("SignHolder", {"anchor": "top", "pos": [-200, 95], "size": [10, 10]}, children=[
-        node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, -40], "size": [200, 138]},
+        node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, 40], "size": [200, 138]},
              [image("SignClosed"), {"type": "Button"}],
              [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [150, 44]}, [sliced("PanelCream", 20)],
                    [label("Label", "Closed", 26)])]),
@@ -246,8 +259,65 @@ def item_panel():
 
 def side_menu():
     return node("SideMenu", {"anchor": "topLeft", "pos": [80, 200], "size": [10, 10]}, children=[
-        node("Administrators", {"pos": [0, 0], "size": [96, 96]}, [image("IconAdministrators"), {"type": "Button"}]),
+        node("Administrators", {"pos": [0, 0], "size": [96, 96]}, [
+            image("IconAdministrators"), {"type": "Button"},
+            {"type": "AdministratorPicture", "portraitImage": "Canvas/SideMenu/Administrators/Portrait/Picture",
+             "fullImage": "Canvas/AdminFigure"}], [
+            node("Portrait", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [sliced("PanelCream", 30, raycastTarget=False)], [
+                node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
+                     [image("", preserveAspect=True, raycastTarget=False)])])]),
     ])
+
+
+# ------------------------------------------------------------------- cues ---
+def track(path, prop, *keys):
+    return {"path": path, "property": prop, "keys": [list(k) for k in keys]}
+
+
+def one_shot(name, length, tracks, events=()):
+    """An animator that plays one clip each time its node is shown, then hides the node."""
+    clip = {"name": name, "length": length, "tracks": tracks + [track("", "Active", (0, 1), (length, 0))],
+            "events": list(events)}
+    return {"type": "Animator", "clips": [clip], "defaultState": name}
+
+
+def cues():
+    pop = [track("", "ScaleX", (0, 0), (0.25, 1.3), (0.45, 1)), track("", "ScaleY", (0, 0), (0.25, 1.3), (0.45, 1)),
+           track("", "ColorA", (0, 1), (0.8, 1), (1.2, 0))]
+    return node("Cues", {"anchor": "stretch"}, children=[
+        node("Lid", {"anchor": "top", "pos": [0, 830], "size": [404, 304]}, [
+            sliced("PanelPink", 48, raycastTarget=False),
+            one_shot("Close", 1.4, [track("", "ScaleY", (0, 0), (0.35, 1), (1.1, 1), (1.4, 0)),
+                                    track("", "ColorA", (0, 1), (1.1, 1), (1.4, 0))])], [
+            node("Ribbon", {"anchor": "stretchCenter", "size": [60, 0]}, [image("", color="#e06080", raycastTarget=False)]),
+        ], active=False),
+        node("Heart", {"anchor": "top", "pos": [0, 780], "size": [150, 150]},
+             [image("Heart", raycastTarget=False),
+              one_shot("Pop", 1.2, pop + [track("", "PosY", (0, 780), (1.2, 700))])], active=False),
+        node("Coins", {"anchor": "top", "pos": [-120, 800], "size": [90, 90]},
+             [image("Coin", raycastTarget=False),
+              one_shot("Fly", 1.2, [track("", "PosX", (0, -120), (1.2, -250)), track("", "PosY", (0, 800), (1.2, 60)),
+                                    track("", "ColorA", (0, 1), (1, 1), (1.2, 0))])], active=False),
+        node("Angry", {"anchor": "top", "pos": [190, 250], "size": [110, 110]},
+             [image("AngryMark", raycastTarget=False),
+              {"type": "Animator", "defaultState": "Angry", "clips": [{"name": "Angry", "length": 1, "loop": True, "tracks": [
+                  track("", "ScaleX", (0, 0.8), (0.5, 1.15), (1, 0.8)), track("", "ScaleY", (0, 0.8), (0.5, 1.15), (1, 0.8))]}]}],
+             active=False),
+    ])
+
+
+def combo_cue():
+    figure = node("ComboCue", {"anchor": "left", "pos": [-300, -40], "size": [300, 450]}, [
+        image("", preserveAspect=True, raycastTarget=False),
+        {"type": "DisableSelf"},
+        {"type": "Animator", "defaultState": "Idle", "clips": [
+            {"name": "Idle", "length": 0.5, "loop": True},
+            {"name": "Combo", "length": 2.2, "tracks": [track("", "PosX", (0, -300), (0.4, 160), (1.8, 160), (2.2, -300))],
+             "events": [{"time": 2.2, "function": "DisableInstant"}]}],
+         "transitions": [{"to": "Combo", "trigger": "Combo"}, {"from": "Combo", "to": "Idle"}]}], active=False)
+    caption = node("ComboCaption", {"anchor": "top", "pos": [0, 140], "size": [420, 90]}, [sliced("PanelPink", 40)], [
+        node("Text", {"anchor": "stretch"}, [text("Combo x{0}!", 44, color="#c0304f")])], active=False)
+    return [figure, caption]
 
 
 # ---------------------------------------------------------------- windows ---
@@ -371,7 +441,7 @@ def canvas():
         "openCloseSignText": "Canvas/SignHolder/Sign/Caption/Label"}, {
         "type": "OpenCloseSign", "sign": "Canvas/SignHolder/Sign", "startDayWindow": "Canvas/StartDayWindow",
         "clickIndicator": "Canvas/SignHolder/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
-        "visiblePosition": 40, "hiddenPosition": -175}, {
+        "visiblePosition": -40, "hiddenPosition": 175}, {
         "type": "WalletLabels", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
         "xpText": "Canvas/TopBar/Level/Xp"}], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
@@ -379,7 +449,9 @@ def canvas():
              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
               {"type": "CustomerHandlerUI", "customerImage": "Canvas/Customer"}]),
         node("Interior", {"anchor": "stretch"}, [image("ShopInteriorDay", raycastTarget=False)]),
-        top_bar(), sign(), side_menu(), order_window(), delivery_timer(), bento(), item_panel(),
+        node("AdminFigure", {"anchor": "topRight", "pos": [-95, 800], "size": [190, 300]},
+             [image("", preserveAspect=True, raycastTarget=False)], active=False),
+        top_bar(), sign(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         start_day_window(), end_day_window(), purchase_window(), language_window(),
     ])
 

@@ -1,0 +1,185 @@
+#include "app/Bot.h"
+
+#include <chrono>
+#include <map>
+
+#include "app/Inspect.h"
+#include "app/Tap.h"
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/Node.h"
+#include "orders/BentoHandler.h"
+#include "orders/OrderHandler.h"
+#include "progression/FoodMenuHandler.h"
+#include "progression/ItemButtonsHandlerUI.h"
+#include "progression/PlayerHandler.h"
+
+namespace kb::app {
+
+using State = GameManager::GameState;
+
+namespace {
+
+constexpr const char* kPartNames[] = {"Carbs", "Protein", "Vegetables", "Drink"};
+// A player reads the end-of-day screen for a moment; by then the day has been paid out.
+constexpr int kReadingFrames = 60;
+
+std::map<const ItemSOBuilder*, int> Tally(const std::vector<ItemRef>& items) {
+    std::map<const ItemSOBuilder*, int> tally;
+    for (const auto& item : items)
+        if (item) ++tally[item.get()];
+    return tally;
+}
+
+}  // namespace
+
+Node* Bot::FindVisible(const std::string& path) const {
+    Node* node = FindNode(engine_, path);
+    return node && node->activeInHierarchy() ? node : nullptr;
+}
+
+Node* Bot::Tappable(const std::string& path) const {
+    Node* node = FindVisible(path);
+    return node && TapProblem(engine_, *node).empty() ? node : nullptr;
+}
+
+void Bot::Step() {
+    if (releasePending_) {
+        engine_.input().QueuePointer({PointerEvent::Type::Up, 0, releaseAt_});
+        releasePending_ = false;
+        wait_ = kThinkFrames;
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    Node* target = Decide();
+    if (!target) return;
+    releaseAt_ = target->WorldCenter();
+    engine_.input().QueuePointer({PointerEvent::Type::Down, 0, releaseAt_});
+    releasePending_ = true;
+}
+
+Node* Bot::Decide() {
+    auto* gm = GameManager::Instance;
+    if (!gm) return nullptr;
+    if (FindVisible("Canvas/LanguageWindow")) {
+        if (Node* english = Tappable("Canvas/LanguageWindow/Panel/English"); english && !languageChosen_) {
+            languageChosen_ = true;
+            return english;
+        }
+        return Tappable("Canvas/LanguageWindow/Panel/Close");
+    }
+    if (FindVisible("Canvas/PurchaseWindow")) return Tappable("Canvas/PurchaseWindow/Panel/No");
+    if (FindVisible("Canvas/EndDayScreen")) return CloseDay();
+    endSeen_ = 0;
+    if (FindVisible("Canvas/StartDayWindow")) {
+        Node* go = Tappable("Canvas/StartDayWindow/Panel/Go");
+        if (go) NoteDayStart();
+        return go;
+    }
+    if (gm->currentState == State::STOPPED) return Tappable("Canvas/SignHolder/Sign");
+    if (gm->currentState == State::PREPARING) return FillOrder();
+    return nullptr;
+}
+
+Node* Bot::CloseDay() {
+    if (++endSeen_ < kReadingFrames) return nullptr;
+    Node* nice = Tappable("Canvas/EndDayScreen/Panel/Nice");
+    if (nice && dayOpen_) {
+        report_ = DayReport();
+        dayOpen_ = false;
+        ++days_;
+    }
+    return nice;
+}
+
+Node* Bot::FillOrder() {
+    auto* gm = GameManager::Instance;
+    OrderHandler* orders = gm->orderHandler;
+    BentoHandler* bento = gm->bentoHandler;
+    if (!orders || !bento || orders->resolved() || !gm->foodMenuHandler) return nullptr;
+    auto wanted = Tally(orders->orderItems);
+    auto inBento = Tally(bento->GetItemsInBento());
+    // Something that does not belong comes out first, as its picture is in the way.
+    for (const auto& [item, count] : inBento)
+        if (count > wanted[item]) {
+            Node* place = FindVisible(std::string("Canvas/Bento/") + kPartNames[static_cast<int>(item->bentoCategory)] + "Place");
+            Node* picture = place ? place->Find(item->name) : nullptr;
+            return picture && TapProblem(engine_, *picture).empty() ? picture : nullptr;
+        }
+    for (const auto& item : orders->orderItems) {
+        if (!item || inBento[item.get()] >= wanted[item.get()]) continue;
+        return ButtonFor(*item);
+    }
+    return nullptr;
+}
+
+Node* Bot::ButtonFor(const ItemSOBuilder& item) {
+    std::string menu = FoodMenuName(GameManager::Instance->foodMenuHandler->currentType);
+    std::string panel = "Canvas/ItemPanel/" + menu;
+    Node* pages = FindVisible(panel);
+    auto* handler = pages ? pages->GetComponent<ItemButtonsHandlerUI>() : nullptr;
+    if (!handler) return nullptr;
+    int part = static_cast<int>(item.bentoCategory);
+    if (handler->currentWindowCount != part) return Tappable(panel + "/Next");
+    return Tappable(panel + "/" + kPartNames[part] + "/Buttons/" + item.itemName);
+}
+
+void Bot::NoteDayStart() {
+    auto* gm = GameManager::Instance;
+    if (dayOpen_ || !gm || !gm->playerHandler || !gm->orderHandler) return;
+    dayOpen_ = true;
+    moneyAtStart_ = gm->playerHandler->GetMoney();
+    completedAtStart_ = gm->orderHandler->ordersCompleted;
+    failedAtStart_ = gm->orderHandler->ordersFailed;
+    wrongAtStart_ = gm->orderHandler->ordersWrong;
+}
+
+Json Bot::DayReport() {
+    auto* gm = GameManager::Instance;
+    const PlayerHandler& player = *gm->playerHandler;
+    const OrderHandler& orders = *gm->orderHandler;
+    return {{"day", days_ + 1},
+            {"completed", orders.ordersCompleted - completedAtStart_},
+            {"failed", orders.ordersFailed - failedAtStart_},
+            {"wrong", orders.ordersWrong - wrongAtStart_},
+            {"dayMoney", gm->dayMoney},
+            {"payout", player.GetMoney() - moneyAtStart_},
+            {"xp", player.XP()},
+            {"money", player.GetMoney()},
+            {"level", player.Level()}};
+}
+
+int PlayDays(Engine& engine, int days, int fps, std::ostream& out) {
+    using WallClock = std::chrono::steady_clock;
+    auto started = WallClock::now();
+    // Ten minutes of game time per day is far beyond any day's length.
+    const std::int64_t limit = static_cast<std::int64_t>(days) * 600 * fps;
+    Bot bot(engine);
+    std::int64_t frames = 0;
+    while (bot.daysPlayed() < days && frames < limit) {
+        bot.Step();
+        engine.Frame(1.0f / static_cast<float>(fps));
+        engine.EndOfFrame();
+        ++frames;
+        if (auto report = bot.TakeDayReport()) out << report->dump() << std::endl;
+    }
+    auto* gm = GameManager::Instance;
+    Json summary = {{"days", bot.daysPlayed()}, {"frames", frames},
+                    {"wallSeconds", std::chrono::duration<double>(WallClock::now() - started).count()}};
+    if (gm && gm->orderHandler && gm->playerHandler) {
+        summary["completed"] = gm->orderHandler->ordersCompleted;
+        summary["failed"] = gm->orderHandler->ordersFailed;
+        summary["wrong"] = gm->orderHandler->ordersWrong;
+        summary["money"] = gm->playerHandler->GetMoney();
+        summary["level"] = gm->playerHandler->Level();
+    }
+    out << summary.dump() << std::endl;
+    return bot.daysPlayed() < days ? 1 : 0;
+}
+
+std::optional<Json> Bot::TakeDayReport() { return std::exchange(report_, std::nullopt); }
+
+}  // namespace kb::app

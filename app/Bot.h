@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/Json.h"
+#include "engine/Math.h"
+
+namespace kb {
+class Engine;
+class Node;
+struct ItemSOBuilder;
+}  // namespace kb
+
+namespace kb::app {
+
+// Plays the shop as a player would, through taps only: picks a language when asked, opens each
+// day with the sign and the start window, fills every order by paging to the item buttons it
+// needs (taking a wrong item back out of the bento), and closes the day from the end-of-day
+// screen. It thinks between taps like a quick player.
+class Bot {
+public:
+    explicit Bot(Engine& engine) : engine_(engine) {}
+
+    // Called before every frame while the bot plays.
+    void Step();
+
+    // Set once per finished day, when the bot closes the end-of-day screen: one JSON line.
+    std::optional<Json> TakeDayReport();
+    int daysPlayed() const { return days_; }
+
+    static constexpr int kThinkFrames = 6;
+
+private:
+    // The next tap a player would make now, or null to wait.
+    Node* Decide();
+    Node* CloseDay();
+    Node* FillOrder();
+    Node* ButtonFor(const ItemSOBuilder& item);
+    Node* FindVisible(const std::string& path) const;
+    Node* Tappable(const std::string& path) const;
+    void NoteDayStart();
+    Json DayReport();
+
+    Engine& engine_;
+    int wait_ = 0;
+    bool releasePending_ = false;
+    Vec2 releaseAt_;
+    bool languageChosen_ = false;
+    int endSeen_ = 0;
+    int days_ = 0;
+    std::optional<Json> report_;
+    bool dayOpen_ = false;
+    std::int32_t moneyAtStart_ = 0;
+    std::int32_t completedAtStart_ = 0, failedAtStart_ = 0, wrongAtStart_ = 0;
+};
+
+// Lets the bot play `days` whole days on the virtual clock, printing one JSON line per day and a
+// last summary line. Returns 1 when the days could not be finished in reasonable game time.
+int PlayDays(Engine& engine, int days, int fps, std::ostream& out);
+
+}  // namespace kb::app
