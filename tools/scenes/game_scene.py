@@ -441,7 +441,7 @@ def canvas():
         "openCloseSignText": "Canvas/SignHolder/Sign/Caption/Label"}, {
         "type": "OpenCloseSign", "sign": "Canvas/SignHolder/Sign", "startDayWindow": "Canvas/StartDayWindow",
         "clickIndicator": "Canvas/SignHolder/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
-        "visiblePosition": -40, "hiddenPosition": 175}, {
+        "visiblePosition": -40, "hiddenPosition": 260}, {
         "type": "WalletLabels", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
         "xpText": "Canvas/TopBar/Level/Xp"}], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
@@ -451,7 +451,7 @@ def canvas():
         node("Interior", {"anchor": "stretch"}, [image("ShopInteriorDay", raycastTarget=False)]),
         node("AdminFigure", {"anchor": "topRight", "pos": [-95, 800], "size": [190, 300]},
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
-        top_bar(), sign(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
+        sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         start_day_window(), end_day_window(), purchase_window(), language_window(),
     ])
 

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "administrators/Administrator.h"
+#include "administrators/AdministratorHandler.h"
+#include "app/Inspect.h"
+#include "app/Tap.h"
+#include "core/EndGameNotificationsDisableCheck.h"
+#include "core/EndGameNotificationsQueue.h"
+#include "core/GameComponents.h"
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/SceneLoader.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "i18n/TranslationHandler.h"
+#include "orders/BentoHandler.h"
+#include "orders/OrderHandler.h"
+#include "progression/Inventory.h"
+#include "progression/PlayerHandler.h"
+#include "support/TestWorld.h"
+
+namespace kb {
+namespace {
+
+// The shipped game scene on the virtual clock, tapped through the real pointer routing.
+struct GameSceneFixture : ::testing::Test {
+    test::TestWorld w{KB_SOURCE_ASSETS};
+    GameManager* gm = nullptr;
+
+    void Start(const char* language = nullptr) {
+        RegisterGameComponents();
+        if (language) w.engine().prefs().SetString("CurrentLanguage", language);
+        w.engine().AddScene(SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json")).Build();
+        gm = GameManager::Instance;
+        w.Frames(70);
+    }
+    Node& At(const std::string& path) {
+        Node* n = app::FindNode(w.engine(), path);
+        EXPECT_NE(n, nullptr) << path;
+        return *n;
+    }
+    bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
+    std::string Label(const std::string& path) { return At(path).GetComponent<Text>()->text; }
+    // Taps as a finger would; false when the control could not be tapped.
+    bool Tap(const std::string& path) {
+        Node& n = At(path);
+        if (!app::TapProblem(w.engine(), n).empty()) return false;
+        w.Tap(n.WorldCenter());
+        w.Seconds(0.5);  // windows opened by the tap finish popping in
+        return true;
+    }
+    void ChooseEnglish() {
+        ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/English"));
+        w.Seconds(2.1);
+        ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/Close"));
+    }
+};
+
+TEST_F(GameSceneFixture, FirstStartAsksForALanguageAndLabelsFollowTwoSecondsLater) {
+    Start();
+    EXPECT_TRUE(Shown("Canvas/LanguageWindow"));
+    ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/Italian"));
+    EXPECT_EQ(w.engine().prefs().GetString("CurrentLanguage"), "Italian");
+    w.Seconds(1);
+    std::string before = Label("Canvas/StartDayWindow/Panel/Go/Label");
+    w.Seconds(0.6);
+    std::string italian = TranslationHandler::Instance->gameText.letsGoText;
+    EXPECT_NE(before, italian);
+    EXPECT_EQ(Label("Canvas/StartDayWindow/Panel/Go/Label"), italian);
+    EXPECT_EQ(Label("Canvas/SignHolder/Sign/Caption/Label"), TranslationHandler::Instance->gameText.closedText);
+    EXPECT_TRUE(Tap("Canvas/LanguageWindow/Panel/Close"));
+    EXPECT_FALSE(Shown("Canvas/LanguageWindow"));
+}
+
+TEST_F(GameSceneFixture, AStoredLanguageIsAppliedAtStartWithoutTheWindow) {
+    Start("Spanish");
+    w.Seconds(1);
+    EXPECT_FALSE(Shown("Canvas/LanguageWindow"));
+    EXPECT_EQ(TranslationHandler::Instance->currentTranslation, Translations::Spanish);
+    EXPECT_EQ(Label("Canvas/EndDayScreen/Panel/Nice/Label"), TranslationHandler::Instance->gameText.niceText);
+}
+
+TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {
+    Start("English");
+    ASSERT_TRUE(Tap("Canvas/SignHolder/Sign"));
+    EXPECT_TRUE(Shown("Canvas/StartDayWindow"));
+    ASSERT_TRUE(Tap("Canvas/StartDayWindow/Panel/Go"));
+    w.Seconds(1.5);
+    EXPECT_EQ(gm->currentState, GameManager::GameState::PREPARING);
+    EXPECT_FALSE(Shown("Canvas/StartDayWindow"));
+    At("Canvas/SignHolder/Sign").GetComponent<Button>()->onClick.Invoke();
+    w.Frames(2);
+    EXPECT_FALSE(Shown("Canvas/StartDayWindow")) << "a tap on the sign during the day does nothing";
+}
+
+TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
+    Start("English");
+    const std::string ramen = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Ramen";
+    const std::string gohan = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan";
+    EXPECT_FALSE(Tap(gohan)) << "unlocked items wait for an order";
+    EXPECT_EQ(Label(ramen + "/Lock/Price"), "Lv: 6");
+    EXPECT_TRUE(Tap(ramen));
+    EXPECT_FALSE(Shown("Canvas/PurchaseWindow")) << "below its level a tap does nothing";
+
+    auto& player = *gm->playerHandler;
+    player.SetXP(474 + 182);  // level 4 -> a level short
+    player.SetXP(850);        // level 5
+    player.SetXP(1056);       // level 6
+    w.Frames(1);
+    EXPECT_EQ(Label(ramen + "/Lock/Price"), "350");
+    ASSERT_TRUE(Tap(ramen));
+    EXPECT_TRUE(Shown("Canvas/PurchaseWindow"));
+    ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
+    EXPECT_TRUE(Shown("Canvas/PurchaseWindow/NotEnough"));
+    ASSERT_TRUE(Tap("Canvas/PurchaseWindow/NotEnough/Panel/Close"));
+    w.Seconds(0.5);
+    EXPECT_FALSE(Shown("Canvas/PurchaseWindow"));
+
+    player.SetMoney(350);
+    ASSERT_TRUE(Tap(ramen));
+    ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
+    EXPECT_EQ(player.GetMoney(), 0);
+    EXPECT_TRUE(gm->inventory->GetItem(std::string("Ramen"))->isUnlocked);
+    EXPECT_FALSE(Shown(ramen + "/Lock"));
+    auto* oburo = At("Managers/Administrators/Oburo").GetComponent<Administrator>();
+    EXPECT_TRUE(gm->administratorHandler->IsAdminUnlocked(oburo)) << "Ramen unlocks Oburo";
+}
+
+TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
+    Start("English");
+    gm->SetNextGameState();
+    w.Seconds(1);
+    auto& order = gm->orderHandler->orderItems;
+    order.assign(3, gm->inventory->GetItem(std::string("Matcha")));  // cannot be completed: one drink fits
+    auto gohanItem = gm->inventory->GetItem(std::string("Gohan"));
+    ASSERT_TRUE(Tap("Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan"));
+    ASSERT_TRUE(Tap("Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan"));
+    EXPECT_EQ(gm->bentoHandler->GetItemsInBento().size(), 2u);
+    Node& place = At("Canvas/Bento/CarbsPlace");
+    ASSERT_EQ(place.childCount(), 2u);
+    Node* second = place.child(1);
+    w.Frames(1);
+    w.Tap(second->WorldCenter());
+    EXPECT_EQ(gm->bentoHandler->GetItemsInBento().size(), 1u);
+    EXPECT_TRUE(second->destroyed() || place.childCount() == 1u);
+    EXPECT_FALSE(place.child(0)->destroyed()) << "only the tapped picture goes";
+}
+
+TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {
+    test::TestWorld w;
+    auto& queue = w.root().CreateChild("queue").AddComponent<EndGameNotificationsQueue>();
+    Node& window = w.root().CreateChild("window");
+    window.AddComponent<EndGameNotificationsDisableCheck>();
+    w.scene().Build();
+    std::vector<int> shown;
+    queue.AddNotification([&] { shown.push_back(1); });
+    queue.AddNotification([&] { shown.push_back(2); });
+    window.SetActive(false);
+    EXPECT_EQ(shown, std::vector<int>{1});
+    window.SetActive(true);
+    window.SetActive(false);
+    window.SetActive(true);
+    window.SetActive(false);
+    EXPECT_EQ(shown, (std::vector<int>{1, 2})) << "an empty queue does nothing";
+}
+
+}  // namespace
+}  // namespace kb
