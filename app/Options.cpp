@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --fps N          headless frames per second (default 60)\n"
            "  --assets DIR     the content folder (default: the one built with the game)\n"
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
+           "  --bot            in a window: let the bot play while you watch\n"
            "  --help           show this help\n"
            "  --version        show the version\n"
            "\n"
@@ -109,8 +110,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--headless needs either --script FILE (or - for standard input) or --bot";
         return std::nullopt;
     }
-    if (!o.headless && (!o.script.empty() || o.bot)) {
-        error = "--script and --bot run only with --headless";
+    if (!o.headless && !o.script.empty()) {
+        error = "--script runs only with --headless";
         return std::nullopt;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Bot.h"
 #include "core/GameComponents.h"
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
@@ -35,12 +36,14 @@ Scene& Runtime::LoadScene(const std::filesystem::path& file) {
     return scene;
 }
 
-void Runtime::Play() {
+void Runtime::Play(bool bot) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
     sdl::Window& window = *platform_->window();
     auto last = Clock::now();
+    std::unique_ptr<Bot> player = bot ? std::make_unique<Bot>(*engine_) : nullptr;
     while (window.PumpEvents()) {
+        if (player) player->Step();
         auto now = Clock::now();
         // A long stall (a dragged window, a debugger) must not become one giant step.
         float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);

@@ -29,8 +29,9 @@ public:
     // Loads a scene file and builds it. Throws SceneError naming the file, node and field.
     Scene& LoadScene(const std::filesystem::path& file);
 
-    // Plays in the window until the player closes it, on the wall clock.
-    void Play();
+    // Plays in the window until the player closes it, on the wall clock; with `bot` the bot
+    // plays and the player watches.
+    void Play(bool bot);
 
 private:
     std::unique_ptr<SdlPlatform> platform_;

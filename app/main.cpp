@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         kb::app::Runtime runtime(*options, !options->headless);
         runtime.LoadScene(scene);
         if (options->headless) return RunHeadless(runtime, *options);
-        runtime.Play();
+        runtime.Play(options->bot);
         return 0;
     } catch (const kb::SceneError& e) {
         return Fail(std::string("the scene cannot be built: ") + e.what(), 1);

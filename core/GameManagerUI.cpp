@@ -37,6 +37,7 @@ void GameManagerUI::OnStateChanged(State state) {
             }
             SetMenuReachable(true);
             if (menuButtonParent) tweens.MoveX(*menuButtonParent, 80, 2, Ease::OutQuad);
+            ResetSky();
             break;
         default:
             break;
@@ -70,6 +71,17 @@ void GameManagerUI::ChangeSKyColor() {
         sky->color = Lerp(from, to, t);
         sky->color.a = 1;
     });
+}
+
+void GameManagerUI::ReportState(Json& state) const {
+    state["windows"]["endOfDay"] = endDayScreen && endDayScreen->activeInHierarchy();
+}
+
+// A new morning: the evening sky of the last day clears again.
+void GameManagerUI::ResetSky() {
+    if (!skyImage) return;
+    scene().tweens().CancelAll(&skyImage->node());
+    scene().tweens().Colour(skyImage->node(), normalSkyColor, 2);
 }
 
 void GameManagerUI::UpdateTexts() {

@@ -12,7 +12,7 @@ class Text;
 
 // The day as the player sees it: the bar of day time left, the evening sky, the menu sliding
 // away during a day, the end-of-day screen and the texts of the day windows.
-class GameManagerUI : public Component {
+class GameManagerUI : public Component, public StateReporter {
 public:
     Image* dayPassingImage = nullptr;  // scene-set
     Image* skyImage = nullptr;
@@ -39,9 +39,12 @@ public:
     Button* GetEndDayButton() const;
     void ChangeSKyColor();
 
+    void ReportState(Json& state) const override;
+
 private:
     void OnStateChanged(GameManager::GameState state);
     void SetMenuReachable(bool reachable);
+    void ResetSky();
     void UpdateTexts();
 
     Subscription stateChanged_, translated_;

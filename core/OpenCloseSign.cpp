@@ -55,6 +55,9 @@ void OpenCloseSign::HideSign() {
     });
 }
 
-void OpenCloseSign::ReportState(Json& state) const { state["sign"] = signState ? "shown" : "away"; }
+void OpenCloseSign::ReportState(Json& state) const {
+    state["sign"] = signState ? "shown" : "away";
+    state["windows"]["startDay"] = startDayWindow && startDayWindow->activeInHierarchy();
+}
 
 }  // namespace kb

@@ -146,12 +146,12 @@ def top_bar():
 
 
 def sign():
-    return node("SignHolder", {"anchor": "top", "pos": [-200, 95], "size": [10, 10]}, children=[
+    return node("SignHolder", {"anchor": "top", "pos": [195, 95], "size": [10, 10]}, children=[
         node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, 40], "size": [200, 138]},
              [image("SignClosed"), {"type": "Button"}],
              [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [150, 44]}, [sliced("PanelCream", 20)],
                    [label("Label", "Closed", 26)])]),
-        node("ClickIndicator", {"anchor": "top", "pos": [90, 150], "size": [90, 90], "rotation": -25},
+        node("ClickIndicator", {"anchor": "top", "pos": [-80, 150], "size": [90, 90], "rotation": 25},
              [image("PointingHand", raycastTarget=False)], active=False),
     ])
 
@@ -358,13 +358,13 @@ def start_day_window():
 
 
 def end_day_window():
-    return window("EndDayScreen", [600, 620], [
+    return window("EndDayScreen", [600, 680], [
         label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
-        node("ClosedSign", {"anchor": "top", "pos": [0, 210], "size": [260, 178]}, [image("SignClosed", raycastTarget=False)],
+        node("ClosedSign", {"anchor": "top", "pos": [0, 215], "size": [260, 178]}, [image("SignClosed", raycastTarget=False)],
              [node("Caption", {"anchor": "bottom", "pos": [0, 30], "size": [170, 48]}, [sliced("PanelCream", 20)],
                    [label("Label", "Closed", 28)])]),
         label("Description", "Great work today. Here is what you earned.", 30,
-              {"anchor": "top", "pos": [0, 380], "size": [520, 110]}),
+              {"anchor": "top", "pos": [0, 440], "size": [520, 110]}),
         button("Nice", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Nice!", [
             call("Managers", "SetNextGameState", "GameManager"), close_window("EndDayScreen"),
             call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
@@ -441,11 +441,11 @@ def canvas():
         "openCloseSignText": "Canvas/SignHolder/Sign/Caption/Label"}, {
         "type": "OpenCloseSign", "sign": "Canvas/SignHolder/Sign", "startDayWindow": "Canvas/StartDayWindow",
         "clickIndicator": "Canvas/SignHolder/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
-        "visiblePosition": -40, "hiddenPosition": 260}, {
+        "visiblePosition": -40, "hiddenPosition": 330}, {
         "type": "WalletLabels", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
         "xpText": "Canvas/TopBar/Level/Xp"}], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
-        node("Customer", {"anchor": "top", "pos": [60, 340], "size": [300, 300]},
+        node("Customer", {"anchor": "top", "pos": [-45, 340], "size": [300, 300]},
              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
               {"type": "CustomerHandlerUI", "customerImage": "Canvas/Customer"}]),
         node("Interior", {"anchor": "stretch"}, [image("ShopInteriorDay", raycastTarget=False)]),
