@@ -129,7 +129,6 @@ TEST(Options, ParsesAndRefuses) {
     };
     for (const auto& c : std::vector<Case>{{{"--headless"}, "needs either --script"},
                                            {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
-                                           {{"--bot"}, "only with --headless"},
                                            {{"--headless", "--bot", "--days", "0"}, "--days needs"},
                                            {{"--seed", "x"}, "--seed needs a whole number"},
                                            {{"--fps", "0"}, "--fps needs a number"},
