@@ -24,13 +24,6 @@ constexpr const char* kPartNames[] = {"Carbs", "Protein", "Vegetables", "Drink"}
 // A player reads the end-of-day screen for a moment; by then the day has been paid out.
 constexpr int kReadingFrames = 60;
 
-std::map<const ItemSOBuilder*, int> Tally(const std::vector<ItemRef>& items) {
-    std::map<const ItemSOBuilder*, int> tally;
-    for (const auto& item : items)
-        if (item) ++tally[item.get()];
-    return tally;
-}
-
 }  // namespace
 
 Node* Bot::FindVisible(const std::string& path) const {
@@ -65,7 +58,8 @@ Node* Bot::Decide() {
     auto* gm = GameManager::Instance;
     if (!gm) return nullptr;
     if (FindVisible("Canvas/LanguageWindow")) {
-        if (Node* english = Tappable("Canvas/LanguageWindow/Panel/English"); english && !languageChosen_) {
+        if (Node* english = Tappable("Canvas/LanguageWindow/Panel/English");
+            english && !languageChosen_) {
             languageChosen_ = true;
             return english;
         }
@@ -100,12 +94,13 @@ Node* Bot::FillOrder() {
     OrderHandler* orders = gm->orderHandler;
     BentoHandler* bento = gm->bentoHandler;
     if (!orders || !bento || orders->resolved() || !gm->foodMenuHandler) return nullptr;
-    auto wanted = Tally(orders->orderItems);
-    auto inBento = Tally(bento->GetItemsInBento());
+    auto wanted = TallyItems(orders->orderItems);
+    auto inBento = TallyItems(bento->GetItemsInBento());
     // Something that does not belong comes out first, as its picture is in the way.
     for (const auto& [item, count] : inBento)
         if (count > wanted[item]) {
-            Node* place = FindVisible(std::string("Canvas/Bento/") + kPartNames[static_cast<int>(item->bentoCategory)] + "Place");
+            Node* place = FindVisible(std::string("Canvas/Bento/") +
+                                      kPartNames[static_cast<int>(item->bentoCategory)] + "Place");
             Node* picture = place ? place->Find(item->name) : nullptr;
             return picture && TapProblem(engine_, *picture).empty() ? picture : nullptr;
         }
@@ -167,8 +162,10 @@ int PlayDays(Engine& engine, int days, int fps, std::ostream& out) {
         if (auto report = bot.TakeDayReport()) out << report->dump() << std::endl;
     }
     auto* gm = GameManager::Instance;
-    Json summary = {{"days", bot.daysPlayed()}, {"frames", frames},
-                    {"wallSeconds", std::chrono::duration<double>(WallClock::now() - started).count()}};
+    Json summary = {
+        {"days", bot.daysPlayed()},
+        {"frames", frames},
+        {"wallSeconds", std::chrono::duration<double>(WallClock::now() - started).count()}};
     if (gm && gm->orderHandler && gm->playerHandler) {
         summary["completed"] = gm->orderHandler->ordersCompleted;
         summary["failed"] = gm->orderHandler->ordersFailed;
@@ -180,6 +177,8 @@ int PlayDays(Engine& engine, int days, int fps, std::ostream& out) {
     return bot.daysPlayed() < days ? 1 : 0;
 }
 
-std::optional<Json> Bot::TakeDayReport() { return std::exchange(report_, std::nullopt); }
+std::optional<Json> Bot::TakeDayReport() {
+    return std::exchange(report_, std::nullopt);
+}
 
 }  // namespace kb::app

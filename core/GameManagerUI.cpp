@@ -14,7 +14,9 @@ using State = GameManager::GameState;
 void GameManagerUI::Start() {
     if (auto* gm = GameManager::Instance)
         stateChanged_ = gm->onGameStateChanged.Subscribe(
-            [this](Component*, const GameManager::GameStateChanged& e) { OnStateChanged(e.state); });
+            [this](Component*, const GameManager::GameStateChanged& e) {
+                OnStateChanged(e.state);
+            });
     if (auto* translations = TranslationHandler::Instance)
         translated_ = translations->onTranslationUpdated.Subscribe(
             [this](Component*, const EmptyRecord&) { UpdateTexts(); });
@@ -86,17 +88,14 @@ void GameManagerUI::ResetSky() {
 
 void GameManagerUI::UpdateTexts() {
     const GameText& t = TranslationHandler::Instance->gameText;
-    auto set = [](Text* label, const std::string& text) {
-        if (label) label->text = text;
-    };
-    set(startDayTitleText, t.startDayTitleText);
-    set(startDayDescriptionText, t.startDayDescriptionText);
-    set(buttonText, t.letsGoText);
-    set(endDayTitleText, t.endDayTitleText);
-    set(endDayDescriptionText, t.endDayDescriptionText);
-    set(endDayButtonText, t.niceText);
-    set(endDayClosedSign, t.closedText);
-    set(openCloseSignText, t.closedText);
+    SetLabel(startDayTitleText, t.startDayTitleText);
+    SetLabel(startDayDescriptionText, t.startDayDescriptionText);
+    SetLabel(buttonText, t.letsGoText);
+    SetLabel(endDayTitleText, t.endDayTitleText);
+    SetLabel(endDayDescriptionText, t.endDayDescriptionText);
+    SetLabel(endDayButtonText, t.niceText);
+    SetLabel(endDayClosedSign, t.closedText);
+    SetLabel(openCloseSignText, t.closedText);
 }
 
 }  // namespace kb

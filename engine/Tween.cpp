@@ -60,10 +60,10 @@ float Evaluate(Ease ease, float t) {
     return t;
 }
 
-TweenId Tweens::Add(TweenSpec spec) {
+TweenId Tweens::Add(TweenSettings settings) {
     auto t = std::make_unique<Running>();
     t->id = nextId_++;
-    t->spec = std::move(spec);
+    t->settings = std::move(settings);
     TweenId id = t->id;
     tweens_.push_back(std::move(t));
     return id;
@@ -81,7 +81,7 @@ void Tweens::Cancel(TweenId id) {
 
 void Tweens::CancelAll(const Node* target) {
     for (auto& t : tweens_)
-        if (t->spec.target == target) t->cancelled = true;
+        if (t->settings.target == target) t->cancelled = true;
 }
 
 bool Tweens::IsRunning(TweenId id) const {
@@ -91,7 +91,7 @@ bool Tweens::IsRunning(TweenId id) const {
 
 bool Tweens::Advance(Running& t, float dt) {
     t.elapsed += dt;
-    const TweenSpec& s = t.spec;
+    const TweenSettings& s = t.settings;
     if (t.elapsed < s.delay) return false;
     if (!t.started) {
         t.started = true;
@@ -114,32 +114,32 @@ void Tweens::Tick(const Clock& clock) {
     for (std::size_t i = 0; i < count; ++i) {
         Running& t = *tweens_[i];
         if (t.cancelled) continue;
-        if (Advance(t, t.spec.realTime ? clock.unscaledDeltaTime : clock.deltaTime)) {
+        if (Advance(t, t.settings.realTime ? clock.unscaledDeltaTime : clock.deltaTime)) {
             t.cancelled = true;
-            if (auto done = t.spec.onComplete) done();
+            if (auto done = t.settings.onComplete) done();
         }
     }
     std::erase_if(tweens_, [](auto& t) { return t->cancelled; });
 }
 
 Tweens& Tweens::SetDelay(TweenId id, float delay) {
-    if (auto* t = FindRunning(id); t && !t->started) t->spec.delay = delay;
+    if (auto* t = FindRunning(id); t && !t->started) t->settings.delay = delay;
     return *this;
 }
 
 Tweens& Tweens::SetRealTime(TweenId id, bool realTime) {
-    if (auto* t = FindRunning(id)) t->spec.realTime = realTime;
+    if (auto* t = FindRunning(id)) t->settings.realTime = realTime;
     return *this;
 }
 
 Tweens& Tweens::SetLoops(TweenId id, int loops, bool pingPong) {
     if (auto* t = FindRunning(id); t && !t->started)
-        t->spec.loops = loops, t->spec.pingPong = pingPong;
+        t->settings.loops = loops, t->settings.pingPong = pingPong;
     return *this;
 }
 
 Tweens& Tweens::OnComplete(TweenId id, std::function<void()> done) {
-    if (auto* t = FindRunning(id)) t->spec.onComplete = std::move(done);
+    if (auto* t = FindRunning(id)) t->settings.onComplete = std::move(done);
     return *this;
 }
 
@@ -147,16 +147,16 @@ namespace {
 
 // A tween between a value captured at start and a target, written through `set`.
 template <class V>
-TweenSpec Between(Node& node, float duration, Ease ease, std::function<V()> get,
-                  std::function<void(V)> set, V to) {
+TweenSettings Between(Node& node, float duration, Ease ease, std::function<V()> get,
+                      std::function<void(V)> set, V to) {
     auto from = std::make_shared<V>();
-    TweenSpec spec;
-    spec.target = &node;
-    spec.duration = duration;
-    spec.ease = ease;
-    spec.onStart = [from, get] { *from = get(); };
-    spec.apply = [from, set, to](float e) { set(Lerp(*from, to, e)); };
-    return spec;
+    TweenSettings settings;
+    settings.target = &node;
+    settings.duration = duration;
+    settings.ease = ease;
+    settings.onStart = [from, get] { *from = get(); };
+    settings.apply = [from, set, to](float e) { set(Lerp(*from, to, e)); };
+    return settings;
 }
 
 }  // namespace
@@ -219,12 +219,12 @@ TweenId Tweens::Fill(Node& n, float to, float duration, Ease ease) {
 
 TweenId Tweens::Value(Node* target, float from, float to, float duration,
                       std::function<void(float)> set, Ease ease) {
-    TweenSpec spec;
-    spec.target = target;
-    spec.duration = duration;
-    spec.ease = ease;
-    spec.apply = [from, to, set = std::move(set)](float e) { set(Lerp(from, to, e)); };
-    return Add(std::move(spec));
+    TweenSettings settings;
+    settings.target = target;
+    settings.duration = duration;
+    settings.ease = ease;
+    settings.apply = [from, to, set = std::move(set)](float e) { set(Lerp(from, to, e)); };
+    return Add(std::move(settings));
 }
 
 }  // namespace kb

@@ -34,7 +34,7 @@ float Evaluate(Ease ease, float t);
 
 using TweenId = std::uint64_t;
 
-struct TweenSpec {
+struct TweenSettings {
     Node* target = nullptr;  // the tween dies with this node (may be null)
     float duration = 0;
     float delay = 0;
@@ -50,7 +50,7 @@ struct TweenSpec {
 // The running tweens of a scene, advanced once per frame.
 class Tweens {
 public:
-    TweenId Add(TweenSpec spec);
+    TweenId Add(TweenSettings settings);
     void Cancel(TweenId id);
     void CancelAll(const Node* target);
     bool IsRunning(TweenId id) const;
@@ -80,7 +80,7 @@ public:
 private:
     struct Running {
         TweenId id;
-        TweenSpec spec;
+        TweenSettings settings;
         float elapsed = 0;
         bool started = false;
         bool cancelled = false;

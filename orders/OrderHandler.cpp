@@ -11,14 +11,14 @@ namespace {
 constexpr BentoParts kParts[] = {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables,
                                  BentoParts::Drink};
 
-// Occurrences of each working copy, empty entries left out.
-std::map<const ItemSOBuilder*, int> Tally(const std::vector<ItemRef>& items) {
+}  // namespace
+
+std::map<const ItemSOBuilder*, int> TallyItems(const std::vector<ItemRef>& items) {
     std::map<const ItemSOBuilder*, int> tally;
     for (const auto& item : items)
         if (item) ++tally[item.get()];
     return tally;
 }
-}  // namespace
 
 void OrderHandler::Start() {
     if (auto* gm = GameManager::Instance) {
@@ -83,8 +83,8 @@ void OrderHandler::Update(float dt) {
 
 bool OrderHandler::IsMatch() const {
     if (!bentoHandler) return false;
-    auto bento = Tally(bentoHandler->GetItemsInBento());
-    auto order = Tally(orderItems);
+    auto bento = TallyItems(bentoHandler->GetItemsInBento());
+    auto order = TallyItems(orderItems);
     if (bento.size() != order.size()) return false;
     for (const auto& [item, count] : order) {
         auto it = bento.find(item);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -13,6 +14,10 @@
 namespace kb {
 
 class Inventory;
+
+// Occurrences of each working copy in a list of items, empty entries left out: orders and bentos
+// match when their tallies are equal.
+std::map<const ItemSOBuilder*, int> TallyItems(const std::vector<ItemRef>& items);
 
 // Draws the customer's order for every BEGGINING, prices it, runs the order timer, compares the
 // bento with it after every change and resolves it once: success, wrong delivery or time-out.

@@ -10,9 +10,6 @@
 namespace kb {
 
 namespace {
-void SetLabel(Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 void SetCaption(Button* button, const std::string& text) {
     if (button && button->node().childCount() > 0)
         SetLabel(button->node().child(0)->GetComponent<Text>(), text);
@@ -40,8 +37,10 @@ void PurchaseScreen::Purchase() {
     PlayerHandler* player = gm ? gm->playerHandler : nullptr;
     bool paid = player && player->TryToPurchase(itemPrice);
     onPurchased.Raise(this, {paid});
-    if (paid) EnablePurchaseScreen(false);
-    else EnableNotEnoughMoneyScreen();
+    if (paid)
+        EnablePurchaseScreen(false);
+    else
+        EnableNotEnoughMoneyScreen();
 }
 
 void PurchaseScreen::CancelPurchase() {

@@ -32,4 +32,9 @@ public:
     int minSize = 12;
 };
 
+// Sets a label's text; a missing label is skipped, as scene references may be left empty.
+inline void SetLabel(Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
 }  // namespace kb
