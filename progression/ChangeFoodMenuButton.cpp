@@ -5,6 +5,7 @@
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "i18n/TranslationHandler.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/FoodMenuHandlerUI.h"
 #include "progression/PlayerHandler.h"
@@ -39,7 +40,9 @@ void ChangeFoodMenuButton::Start() {
 
 void ChangeFoodMenuButton::OnEnable() {
     if (foodMenu == FoodMenuTypes::Chinese) {
-        if (buttonText) buttonText->text = comingSoonText;
+        if (auto* translations = TranslationHandler::Instance)
+            comingSoonText = translations->GetText("galleryFoodMenuComingSoonText");
+        SetLabel(buttonText, comingSoonText);
         return;
     }
     auto* menus = Menus();

@@ -22,7 +22,7 @@ public:
     Text* buttonText = nullptr;
     Animator* animator = nullptr;
     FoodMenuHandlerUI* foodMenuHandlerUI = nullptr;
-    std::string comingSoonText = "Coming soon";  // replaced by the translated caption
+    std::string comingSoonText;  // the translated caption of a menu still to come
 
     void Awake() override;
     void Start() override;

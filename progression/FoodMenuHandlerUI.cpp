@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "i18n/TranslationHandler.h"
 #include "progression/FoodMenuHandler.h"
 
 namespace kb {
@@ -16,6 +17,11 @@ void SetShown(CanvasGroup* group, bool shown) {
 }  // namespace
 
 void FoodMenuHandlerUI::Start() {
+    if (auto* translations = TranslationHandler::Instance)
+        translated_ = translations->onTranslationUpdated.Subscribe([this, translations](Component*, const EmptyRecord&) {
+            nowActiveText = translations->GetText("foodMenuNowActive");
+            activateText = translations->GetText("foodMenuAtivate");
+        });
     if (auto* gm = GameManager::Instance) menuHandler = gm->foodMenuHandler;
     if (menuHandler)
         menuChanged_ = menuHandler->onFoodMenuChanged.Subscribe(

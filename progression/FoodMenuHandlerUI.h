@@ -21,14 +21,14 @@ public:
     std::vector<CanvasGroup*> japaneseFoodButtons;  // scene-set
     std::vector<CanvasGroup*> koreanFoodButtons;
     std::vector<CanvasGroup*> chineseFoodButtons;
-    std::string nowActiveText = "Now active";  // replaced by the translated captions
-    std::string activateText = "Activate";
+    std::string nowActiveText;  // translated captions of the menu buttons
+    std::string activateText;
 
     void Start() override;
     void ShowMenu(int menu);
 
 private:
-    Subscription menuChanged_;
+    Subscription menuChanged_, translated_;
 };
 
 }  // namespace kb

@@ -138,12 +138,13 @@ TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
     EXPECT_EQ(gm->bentoHandler->GetItemsInBento().size(), 2u);
     Node& place = At("Canvas/Bento/CarbsPlace");
     ASSERT_EQ(place.childCount(), 2u);
-    Node* second = place.child(1);
+    Node* first = place.child(0);
+    Vec2 second = place.child(1)->WorldCenter();
     w.Frames(1);
-    w.Tap(second->WorldCenter());
+    w.Tap(second);
     EXPECT_EQ(gm->bentoHandler->GetItemsInBento().size(), 1u);
-    EXPECT_TRUE(second->destroyed() || place.childCount() == 1u);
-    EXPECT_FALSE(place.child(0)->destroyed()) << "only the tapped picture goes";
+    ASSERT_EQ(place.childCount(), 1u);
+    EXPECT_EQ(place.child(0), first) << "only the tapped picture goes";
 }
 
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {

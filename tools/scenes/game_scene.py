@@ -334,12 +334,20 @@ def close_window(name):
     return call(f"Canvas/{name}", "DisableObject", "AnimateWindowOpenClose")
 
 
+DIFFICULTY_NAMES = {"easy": ("Easy", "Fácil", "Fácil", "Facile"), "normal": ("Normal", "Normal", "Normal", "Normale"),
+                    "hard": ("Hard", "Difícil", "Difícil", "Difficile")}
+
+
 def difficulty_row():
     row = []
     for i, (name, arg) in enumerate((("Easy", "easy"), ("Normal", "normal"), ("Hard", "hard"))):
-        row.append(button(name, {"pos": [(i - 1) * 170, 0], "size": [156, 76]}, "PanelCream", name,
-                          [call("Managers/GameDifficulty", "SetGameDifficulty", "GameDifficulty", arg),
-                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=28))
+        b = button(name, {"pos": [(i - 1) * 170, 0], "size": [156, 76]}, "PanelCream", name,
+                   [call("Managers/GameDifficulty", "SetGameDifficulty", "GameDifficulty", arg),
+                    call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=28)
+        words = DIFFICULTY_NAMES[arg]
+        b["children"][0]["components"].append({"type": "LocalTranslation", "english": words[0], "portuguese": words[1],
+                                               "spanish": words[2], "italian": words[3]})
+        row.append(b)
     return node("Difficulty", {"pos": [0, 70], "size": [520, 80]}, children=row)
 
 
