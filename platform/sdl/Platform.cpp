@@ -46,9 +46,11 @@ SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
 
 SdlPlatform::SdlPlatform(Options options) {
     init_ = std::make_unique<sdl::SdlInit>(options.window);
-    std::string audioError = "not wanted for this run";
+    std::string audioError;
     if (options.audio) mixer_ = sdl::MixerDevice::Open(audioError);
-    if (!mixer_) Log::Warning("Sound is off: " + audioError);
+    // Headless runs are silent on purpose; a window without sound is worth a warning.
+    if (!options.audio) Log::Info("Sound is off for this run");
+    else if (!mixer_) Log::Warning("Sound is off: " + audioError);
     if (options.window) window_ = std::make_unique<sdl::Window>();
 }
 

@@ -43,7 +43,7 @@ TEST(PlatformTest, DisabledAudioIsASilentDevice) {
     WriteSilentWav(assets.path() / "Chime.wav", 8000, 1);
     LogCapture log;
     SdlWorld world(assets.path());
-    EXPECT_TRUE(log.Contains("Sound is off", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Sound is off for this run", LogLevel::Info)) << "silent on purpose, no warning";
     const Sound* chime = world.engine().assets().GetSound("Chime");
     ASSERT_NE(chime, nullptr);
     AudioDevice& audio = world.platform().audio();
