@@ -7,37 +7,38 @@
 #include "core/EndGameNotificationsDisableCheck.h"
 #include "core/EndGameNotificationsQueue.h"
 #include "core/Enumerations.h"
-#include "core/GameManagerUI.h"
-#include "core/OpenCloseSign.h"
 #include "core/GameDifficulty.h"
 #include "core/GameManager.h"
+#include "core/GameManagerUI.h"
+#include "core/OpenCloseSign.h"
 #include "engine/ComponentRegistry.h"
-#include "i18n/I18nComponents.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "i18n/I18nComponents.h"
 #include "orders/BentoHandler.h"
 #include "orders/BentoHandlerUI.h"
 #include "orders/ComboHandler.h"
-#include "orders/OrderHandlerUI.h"
-#include "orders/OrderSlot.h"
 #include "orders/CustomerHandler.h"
 #include "orders/CustomerHandlerUI.h"
 #include "orders/OrderHandler.h"
+#include "orders/OrderHandlerUI.h"
+#include "orders/OrderSlot.h"
 #include "orders/PlayAudio.h"
 #include "persistence/ContentLoader.h"
+#include "persistence/SaveHandler.h"
 #include "progression/ChangeFoodMenuButton.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/FoodMenuHandlerUI.h"
 #include "progression/Inventory.h"
 #include "progression/ItemButton.h"
 #include "progression/ItemButtonsHandlerUI.h"
+#include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "progression/WalletLabels.h"
-#include "progression/PlayerHandler.h"
 #include "ui/AnimateWindowOpenClose.h"
 #include "ui/DisableSelf.h"
 #include "ui/ImageRaycastAlphaLimit.h"
@@ -71,6 +72,7 @@ void RegisterDayCycle(ComponentRegistry& r) {
         .Field("inventory", &GameManager::inventory)
         .Field("orderHandler", &GameManager::orderHandler)
         .Field("playerHandler", &GameManager::playerHandler)
+        .Field("saveHandler", &GameManager::saveHandler)
         .Field("currentState", &GameManager::currentState)
         .Field("currentScene", &GameManager::currentScene)
         .Field("dayLenght", &GameManager::dayLenght)
@@ -111,8 +113,8 @@ void RegisterDayPresentation(ComponentRegistry& r) {
         .Field("hiddenPosition", &OpenCloseSign::hiddenPosition);
     r.Register<DisableInteractionGameState>("DisableInteractionGameState")
         .Field("gameState", &DisableInteractionGameState::gameState);
-    r.Register<EndGameNotificationsQueue>("EndGameNotificationsQueue").Method("PopNotification",
-                                                                              &EndGameNotificationsQueue::PopNotification);
+    r.Register<EndGameNotificationsQueue>("EndGameNotificationsQueue")
+        .Method("PopNotification", &EndGameNotificationsQueue::PopNotification);
     r.Register<EndGameNotificationsDisableCheck>("EndGameNotificationsDisableCheck");
     r.Register<DayTimeTrigger>("DayTimeTrigger")
         .Field("fraction", &DayTimeTrigger::fraction)
@@ -121,6 +123,9 @@ void RegisterDayPresentation(ComponentRegistry& r) {
 
 void RegisterOrders(ComponentRegistry& r) {
     r.Register<ContentLoader>("ContentLoader");
+    r.Register<SaveHandler>("SaveHandler")
+        .Method("SaveGame", &SaveHandler::SaveGame)
+        .Method("LoadGame", &SaveHandler::LoadGame);
     r.Register<BentoHandler>("BentoHandler")
         .Field("carbsLimt", &BentoHandler::carbsLimt)
         .Field("proteinLimt", &BentoHandler::proteinLimt)

@@ -1,6 +1,7 @@
 #include "progression/FoodMenuHandler.h"
 
 #include "core/GameManager.h"
+#include "persistence/SaveHandler.h"
 #include "progression/PlayerHandler.h"
 
 namespace kb {
@@ -15,6 +16,14 @@ const char* FoodMenuName(FoodMenuTypes type) {
             return "Chinese";
     }
     return "Japanese";
+}
+
+void FoodMenuHandler::Awake() {
+    // Once the save is restored every listener hears the current menu, also without a save file.
+    auto* gm = GameManager::Instance;
+    if (gm && gm->saveHandler)
+        gameLoaded_ = gm->saveHandler->onGameLoadedEvent.Subscribe(
+            [this](Component*, const EmptyRecord&) { SetFoodMenu(currentType); });
 }
 
 void FoodMenuHandler::SetFoodMenu(FoodMenuTypes type) {

@@ -21,6 +21,7 @@ public:
     std::map<FoodMenuTypes, std::int32_t> foodMenusLevel;
     Event<FoodMenuChanged> onFoodMenuChanged;
 
+    void Awake() override;
     void Start() override { InitializeFoodMenusLevel(); }
 
     // Refused (silently) while the player's level is below the menu's.
@@ -31,6 +32,9 @@ public:
     void InitializeFoodMenusLevel();
 
     void ReportState(Json& state) const override;
+
+private:
+    Subscription gameLoaded_;
 };
 
 const char* FoodMenuName(FoodMenuTypes type);

@@ -86,6 +86,7 @@ def managers():
         "bentoHandlerUI": "Canvas/Bento", "orderHandler": "Managers/OrderHandler",
         "customerHandler": "Managers/CustomerHandler", "customerHandlerUI": "Canvas/Customer",
         "administratorHandler": "Managers/Administrators", "comboHandler": "Managers/Combo",
+        "saveHandler": "Managers/SaveHandler",
         "dayLenght": 35, "timeBetweenGameStates": 0.2, "bentoDeliveryAnimationTimer": 2,
         "timeFromItemDeliveryMultiplier": 0.8}], children=[
         node("GameDifficulty", components=[{"type": "GameDifficulty", "difficultyButtons": [
@@ -98,6 +99,7 @@ def managers():
         node("OrderHandler", components=[{"type": "OrderHandler", "orderDefaultTimer": 20}]),
         node("CustomerHandler", components=[{"type": "CustomerHandler"}]),
         node("Notifications", components=[{"type": "EndGameNotificationsQueue"}]),
+        node("SaveHandler", components=[{"type": "SaveHandler"}]),
         node("Purchases", components=[{
             "type": "PurchaseScreen", "purchaseScreen": "Canvas/PurchaseWindow",
             "title": "Canvas/PurchaseWindow/Panel/Title", "description": "Canvas/PurchaseWindow/Panel/Description",

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+
+namespace kb {
+
+// The save file's record: the player's progress, its lists written as small texts with their own
+// separators ("Rice,True", "A(Clone)-0:True|1:False|", "WorldBackground,Sky(Clone)").
+struct Save {
+    std::int32_t playerMoney = 0;
+    std::int32_t playerXP = 0;
+    std::int32_t playerLevel = 0;
+    std::string selectedAdmin;
+    std::int32_t selectedAdminOutfit = 0;
+    std::string selectFoodMenu;
+    std::vector<std::string> itemsUnlocked;
+    std::vector<std::string> galleryPicturesUnlocked;
+    std::vector<std::string> administratorsUnlocked;
+    std::vector<std::string> administratorsOutfitsUnlocked;
+    std::vector<std::string> scenaryCustomizationUnlocked;
+    std::vector<std::string> scenaryCustomizationSelectedObjects;
+
+    // Pretty-printed, the twelve members in their order.
+    std::string ToText() const;
+    // Nothing when the text is not a complete save: every member present with its type.
+    static std::optional<Save> FromText(const std::string& text);
+};
+
+// "name,True" entries: the name and whether the flag part says True.
+struct ItemInfo {
+    std::string itemName;
+    bool unlocked = false;
+};
+ItemInfo ParseItemInfo(const std::string& entry);
+// The text cut at every occurrence of `separator`.
+std::vector<std::string> Split(const std::string& text, char separator);
+
+}  // namespace kb
