@@ -39,6 +39,8 @@
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "progression/WalletLabels.h"
+#include "services/ScreenShotHandler.h"
+#include "services/TakeScreenshot.h"
 #include "ui/AnimateWindowOpenClose.h"
 #include "ui/DisableSelf.h"
 #include "ui/ImageRaycastAlphaLimit.h"
@@ -205,6 +207,8 @@ void RegisterEffects(ComponentRegistry& r) {
         .Method("DisableInstant", &DisableSelf::DisableInstant)
         .Method("DisableInstantObject", &DisableSelf::DisableInstantObject);
     r.Register<ImageRaycastAlphaLimit>("ImageRaycastAlphaLimit");
+    r.Register<ScreenShotHandler>("ScreenShotHandler");
+    r.Register<TakeScreenshot>("TakeScreenshot").Method("DoIt", &TakeScreenshot::DoIt);
 }
 
 }  // namespace

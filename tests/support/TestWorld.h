@@ -26,6 +26,27 @@ private:
     std::filesystem::path path_;
 };
 
+// A platform without display or sound that notes the captures asked of it and reports them
+// written, so code that numbers and stores pictures can be followed.
+class TestPlatform : public NullPlatform {
+public:
+    struct Capture {
+        std::filesystem::path png;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Capture> captures;
+
+    bool CaptureScreen(const std::filesystem::path& png) override {
+        captures.push_back({png, 720, 1280});
+        return true;
+    }
+    bool CaptureOffscreen(const std::filesystem::path& png, int width, int height) override {
+        captures.push_back({png, width, height});
+        return true;
+    }
+};
+
 // An engine without display or sound, with an empty assets folder, a temporary data folder and
 // one scene, run frame by frame on the virtual clock.
 class TestWorld {
@@ -36,6 +57,7 @@ public:
     Scene& scene() { return *scene_; }
     Node& root() { return scene_->root(); }
     Assets& assets() { return *assets_; }
+    TestPlatform& platform() { return platform_; }
     const std::filesystem::path& dataDir() const { return data_.path(); }
 
     // Runs frames of `dt` real seconds each (drawing is skipped).
@@ -46,7 +68,7 @@ public:
 
 private:
     TempDir data_;
-    NullPlatform platform_;
+    TestPlatform platform_;
     std::unique_ptr<Assets> assets_;
     std::unique_ptr<Engine> engine_;
     Scene* scene_ = nullptr;

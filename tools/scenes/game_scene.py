@@ -100,6 +100,7 @@ def managers():
         node("CustomerHandler", components=[{"type": "CustomerHandler"}]),
         node("Notifications", components=[{"type": "EndGameNotificationsQueue"}]),
         node("SaveHandler", components=[{"type": "SaveHandler"}]),
+        node("ScreenShots", components=[{"type": "ScreenShotHandler"}]),
         node("Purchases", components=[{
             "type": "PurchaseScreen", "purchaseScreen": "Canvas/PurchaseWindow",
             "title": "Canvas/PurchaseWindow/Panel/Title", "description": "Canvas/PurchaseWindow/Panel/Description",
@@ -268,6 +269,10 @@ def side_menu():
             node("Portrait", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [sliced("PanelCream", 30, raycastTarget=False)], [
                 node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
                      [image("", preserveAspect=True, raycastTarget=False)])])]),
+        node("Screenshot", {"pos": [0, 112], "size": [96, 96]}, [
+            image("IconScreenshot"), {"type": "TakeScreenshot"},
+            {"type": "Button", "onClick": [call("Canvas/SideMenu/Screenshot", "DoIt", "TakeScreenshot"),
+                                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
     ])
 
 

@@ -1,0 +1,93 @@
+#include "services/ScreenShotHandler.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace kb {
+
+ScreenShotHandler::~ScreenShotHandler() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScreenShotHandler::Awake() {
+    instance = this;
+    DataDir& files = engine().files();
+    if (!files.Exists(kFolder)) files.CreateFolder(kFolder);
+    Preferences& prefs = engine().prefs();
+    if (!prefs.HasKey(screenShotPPName)) prefs.SetInt(screenShotPPName, 0);
+    screenShotNumber = prefs.GetInt(screenShotPPName);
+    InputAction* action = engine().input().FindAction("Screenshot");
+    if (!action) action = &engine().input().BindAction("Screenshot", Key::F8);
+    f8_ = action->ended.Subscribe(
+        [this](Component*, const InputActionContext& c) { TakeScreenShotF8(c); });
+}
+
+void ScreenShotHandler::Update(float) {
+    Input& input = engine().input();
+    if (input.GetKeyDown(Key::End)) {
+        Log::Info("TAKING SCREENSHOT");
+        Scaled(4);
+    }
+    if (input.GetKeyDown(Key::F9)) Scaled(8);
+    if (input.GetKeyDown(Key::F10)) Scaled(16);
+}
+
+void ScreenShotHandler::Scaled(int multiplier) {
+    Vec2 screen = engine().platform().ScreenSize();
+    TakeScreenshot(static_cast<int>(screen.x) * multiplier,
+                   static_cast<int>(screen.y) * multiplier);
+}
+
+std::string ScreenShotHandler::NextFile() const {
+    auto path = engine().files().Resolve(std::string(kFolder) + "/ScreenShot" +
+                                         std::to_string(screenShotNumber) + ".png");
+    return path ? path->string() : std::string();
+}
+
+void ScreenShotHandler::TakeScreenshot(int width, int height) {
+    if (takeScreenshotNextFrame) return;  // one off-screen capture at a time
+    takeScreenshotNextFrame = true;
+    StartRoutine(OffscreenCapture(width, height));
+}
+
+void ScreenShotHandler::TakeScreenshot_Static(int width, int height) {
+    if (instance) instance->TakeScreenshot(width, height);
+}
+
+void ScreenShotHandler::TakeScreenShotF8(const InputActionContext& context) {
+    if (context.ended) StartRoutine(TakeScreenShotRoutine(1));
+}
+
+Routine ScreenShotHandler::OffscreenCapture(int width, int height) {
+    co_await WaitEndOfFrame();
+    takeScreenshotNextFrame = false;
+    int largest = std::max(width, height);
+    if (largest > kMaxSide) {
+        Log::Warning("A " + std::to_string(width) + " x " + std::to_string(height) +
+                     " screenshot is drawn smaller, at most " + std::to_string(kMaxSide) +
+                     " pixels a side");
+        width = width * kMaxSide / largest;
+        height = height * kMaxSide / largest;
+    }
+    if (!engine().platform().CaptureOffscreen(NextFile(), width, height)) co_return;
+    UpdatePPScreenshotNumber();
+    Log::Info("Saved ScreenShot");
+    onScreenShotTaken.Raise(this, {screenShotNumber});
+}
+
+Routine ScreenShotHandler::TakeScreenShotRoutine(int multiplier) {
+    co_await WaitEndOfFrame();
+    Vec2 screen = engine().platform().ScreenSize();
+    Log::Info(std::to_string(static_cast<int>(screen.x) * multiplier) + " " +
+              std::to_string(static_cast<int>(screen.y) * multiplier));
+    if (engine().platform().CaptureScreen(NextFile())) UpdatePPScreenshotNumber();
+}
+
+void ScreenShotHandler::UpdatePPScreenshotNumber() {
+    ++screenShotNumber;
+    engine().prefs().SetInt(screenShotPPName, screenShotNumber);
+}
+
+}  // namespace kb

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "services/ScreenShotHandler.h"
+#include "services/TakeScreenshot.h"
+#include "support/TestWorld.h"
+
+namespace kb {
+namespace {
+
+struct ScreenShotFixture : ::testing::Test {
+    test::TestWorld w;
+    ScreenShotHandler& shots = w.root().CreateChild("shots").AddComponent<ScreenShotHandler>();
+    TakeScreenshot& button = w.root().CreateChild("button").AddComponent<TakeScreenshot>();
+
+    void SetUp() override { w.scene().Build(); }
+    void Press(Key key) {
+        w.engine().input().QueueKey(key, true);
+        w.Frames(1);
+        w.engine().input().QueueKey(key, false);
+        w.Frames(1);
+    }
+    std::string File(std::size_t i) { return w.platform().captures.at(i).png.filename().string(); }
+};
+
+TEST_F(ScreenShotFixture, PicturesAreNumberedFromZeroAcrossButtonAndKeys) {
+    EXPECT_TRUE(std::filesystem::is_directory(w.dataDir() / "ScreenShots"));
+    EXPECT_EQ(w.engine().prefs().GetInt("ScreenShotNumber", -1), 0);
+    button.DoIt();
+    w.Frames(1);
+    Press(Key::F8);
+    Press(Key::End);
+    ASSERT_EQ(w.platform().captures.size(), 3u);
+    EXPECT_EQ(File(0), "ScreenShot0.png");
+    EXPECT_EQ(File(1), "ScreenShot1.png");
+    EXPECT_EQ(File(2), "ScreenShot2.png");
+    EXPECT_EQ(w.platform().captures[2].width, 4 * 720) << "End captures four times the screen";
+    EXPECT_EQ(w.engine().prefs().GetInt("ScreenShotNumber"), 3);
+}
+
+TEST_F(ScreenShotFixture, F8TakesThePictureOnRelease) {
+    w.engine().input().QueueKey(Key::F8, true);
+    w.Frames(5);
+    EXPECT_TRUE(w.platform().captures.empty()) << "held down: nothing yet";
+    w.engine().input().QueueKey(Key::F8, false);
+    w.Frames(1);
+    EXPECT_EQ(w.platform().captures.size(), 1u);
+}
+
+TEST_F(ScreenShotFixture, HugeCapturesAreDrawnSmaller) {
+    Press(Key::F10);  // 16 times 720 x 1280
+    ASSERT_EQ(w.platform().captures.size(), 1u);
+    EXPECT_EQ(w.platform().captures[0].height, ScreenShotHandler::kMaxSide);
+    EXPECT_EQ(w.platform().captures[0].width, ScreenShotHandler::kMaxSide * 720 / 1280);
+}
+
+TEST(ScreenShotNumbers, ContinueAfterARestart) {
+    test::TestWorld w;
+    w.engine().prefs().SetInt("ScreenShotNumber", 41);
+    w.root().CreateChild("shots").AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    ScreenShotHandler::TakeScreenshot_Static(100, 100);
+    w.Frames(1);
+    ASSERT_EQ(w.platform().captures.size(), 1u);
+    EXPECT_EQ(w.platform().captures[0].png.filename(), "ScreenShot41.png");
+}
+
+}  // namespace
+}  // namespace kb
