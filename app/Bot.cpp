@@ -66,6 +66,7 @@ Node* Bot::Decide() {
         return Tappable("Canvas/LanguageWindow/Panel/Close");
     }
     if (FindVisible("Canvas/PurchaseWindow")) return Tappable("Canvas/PurchaseWindow/Panel/No");
+    if (FindVisible("Canvas/LevelUpWindow")) return Tappable("Canvas/LevelUpWindow/Panel/Close");
     if (FindVisible("Canvas/EndDayScreen")) return CloseDay();
     endSeen_ = 0;
     if (FindVisible("Canvas/StartDayWindow")) {

@@ -38,7 +38,7 @@
 #include "progression/ItemButtonsHandlerUI.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
-#include "progression/WalletLabels.h"
+#include "progression/PlayerHandlerUI.h"
 #include "services/ScreenShotHandler.h"
 #include "services/TakeScreenshot.h"
 #include "ui/AnimateWindowOpenClose.h"
@@ -181,10 +181,16 @@ void RegisterProgression(ComponentRegistry& r) {
         .Field("purchaseNotEnoughMoneyTitleText", &PurchaseScreen::purchaseNotEnoughMoneyTitleText)
         .Field("purchaseNotEnoughMoneyText", &PurchaseScreen::purchaseNotEnoughMoneyText)
         .Field("notEnoughMoneyCloseButtonText", &PurchaseScreen::notEnoughMoneyCloseButtonText);
-    r.Register<WalletLabels>("WalletLabels")
-        .Field("moneyText", &WalletLabels::moneyText)
-        .Field("levelText", &WalletLabels::levelText)
-        .Field("xpText", &WalletLabels::xpText);
+    r.Register<PlayerHandlerUI>("PlayerHandlerUI")
+        .Field("moneyText", &PlayerHandlerUI::moneyText)
+        .Field("levelText", &PlayerHandlerUI::levelText)
+        .Field("xpSlider", &PlayerHandlerUI::xpSlider)
+        .Field("levelUpWindow", &PlayerHandlerUI::levelUpWindow)
+        .Field("levelUpWindowNewLevelText", &PlayerHandlerUI::levelUpWindowNewLevelText)
+        .Field("unlockedItemsPlace", &PlayerHandlerUI::unlockedItemsPlace)
+        .Field("unlockedItemsTemplate", &PlayerHandlerUI::unlockedItemsTemplate)
+        .Field("tileSpacing", &PlayerHandlerUI::tileSpacing)
+        .Field("tilesPerRow", &PlayerHandlerUI::tilesPerRow);
     r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton")
         .Field("foodMenu", &ChangeFoodMenuButton::foodMenu);
 }

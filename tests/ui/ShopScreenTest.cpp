@@ -11,10 +11,12 @@
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslationHandler.h"
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
+#include "persistence/ContentLoader.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 #include "support/TestWorld.h"
@@ -30,7 +32,10 @@ struct GameSceneFixture : ::testing::Test {
     void Start(const char* language = nullptr) {
         RegisterGameComponents();
         if (language) w.engine().prefs().SetString("CurrentLanguage", language);
-        w.engine().AddScene(SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json")).Build();
+        w.engine()
+            .AddScene(
+                SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
+            .Build();
         gm = GameManager::Instance;
         w.Frames(70);
     }
@@ -67,7 +72,8 @@ TEST_F(GameSceneFixture, FirstStartAsksForALanguageAndLabelsFollowTwoSecondsLate
     std::string italian = TranslationHandler::Instance->gameText.letsGoText;
     EXPECT_NE(before, italian);
     EXPECT_EQ(Label("Canvas/StartDayWindow/Panel/Go/Label"), italian);
-    EXPECT_EQ(Label("Canvas/SignHolder/Sign/Caption/Label"), TranslationHandler::Instance->gameText.closedText);
+    EXPECT_EQ(Label("Canvas/SignHolder/Sign/Caption/Label"),
+              TranslationHandler::Instance->gameText.closedText);
     EXPECT_TRUE(Tap("Canvas/LanguageWindow/Panel/Close"));
     EXPECT_FALSE(Shown("Canvas/LanguageWindow"));
 }
@@ -77,7 +83,8 @@ TEST_F(GameSceneFixture, AStoredLanguageIsAppliedAtStartWithoutTheWindow) {
     w.Seconds(1);
     EXPECT_FALSE(Shown("Canvas/LanguageWindow"));
     EXPECT_EQ(TranslationHandler::Instance->currentTranslation, Translations::Spanish);
-    EXPECT_EQ(Label("Canvas/EndDayScreen/Panel/Nice/Label"), TranslationHandler::Instance->gameText.niceText);
+    EXPECT_EQ(Label("Canvas/EndDayScreen/Panel/Nice/Label"),
+              TranslationHandler::Instance->gameText.niceText);
 }
 
 TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {
@@ -131,7 +138,8 @@ TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
     gm->SetNextGameState();
     w.Seconds(1);
     auto& order = gm->orderHandler->orderItems;
-    order.assign(3, gm->inventory->GetItem(std::string("Matcha")));  // cannot be completed: one drink fits
+    order.assign(
+        3, gm->inventory->GetItem(std::string("Matcha")));  // cannot be completed: one drink fits
     auto gohanItem = gm->inventory->GetItem(std::string("Gohan"));
     ASSERT_TRUE(Tap("Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan"));
     ASSERT_TRUE(Tap("Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan"));
@@ -145,6 +153,31 @@ TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
     EXPECT_EQ(gm->bentoHandler->GetItemsInBento().size(), 1u);
     ASSERT_EQ(place.childCount(), 1u);
     EXPECT_EQ(place.child(0), first) << "only the tapped picture goes";
+}
+
+TEST_F(GameSceneFixture, LevelUpsWaitForTheEndOfDayWindowsAndListTheLevelsNewThings) {
+    Start("English");
+    w.Seconds(1);  // the save (none here) has been restored
+    EXPECT_FLOAT_EQ(At("Canvas/TopBar/Level/Xp").GetComponent<Slider>()->value(), 0)
+        << "100 xp at level 1";
+    gm->playerHandler->AddXP(204);  // 304: level 2
+    w.Frames(1);
+    EXPECT_FALSE(Shown("Canvas/LevelUpWindow")) << "shown once the end-of-day windows close";
+    At("Canvas/EndDayScreen").SetActive(true);
+    At("Canvas/EndDayScreen").SetActive(false);
+    w.Frames(1);
+    ASSERT_TRUE(Shown("Canvas/LevelUpWindow"));
+    EXPECT_EQ(Label("Canvas/LevelUpWindow/Panel/Level/Value"), "2");
+    EXPECT_EQ(Label("Canvas/TopBar/Level/Value"), "2");
+    std::size_t things = 0;
+    for (const auto& item : *gm->inventory->itemsList) things += item->levelToUnlock == 2;
+    for (const auto& c : *ContentLoader::Instance->customerItems) things += c->levelToShow == 2;
+    for (const auto& s : *ContentLoader::Instance->scenaryItems) things += s->levelToUnlock == 2;
+    for (const auto& m : *ContentLoader::Instance->miniRoomObjects) things += m->levelToUnlock == 2;
+    for (const auto* a : gm->administratorHandler->administrators)
+        things += a->administratorSO->levelToUnlock == 2;
+    EXPECT_GT(things, 0u);
+    EXPECT_EQ(At("Canvas/LevelUpWindow/Panel/Tiles").childCount(), things);
 }
 
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {

@@ -143,8 +143,13 @@ def top_bar():
         node("Level", {"anchor": "topRight", "pivot": [1, 0], "pos": [-16, 12], "size": [200, 60]},
              [sliced("PanelCream", 30)], [
                  node("Star", {"anchor": "left", "pos": [34, 0], "size": [48, 48]}, [image("Star", raycastTarget=False)]),
-                 label("Value", "Lv 1", 30, {"anchor": "stretch", "offsets": [64, 0, 12, 26]}, alignment="MiddleLeft"),
-                 label("Xp", "100 xp", 18, {"anchor": "stretch", "offsets": [64, 30, 12, 2]}, alignment="MiddleLeft")]),
+                 label("Lv", "Lv", 26, {"anchor": "stretch", "offsets": [64, 2, 90, 26]}, alignment="MiddleLeft"),
+                 label("Value", "1", 30, {"anchor": "stretch", "offsets": [104, 0, 12, 26]}, alignment="MiddleLeft"),
+                 node("Xp", {"anchor": "stretchBottom", "pivot": [0.5, 1], "offsets": [64, -22, 16, 10]},
+                      [image("TimerBarBack", raycastTarget=False),
+                       {"type": "Slider", "fillRect": "Canvas/TopBar/Level/Xp/Fill", "minValue": 0, "maxValue": 1,
+                        "value": 0, "interactable": False}],
+                      [node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", color="#f7c948", raycastTarget=False)])])]),
     ])
 
 
@@ -217,7 +222,7 @@ def item_button(menu, part, i, record, count):
                  [image("LockOverlay", raycastTarget=False)]),
             node("Tag", {"anchor": "bottom", "pos": [0, -18], "size": [110, 44]}, [image("PriceTag", raycastTarget=False)]),
             node("Price", {"anchor": "bottom", "pos": [8, -18], "size": [90, 40]},
-                 [text(str(record["buyPrice"]), 26, raycastTarget=False)]),
+                 [text(str(record["buyPrice"]), 26, raycastTarget=False, wrap=False, bestFit=True, minSize=14)]),
         ]),
     ])
 
@@ -407,6 +412,24 @@ def purchase_window():
     return w
 
 
+def level_up_window():
+    tile = node("Tile", {"anchor": "top", "size": [104, 104]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
+        node("Picture", {"anchor": "stretch", "offsets": [10, 10, 10, 10]},
+             [image("", preserveAspect=True, raycastTarget=False)])], active=False)
+    title = node("Title", {"anchor": "top", "pos": [0, 70], "size": [520, 70]},
+                 [text("Level up!", 46), {"type": "LocalTranslation", "english": "Level up!", "portuguese": "Subiu de nível!",
+                                          "spanish": "¡Subes de nivel!", "italian": "Livello superiore!"}])
+    return window("LevelUpWindow", [600, 720], [
+        title,
+        node("Level", {"anchor": "top", "pos": [0, 170], "size": [140, 140]}, [image("Star", raycastTarget=False)],
+             [label("Value", "2", 46, {"anchor": "stretch", "offsets": [0, 18, 0, 0]})]),
+        node("Tiles", {"anchor": "top", "pos": [0, 330], "size": [10, 10]}),
+        tile,
+        button("Close", {"anchor": "bottom", "pos": [0, -64], "size": [260, 90]}, "ButtonMint", "OK",
+               [close_window("LevelUpWindow"), call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
+    ], extra=[{"type": "EndGameNotificationsDisableCheck"}])
+
+
 def delivery_timer():
     return node("DeliveryTimer", {"anchor": "top", "pos": [210, 470], "size": [10, 10]},
                 [{"type": "AnimateWindowOpenClose", "windowToAnimate": ["Canvas/DeliveryTimer/Panel"], "speed": 0.3}], [
@@ -457,8 +480,11 @@ def canvas():
         "type": "OpenCloseSign", "sign": "Canvas/SignHolder/Sign", "startDayWindow": "Canvas/StartDayWindow",
         "clickIndicator": "Canvas/SignHolder/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
         "visiblePosition": -40, "hiddenPosition": 330}, {
-        "type": "WalletLabels", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
-        "xpText": "Canvas/TopBar/Level/Xp"}], [
+        "type": "PlayerHandlerUI", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
+        "xpSlider": "Canvas/TopBar/Level/Xp", "levelUpWindow": "Canvas/LevelUpWindow",
+        "levelUpWindowNewLevelText": "Canvas/LevelUpWindow/Panel/Level/Value",
+        "unlockedItemsPlace": "Canvas/LevelUpWindow/Panel/Tiles", "unlockedItemsTemplate": "Canvas/LevelUpWindow/Panel/Tile",
+        "tileSpacing": 120, "tilesPerRow": 4}], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
         node("Customer", {"anchor": "top", "pos": [-45, 340], "size": [300, 300]},
              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
@@ -467,7 +493,7 @@ def canvas():
         node("AdminFigure", {"anchor": "topRight", "pos": [-95, 800], "size": [190, 300]},
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
-        start_day_window(), end_day_window(), purchase_window(), language_window(),
+        start_day_window(), end_day_window(), level_up_window(), purchase_window(), language_window(),
     ])
 
 
