@@ -155,7 +155,7 @@ int PlayDays(Engine& engine, int days, int fps, std::ostream& out) {
     const std::int64_t limit = static_cast<std::int64_t>(days) * 600 * fps;
     Bot bot(engine);
     std::int64_t frames = 0;
-    while (bot.daysPlayed() < days && frames < limit) {
+    while (bot.daysPlayed() < days && frames < limit && !engine.stopMessage()) {
         bot.Step();
         engine.Frame(1.0f / static_cast<float>(fps));
         engine.EndOfFrame();

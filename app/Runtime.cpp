@@ -42,7 +42,7 @@ void Runtime::Play(bool bot) {
     sdl::Window& window = *platform_->window();
     auto last = Clock::now();
     std::unique_ptr<Bot> player = bot ? std::make_unique<Bot>(*engine_) : nullptr;
-    while (window.PumpEvents()) {
+    while (window.PumpEvents() && !engine_->stopMessage()) {
         if (player) player->Step();
         auto now = Clock::now();
         // A long stall (a dragged window, a debugger) must not become one giant step.

@@ -45,7 +45,7 @@ ScriptRunner::ScriptRunner(Engine& engine, Platform& platform, int fps, std::ost
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !engine_.stopMessage(); ++i) {
         if (bot_) bot_->Step();
         engine_.Frame(1.0f / static_cast<float>(fps_));
         engine_.EndOfFrame();
@@ -59,6 +59,7 @@ int ScriptRunner::Run(std::istream& script) {
         ++number;
         auto words = Words(line);
         if (words.empty()) continue;
+        if (engine_.stopMessage()) break;
         try {
             if (!Execute(words)) break;
         } catch (const LineError& e) {
@@ -92,8 +93,10 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
     } else if (command == "bot") {
         ExpectArgs(words, 1, 1, "bot on|off");
         if (words[1] != "on" && words[1] != "off") throw LineError("usage: bot on|off");
-        if (words[1] == "off") bot_.reset();
-        else if (!bot_) bot_ = std::make_unique<Bot>(engine_);
+        if (words[1] == "off")
+            bot_.reset();
+        else if (!bot_)
+            bot_ = std::make_unique<Bot>(engine_);
     } else if (command == "quit") {
         ExpectArgs(words, 0, 0, "quit");
         return false;

@@ -21,7 +21,8 @@ int Fail(const std::string& message, int status) {
 }
 
 int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options) {
-    if (options.bot) return kb::app::PlayDays(runtime.engine(), options.days, options.fps, std::cout);
+    if (options.bot)
+        return kb::app::PlayDays(runtime.engine(), options.days, options.fps, std::cout);
     kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout,
                                  std::cerr);
     if (options.script == "-") return runner.Run(std::cin);
@@ -50,13 +51,14 @@ int main(int argc, char** argv) {
     kb::Log::SetInfoToStderr(false);
     kb::Random::SetRunSeed(options->seed);
     std::filesystem::path scene =
-        options->scene.empty() ? options->assets / "scenes" / "game.json" : options->scene;
+        options->scene.empty() ? options->assets / "scenes" / "loader.json" : options->scene;
     try {
         kb::app::Runtime runtime(*options, !options->headless);
         runtime.LoadScene(scene);
-        if (options->headless) return RunHeadless(runtime, *options);
-        runtime.Play(options->bot);
-        return 0;
+        int status =
+            options->headless ? RunHeadless(runtime, *options) : (runtime.Play(options->bot), 0);
+        if (const auto& stopped = runtime.engine().stopMessage()) return Fail(*stopped, 1);
+        return status;
     } catch (const kb::SceneError& e) {
         return Fail(std::string("the scene cannot be built: ") + e.what(), 1);
     } catch (const std::runtime_error& e) {

@@ -44,6 +44,9 @@
 #include "ui/AnimateWindowOpenClose.h"
 #include "ui/DisableSelf.h"
 #include "ui/ImageRaycastAlphaLimit.h"
+#include "ui/LoadScene.h"
+#include "ui/LoadSceneAsync.h"
+#include "ui/LoadingScreen.h"
 
 namespace kb {
 
@@ -214,6 +217,12 @@ void RegisterEffects(ComponentRegistry& r) {
         .Method("DisableInstantObject", &DisableSelf::DisableInstantObject);
     r.Register<ImageRaycastAlphaLimit>("ImageRaycastAlphaLimit");
     r.Register<ScreenShotHandler>("ScreenShotHandler");
+    r.Register<LoadSceneAsync>("LoadSceneAsync")
+        .Field("mainCanvas", &LoadSceneAsync::mainCanvas)
+        .Field("progressBar", &LoadSceneAsync::progressBar)
+        .Field("sceneName", &LoadSceneAsync::sceneName);
+    r.Register<LoadingScreen>("LoadingScreen");
+    r.Register<LoadScene>("LoadScene").Method("LoadSceneWithName", &LoadScene::LoadSceneWithName);
     r.Register<TakeScreenshot>("TakeScreenshot").Method("DoIt", &TakeScreenshot::DoIt);
 }
 

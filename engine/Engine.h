@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     // After drawing: end-of-frame sequences, destruction, unloading, preferences written.
     void EndOfFrame();
 
+    // Ends the run with a message for the player (a scene that cannot be built, say); the front
+    // end stops at the end of the frame and reports it.
+    void Stop(std::string message) { stopMessage_ = std::move(message); }
+    const std::optional<std::string>& stopMessage() const { return stopMessage_; }
+
     // Scenes call this before a component goes away.
     void ComponentDestroyed(const Component& component);
 
@@ -66,6 +72,7 @@ private:
     PointerRouter router_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Scene*> unloadQueue_;
+    std::optional<std::string> stopMessage_;
 };
 
 }  // namespace kb

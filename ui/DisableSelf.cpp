@@ -4,7 +4,9 @@
 
 namespace kb {
 
-void DisableSelf::DisableInstantObject() { node().SetActive(false); }
+void DisableSelf::DisableInstantObject() {
+    node().SetActive(false);
+}
 
 void DisableSelf::Update(float dt) {
     if (!timerDisableSelf) return;

@@ -9,12 +9,13 @@ trap 'rm -rf "$work"' EXIT
 {
     echo "bot on"
     i=0
-    while [ $i -lt 300 ]; do echo "wait 0.1"; echo "state"; i=$((i + 1)); done
+    while [ $i -lt 400 ]; do echo "wait 0.1"; echo "state"; i=$((i + 1)); done
 } > "$work/script.txt"
 "$game" --headless --seed 1 --data-dir "$work/data" --script "$work/script.txt" > "$work/states.jsonl"
 python3 - "$work/states.jsonl" <<'CHECK'
 import json, sys
-lines = [json.loads(l) for l in open(sys.argv[1])]
+# Lines from before the shop has loaded carry no game fields yet.
+lines = [s for s in map(json.loads, open(sys.argv[1])) if "gameState" in s]
 problems = []
 first_combo = next((s for s in lines if s["combo"]), None)
 if first_combo is None:

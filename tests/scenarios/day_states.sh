@@ -7,6 +7,7 @@ game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$game" --headless --data-dir "$work/data" --script - > "$work/out.txt" <<'SCRIPT'
+wait 5
 state
 press F3
 state

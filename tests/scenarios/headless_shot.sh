@@ -7,8 +7,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 unset DISPLAY
-printf 'frames 3\nnodes\nshot a.png\nquit\n' | "$game" --headless --script - --data-dir "$work/data" > out.txt
-grep -q "^scene Game" out.txt || { echo "no node tree:"; cat out.txt; exit 1; }
+printf 'frames 3\nnodes\nwait 5\nnodes\nshot a.png\nquit\n' | "$game" --headless --script - --data-dir "$work/data" > out.txt
+grep -q "^scene Loader" out.txt || { echo "the game starts with the loading scene:"; cat out.txt; exit 1; }
+grep -q "^scene Game" out.txt || { echo "no node tree of the game:"; cat out.txt; exit 1; }
 grep -q "ItemPanel" out.txt || { echo "the game scene's nodes are missing"; exit 1; }
 size=$(identify -format '%w x %h' a.png)
 [ "$size" = "720 x 1280" ] || { echo "picture is $size"; exit 1; }

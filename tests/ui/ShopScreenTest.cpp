@@ -37,7 +37,7 @@ struct GameSceneFixture : ::testing::Test {
                 SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
             .Build();
         gm = GameManager::Instance;
-        w.Frames(70);
+        w.Seconds(3.5);  // the loading screen hides 2 s after the save is restored
     }
     Node& At(const std::string& path) {
         Node* n = app::FindNode(w.engine(), path);

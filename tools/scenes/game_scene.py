@@ -1,4 +1,5 @@
-"""Writes assets/scenes/game.json: the shop on the 720 x 1280 portrait canvas.
+"""Writes assets/scenes/game.json, the shop on the 720 x 1280 portrait canvas, and
+assets/scenes/loader.json, the loading scene shown while the shop loads.
 
 The layout lives here as code because the item pages repeat one button per food record; run
 `python3 tools/scenes/game_scene.py` after changing the catalogue or the layout.
@@ -464,6 +465,24 @@ def language_window():
     ])
 
 
+def loading_cover(name, extra=(), children=()):
+    """The loading picture: background, logo and whatever the scene adds below it."""
+    return node(name, {"anchor": "stretch"}, [image("LoadingBackground"), *extra], [
+        node("Logo", {"anchor": "top", "pos": [0, 380], "size": [520, 260]},
+             [image("Logo", preserveAspect=True, raycastTarget=False)]),
+        *children])
+
+
+def loader_scene():
+    bar = node("Progress", {"anchor": "top", "pos": [0, 700], "size": [480, 44]}, [image("TimerBarBack", raycastTarget=False)], [
+        node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
+                                                   fillAmount=0, raycastTarget=False)])])
+    return {"name": "Loader", "children": [
+        loading_cover("Canvas", [{"type": "LoadSceneAsync", "mainCanvas": "Canvas", "progressBar": "Canvas/Progress/Fill",
+                                  "sceneName": "Game"}], [bar]),
+    ]}
+
+
 def canvas():
     return node("Canvas", {"anchor": "stretch"}, [{
         "type": "GameManagerUI", "dayPassingImage": "Canvas/TopBar/DayBar/Fill", "skyImage": "Canvas/Sky",
@@ -494,6 +513,7 @@ def canvas():
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         start_day_window(), end_day_window(), level_up_window(), purchase_window(), language_window(),
+        loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])
 
 
@@ -508,8 +528,9 @@ def scene():
 
 
 if __name__ == "__main__":
-    out = os.path.join(ASSETS, "scenes", "game.json")
-    with open(out, "w", encoding="utf-8") as f:
-        json.dump(scene(), f, indent=1, ensure_ascii=False)
-        f.write("\n")
-    print("wrote", os.path.relpath(out, ROOT))
+    for name, description in (("game.json", scene()), ("loader.json", loader_scene())):
+        out = os.path.join(ASSETS, "scenes", name)
+        with open(out, "w", encoding="utf-8") as f:
+            json.dump(description, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+        print("wrote", os.path.relpath(out, ROOT))

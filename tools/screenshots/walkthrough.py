@@ -22,7 +22,7 @@ SIGN, GO, NICE, NEXT_PAGE = (555, 204), (360, 850), (360, 910), (704, 1165)
 
 def first_order(data):
     """The first order of a seeded day, read through the headless driver."""
-    script = "\n".join(["tap Canvas/LanguageWindow/Panel/English", "wait 2.2", "tap Canvas/LanguageWindow/Panel/Close",
+    script = "\n".join(["wait 5", "tap Canvas/LanguageWindow/Panel/English", "wait 2.2", "tap Canvas/LanguageWindow/Panel/Close",
                         "wait 0.5", "tap Canvas/SignHolder/Sign", "wait 0.6", "tap Canvas/StartDayWindow/Panel/Go",
                         "wait 1.5", "state", "quit"])
     out = subprocess.run([GAME, "--headless", "--seed", "1", "--data-dir", data, "--script", "-"], input=script,
@@ -49,7 +49,7 @@ def main():
     try:
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
                                 capture_output=True, text=True, check=True).stdout.split()[0]
-        time.sleep(2)
+        time.sleep(7)  # the loading scene, then the loading screen until the save is restored
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
                                   text=True, check=True).stdout
         size = dict(line.split("=") for line in geometry.split())
