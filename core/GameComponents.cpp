@@ -37,16 +37,18 @@
 #include "progression/ItemButton.h"
 #include "progression/ItemButtonsHandlerUI.h"
 #include "progression/PlayerHandler.h"
-#include "progression/PurchaseScreen.h"
 #include "progression/PlayerHandlerUI.h"
+#include "progression/PurchaseScreen.h"
 #include "services/ScreenShotHandler.h"
 #include "services/TakeScreenshot.h"
 #include "ui/AnimateWindowOpenClose.h"
+#include "ui/ConfigurationWindow.h"
 #include "ui/DisableSelf.h"
 #include "ui/ImageRaycastAlphaLimit.h"
 #include "ui/LoadScene.h"
 #include "ui/LoadSceneAsync.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MusicAudioSource.h"
 
 namespace kb {
 
@@ -222,6 +224,24 @@ void RegisterEffects(ComponentRegistry& r) {
         .Field("progressBar", &LoadSceneAsync::progressBar)
         .Field("sceneName", &LoadSceneAsync::sceneName);
     r.Register<LoadingScreen>("LoadingScreen");
+    r.Register<MusicAudioSource>("MusicAudioSource");
+    r.Register<ConfigurationWindow>("ConfigurationWindow")
+        .Field("sfxSources", &ConfigurationWindow::sfxSources)
+        .Field("voiceSource", &ConfigurationWindow::voiceSource)
+        .Field("musicVolumeSlider", &ConfigurationWindow::musicVolumeSlider)
+        .Field("sfxVolumeSlider", &ConfigurationWindow::sfxVolumeSlider)
+        .Field("voicesVolumeSlider", &ConfigurationWindow::voicesVolumeSlider)
+        .Field("configurationWindowTitleText", &ConfigurationWindow::configurationWindowTitleText)
+        .Field("cWChangeLanguageText", &ConfigurationWindow::cWChangeLanguageText)
+        .Field("cWMuteAudioText", &ConfigurationWindow::cWMuteAudioText)
+        .Field("cWMusicVolumeText", &ConfigurationWindow::cWMusicVolumeText)
+        .Field("cWSFXVolumeText", &ConfigurationWindow::cWSFXVolumeText)
+        .Field("cWVoicesVolumeText", &ConfigurationWindow::cWVoicesVolumeText)
+        .Field("privacyPolicyText", &ConfigurationWindow::privacyPolicyText)
+        .Method("ChangeMuteStateButton", &ConfigurationWindow::ChangeMuteStateButton)
+        .Method("UpdateSfxVolumes", &ConfigurationWindow::UpdateSfxVolumes)
+        .Method("UpdateVoiceVolume", &ConfigurationWindow::UpdateVoiceVolume)
+        .Method("UpdateMusicVolume", &ConfigurationWindow::UpdateMusicVolume);
     r.Register<LoadScene>("LoadScene").Method("LoadSceneWithName", &LoadScene::LoadSceneWithName);
     r.Register<TakeScreenshot>("TakeScreenshot").Method("DoIt", &TakeScreenshot::DoIt);
 }

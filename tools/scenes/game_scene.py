@@ -78,7 +78,7 @@ def managers():
                ("CloseWindowSource", "WindowClose", 0.7), ("OpenWindowSource", "WindowOpen", 0.7)]
     audio = [node(n, components=[{"type": "AudioSource", "clip": clip, "volume": volume}]) for n, clip, volume in sources]
     audio.append(node("Music", components=[{"type": "AudioSource", "clip": "ShopMusic", "volume": 0.35,
-                                            "loop": True, "playOnAwake": True}]))
+                                            "loop": True, "playOnAwake": True}, {"type": "MusicAudioSource"}]))
     return node("Managers", components=[{
         "type": "GameManager",
         "gameDifficulty": "Managers/GameDifficulty", "playerHandler": "Managers/PlayerHandler",
@@ -275,6 +275,10 @@ def side_menu():
             node("Portrait", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [sliced("PanelCream", 30, raycastTarget=False)], [
                 node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
                      [image("", preserveAspect=True, raycastTarget=False)])])]),
+        node("Settings", {"pos": [0, 224], "size": [96, 96]}, [
+            image("IconSettings"),
+            {"type": "Button", "onClick": [call("Canvas/SettingsWindow", "SetActive", arg=True),
+                                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
         node("Screenshot", {"pos": [0, 112], "size": [96, 96]}, [
             image("IconScreenshot"), {"type": "TakeScreenshot"},
             {"type": "Button", "onClick": [call("Canvas/SideMenu/Screenshot", "DoIt", "TakeScreenshot"),
@@ -431,6 +435,50 @@ def level_up_window():
     ], extra=[{"type": "EndGameNotificationsDisableCheck"}])
 
 
+def volume_slider(name, y, caption, method, value):
+    base = f"Canvas/SettingsWindow/Panel/{name}"
+    return node(name, {"anchor": "top", "pos": [0, y], "size": [480, 90]}, children=[
+        label("Caption", caption, 28, {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -36]},
+              alignment="MiddleLeft"),
+        node("Slider", {"anchor": "stretchBottom", "pivot": [0.5, 1], "offsets": [10, -40, 10, 6]},
+             [image("TimerBarBack"),
+              {"type": "Slider", "fillRect": f"{base}/Slider/Fill", "handleRect": f"{base}/Slider/Handle",
+               "minValue": 0, "maxValue": 1, "value": value,
+               "onValueChanged": [call("Canvas/SettingsWindow", method, "ConfigurationWindow")]}], [
+                 node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", raycastTarget=False)]),
+                 node("Handle", {"anchor": "stretch", "size": [44, 44]}, [image("Coin", raycastTarget=False)]),
+             ]),
+    ])
+
+
+def settings_window():
+    audio = "Managers/Audio"
+    w = window("SettingsWindow", [600, 860], [
+        label("Title", "Settings", 44, {"anchor": "top", "pos": [0, 64], "size": [520, 70]}),
+        button("Mute", {"anchor": "top", "pos": [0, 170], "size": [360, 84]}, "ButtonSky", "Mute sound",
+               [call("Canvas/SettingsWindow", "ChangeMuteStateButton", "ConfigurationWindow")], size=30),
+        volume_slider("Music", 270, "Music", "UpdateMusicVolume", 0.35),
+        volume_slider("Effects", 380, "Sound effects", "UpdateSfxVolumes", 0.8),
+        volume_slider("Voices", 490, "Voices", "UpdateVoiceVolume", 1),
+        button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLilac", "Change language",
+               [call("Canvas/LanguageWindow", "SetActive", arg=True), call(audio, "PlayButtonSFX", "PlayAudio")], size=30),
+        label("Privacy", "Privacy policy", 22, {"anchor": "bottom", "pos": [0, -120], "size": [400, 36]}),
+        button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
+               [close_window("SettingsWindow"), call(audio, "PlayButtonSFX", "PlayAudio")]),
+    ])
+    base = "Canvas/SettingsWindow/Panel"
+    w["components"].append({
+        "type": "ConfigurationWindow",
+        "sfxSources": [f"Managers/Audio/{n}" for n in ("ButtonSource", "CashSource", "CloseWindowSource", "OpenWindowSource")],
+        "voiceSource": "Managers/Audio/VoiceSource", "musicVolumeSlider": f"{base}/Music/Slider",
+        "sfxVolumeSlider": f"{base}/Effects/Slider", "voicesVolumeSlider": f"{base}/Voices/Slider",
+        "configurationWindowTitleText": f"{base}/Title", "cWChangeLanguageText": f"{base}/Language/Label",
+        "cWMuteAudioText": f"{base}/Mute/Label", "cWMusicVolumeText": f"{base}/Music/Caption",
+        "cWSFXVolumeText": f"{base}/Effects/Caption", "cWVoicesVolumeText": f"{base}/Voices/Caption",
+        "privacyPolicyText": f"{base}/Privacy"})
+    return w
+
+
 def delivery_timer():
     return node("DeliveryTimer", {"anchor": "top", "pos": [210, 470], "size": [10, 10]},
                 [{"type": "AnimateWindowOpenClose", "windowToAnimate": ["Canvas/DeliveryTimer/Panel"], "speed": 0.3}], [
@@ -512,7 +560,7 @@ def canvas():
         node("AdminFigure", {"anchor": "topRight", "pos": [-95, 800], "size": [190, 300]},
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
-        start_day_window(), end_day_window(), level_up_window(), purchase_window(), language_window(),
+        start_day_window(), end_day_window(), level_up_window(), purchase_window(), settings_window(), language_window(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])
 

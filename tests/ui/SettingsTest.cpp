@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Slider.h"
+#include "support/TestWorld.h"
+#include "ui/ConfigurationWindow.h"
+#include "ui/MusicAudioSource.h"
+
+namespace kb {
+namespace {
+
+struct SettingsFixture : ::testing::Test {
+    test::TestWorld w;
+    AudioSource& music = w.root().CreateChild("music").AddComponent<AudioSource>();
+    AudioSource& click = w.root().CreateChild("click").AddComponent<AudioSource>();
+    AudioSource& voice = w.root().CreateChild("voice").AddComponent<AudioSource>();
+    Node& windowNode = w.root().CreateChild("settings");
+    ConfigurationWindow* window = nullptr;
+    Slider* musicSlider = nullptr;
+
+    void Make() {
+        music.node().AddComponent<MusicAudioSource>();
+        windowNode.SetActive(false);
+        window = &windowNode.AddComponent<ConfigurationWindow>();
+        window->sfxSources = {&click};
+        window->voiceSource = &voice;
+        musicSlider = &windowNode.CreateChild("slider").AddComponent<Slider>();
+        window->musicVolumeSlider = musicSlider;
+        musicSlider->onValueChanged.AddListener([this](float) { window->UpdateMusicVolume(); });
+        w.scene().Build();
+        w.Frames(1);
+    }
+    Preferences& prefs() { return w.engine().prefs(); }
+};
+
+TEST_F(SettingsFixture, ShowingTheWindowFirstStoresNotMutedAndMuteToggles) {
+    Make();
+    EXPECT_FALSE(prefs().HasKey("isGameMute"));
+    windowNode.SetActive(true);
+    w.Frames(1);
+    EXPECT_EQ(prefs().GetInt("isGameMute", -1), 0);
+    EXPECT_FALSE(prefs().HasKey("musicVolume")) << "volumes stay as authored until a slider moves";
+    window->ChangeMuteStateButton();
+    EXPECT_TRUE(click.mute && voice.mute && music.mute);
+    window->ChangeMuteStateButton();
+    EXPECT_FALSE(click.mute || voice.mute || music.mute);
+    EXPECT_EQ(prefs().GetInt("isGameMute"), 0);
+}
+
+TEST_F(SettingsFixture, SlidersSetAndStoreTheirVolumes) {
+    Make();
+    windowNode.SetActive(true);
+    w.Frames(1);
+    musicSlider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(music.volume, 0.25f);
+    EXPECT_FLOAT_EQ(prefs().GetFloat("musicVolume"), 0.25f);
+}
+
+TEST_F(SettingsFixture, StoredMusicSettingsApplyAtStart) {
+    prefs().SetFloat("musicVolume", 0.4f);
+    prefs().SetInt("isGameMute", 1);
+    Make();
+    EXPECT_FLOAT_EQ(music.volume, 0.4f);
+    EXPECT_TRUE(music.mute) << "the music starts muted at once";
+    EXPECT_FALSE(click.mute) << "effects are muted again when the window is next shown";
+}
+
+}  // namespace
+}  // namespace kb

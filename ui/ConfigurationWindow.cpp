@@ -1,0 +1,74 @@
+#include "ui/ConfigurationWindow.h"
+
+#include "engine/Engine.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "i18n/TranslationHandler.h"
+#include "persistence/PreferenceKeys.h"
+#include "ui/MusicAudioSource.h"
+
+namespace kb {
+
+void ConfigurationWindow::Start() {
+    Preferences& prefs = engine().prefs();
+    struct Stored {
+        Slider* slider;
+        const char* key;
+    };
+    for (auto [slider, key] : {Stored{musicVolumeSlider, PreferenceKeys::musicVolume},
+                               Stored{sfxVolumeSlider, PreferenceKeys::sfxVolume},
+                               Stored{voicesVolumeSlider, PreferenceKeys::voicesVolume}})
+        if (slider && prefs.HasKey(key)) slider->SetValue(prefs.GetFloat(key));
+    if (auto* translations = TranslationHandler::Instance)
+        translated_ = translations->onTranslationUpdated.Subscribe(
+            [this](Component*, const EmptyRecord&) { UpdateTexts(); });
+}
+
+void ConfigurationWindow::OnEnable() {
+    Preferences& prefs = engine().prefs();
+    if (!prefs.HasKey(PreferenceKeys::isGameMute)) prefs.SetInt(PreferenceKeys::isGameMute, 0);
+    ChangeSoundMuteState(prefs.GetInt(PreferenceKeys::isGameMute) == 1);
+}
+
+void ConfigurationWindow::ChangeSoundMuteState(bool mute) {
+    Preferences& prefs = engine().prefs();
+    prefs.SetInt(PreferenceKeys::isGameMute, mute ? 1 : 0);
+    isGameMute = prefs.GetInt(PreferenceKeys::isGameMute) == 1;
+    for (AudioSource* source : sfxSources)
+        if (source) source->mute = isGameMute;
+    if (voiceSource) voiceSource->mute = isGameMute;
+    if (MusicAudioSource::MusicSource) MusicAudioSource::MusicSource->mute = isGameMute;
+}
+
+void ConfigurationWindow::UpdateSfxVolumes() {
+    if (!sfxVolumeSlider) return;
+    for (AudioSource* source : sfxSources)
+        if (source) source->volume = sfxVolumeSlider->value();
+    engine().prefs().SetFloat(PreferenceKeys::sfxVolume, sfxVolumeSlider->value());
+}
+
+void ConfigurationWindow::UpdateVoiceVolume() {
+    if (!voiceSource || !voicesVolumeSlider) return;
+    voiceSource->volume = voicesVolumeSlider->value();
+    engine().prefs().SetFloat(PreferenceKeys::voicesVolume, voicesVolumeSlider->value());
+}
+
+void ConfigurationWindow::UpdateMusicVolume() {
+    if (!MusicAudioSource::MusicSource || !musicVolumeSlider) return;
+    MusicAudioSource::MusicSource->volume = musicVolumeSlider->value();
+    engine().prefs().SetFloat(PreferenceKeys::musicVolume, musicVolumeSlider->value());
+}
+
+void ConfigurationWindow::UpdateTexts() {
+    const GameText& t = TranslationHandler::Instance->gameText;
+    SetLabel(configurationWindowTitleText, t.configurationWindowTitleText);
+    SetLabel(cWChangeLanguageText, t.cWChangeLanguageText);
+    SetLabel(cWMuteAudioText, t.cWMuteAudioText);
+    SetLabel(cWMusicVolumeText, t.cWMusicVolumeText);
+    SetLabel(cWSFXVolumeText, t.cWSFXVolumeText);
+    SetLabel(cWVoicesVolumeText, t.cWVoicesVolumeText);
+    SetLabel(privacyPolicyText, t.privacyPolicyText);
+}
+
+}  // namespace kb
