@@ -55,7 +55,11 @@ float SceneLoadJob::progress() const {
 }
 
 Scene& SceneLoadJob::Activate() {
-    Scene& scene = engine_.AddScene(SceneLoader::Load(engine_, file_));
+    // The description read while loading serves; a file that could not be read is read again
+    // so that the loader reports what is wrong with it.
+    Scene& scene = engine_.AddScene(description_.is_object()
+                                        ? SceneLoader::FromDescription(engine_, description_, file_)
+                                        : SceneLoader::Load(engine_, file_));
     scene.Build();
     return scene;
 }

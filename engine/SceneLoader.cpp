@@ -74,8 +74,9 @@ struct Reader {
     // a stretching preset resets the size along the axes it stretches.
     void ReadRect(RectTransform& r, const Json& j) {
         if (!j.is_object()) ctx.Fail("\"rect\" must be an object");
-        static const std::vector<std::string> kOrder = {"anchor", "anchorMin", "anchorMax", "pivot", "size",
-                                                        "pos", "offsets", "scale", "rotation", "turn"};
+        static const std::vector<std::string> kOrder = {
+            "anchor", "anchorMin", "anchorMax", "pivot",    "size",
+            "pos",    "offsets",   "scale",     "rotation", "turn"};
         for (auto it = j.begin(); it != j.end(); ++it)
             if (std::find(kOrder.begin(), kOrder.end(), it.key()) == kOrder.end()) {
                 ctx.field = "rect." + it.key();
@@ -102,7 +103,8 @@ struct Reader {
         } else if (k == "size") {
             r.sizeDelta = ReadVec(v, "rect.size");
         } else if (k == "scale") {
-            r.scale = v.is_number() ? Vec2{v.get<float>(), v.get<float>()} : ReadVec(v, "rect.scale");
+            r.scale =
+                v.is_number() ? Vec2{v.get<float>(), v.get<float>()} : ReadVec(v, "rect.scale");
         } else if (k == "offsets") {
             ReadOffsets(r, v);
         } else {
@@ -217,11 +219,16 @@ void SceneLoader::Read(Scene& scene, const Json& description, const fs::path& fi
 std::unique_ptr<Scene> SceneLoader::Load(Engine& engine, const fs::path& file) {
     Reader probe;
     probe.ctx.file = file.string();
-    Json j = probe.LoadFile(file);
-    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
-                                                                   : file.stem().string();
+    return FromDescription(engine, probe.LoadFile(file), file);
+}
+
+std::unique_ptr<Scene> SceneLoader::FromDescription(Engine& engine, const Json& description,
+                                                    const fs::path& file) {
+    std::string name = description.contains("name") && description["name"].is_string()
+                           ? description["name"].get<std::string>()
+                           : file.stem().string();
     auto scene = std::make_unique<Scene>(engine, name);
-    Read(*scene, j, file);
+    Read(*scene, description, file);
     return scene;
 }
 

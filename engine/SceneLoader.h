@@ -20,6 +20,9 @@ class SceneLoader {
 public:
     // Loads the file into a new scene (not yet built: call Scene::Build once it is added).
     static std::unique_ptr<Scene> Load(Engine& engine, const std::filesystem::path& file);
+    // The same from a description already read from `file` (named in messages).
+    static std::unique_ptr<Scene> FromDescription(Engine& engine, const Json& description,
+                                                  const std::filesystem::path& file);
     // Reads a scene description into an existing scene's root.
     static void Read(Scene& scene, const Json& description, const std::filesystem::path& file);
 };
