@@ -3,8 +3,10 @@
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorCharacters.h"
 #include "administrators/AdministratorHandler.h"
-#include "administrators/AdministratorPicture.h"
+#include "administrators/AdministratorHandlerUI.h"
+#include "administrators/AdministratorUIButton.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "orders/AnimationsEnabler.h"
@@ -39,9 +41,31 @@ void RegisterAdministratorComponents(ComponentRegistry& r) {
     RegisterCharacter<MomoChiriScripts>(r, "MomoChiriScripts");
     RegisterCharacter<EsukaScripts>(r, "EsukaScripts");
 
-    r.Register<AdministratorPicture>("AdministratorPicture")
-        .Field("portraitImage", &AdministratorPicture::portraitImage)
-        .Field("fullImage", &AdministratorPicture::fullImage);
+    r.Register<AdministratorHandlerUI>("AdministratorHandlerUI")
+        .Field("administratorUIImage", &AdministratorHandlerUI::administratorUIImage)
+        .Field("adminGameStoppedImage", &AdministratorHandlerUI::adminGameStoppedImage)
+        .Field("adminGalleryDetails", &AdministratorHandlerUI::adminGalleryDetails)
+        .Field("adminNameText", &AdministratorHandlerUI::adminNameText)
+        .Field("rewardText", &AdministratorHandlerUI::rewardText)
+        .Field("adminPicture", &AdministratorHandlerUI::adminPicture)
+        .Field("unlockedItem", &AdministratorHandlerUI::unlockedItem)
+        .Field("activationButton", &AdministratorHandlerUI::activationButton)
+        .Field("outfitsButtonsPlace", &AdministratorHandlerUI::outfitsButtonsPlace)
+        .Field("selectOutfitButtonTemplate", &AdministratorHandlerUI::selectOutfitButtonTemplate)
+        .Field("selectedOutfitIndex", &AdministratorHandlerUI::selectedOutfitIndex)
+        .Field("adminUnlockedWindow", &AdministratorHandlerUI::adminUnlockedWindow)
+        .Field("adminUnlockedImage", &AdministratorHandlerUI::adminUnlockedImage)
+        .Field("titleUnlockedAdminWindow", &AdministratorHandlerUI::titleUnlockedAdminWindow)
+        .Field("descriptionUnlockedAdminWindow",
+               &AdministratorHandlerUI::descriptionUnlockedAdminWindow)
+        .Field("closeUnlockedAdminWindow", &AdministratorHandlerUI::closeUnlockedAdminWindow)
+        .Field("administratorButtons", &AdministratorHandlerUI::administratorButtons)
+        .Method("AdminDetailsWindowDisabled", &AdministratorHandlerUI::AdminDetailsWindowDisabled)
+        .Method("GalleryWindowEnabled", &AdministratorHandlerUI::GalleryWindowEnabled);
+    r.Register<AdministratorUIButton>("AdministratorUIButton")
+        .Field("administratorHandler", &AdministratorUIButton::administratorHandler)
+        .Field("administrator", &AdministratorUIButton::administrator)
+        .Field("window", &AdministratorUIButton::window);
     r.Register<AdministratorHandler>("AdministratorHandler")
         .Field("administrators", &AdministratorHandler::administrators)
         .Field("currentAdministrator", &AdministratorHandler::currentAdministrator)

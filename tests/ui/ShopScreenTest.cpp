@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslationHandler.h"
@@ -178,6 +179,27 @@ TEST_F(GameSceneFixture, LevelUpsWaitForTheEndOfDayWindowsAndListTheLevelsNewThi
         things += a->administratorSO->levelToUnlock == 2;
     EXPECT_GT(things, 0u);
     EXPECT_EQ(At("Canvas/LevelUpWindow/Panel/Tiles").childCount(), things);
+}
+
+TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrators) {
+    Start("English");
+    auto* oburo = At("Managers/Administrators/Oburo").GetComponent<Administrator>();
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Administrators"));
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Name"), "Oburo");
+    EXPECT_FALSE(Tap("Canvas/AdminWindow/Panel/Details/Activate"))
+        << "a locked administrator cannot be chosen";
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Back"));
+
+    gm->administratorHandler->UnlockAdministrator(
+        gm->inventory->GetItem(std::string("Ramen")).get());
+    w.Seconds(0.5);
+    ASSERT_TRUE(Tap("Canvas/AdminUnlockedWindow/Panel/Close")) << "the unlock is congratulated";
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Activate"));
+    EXPECT_EQ(gm->administratorHandler->currentAdministrator, oburo);
+    EXPECT_EQ(At("Canvas/SideMenu/Administrators/Portrait/Picture").GetComponent<Image>()->sprite,
+              "OburoPortrait0");
 }
 
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {

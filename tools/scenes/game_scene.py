@@ -269,9 +269,9 @@ def item_panel():
 def side_menu():
     return node("SideMenu", {"anchor": "topLeft", "pos": [80, 200], "size": [10, 10]}, children=[
         node("Administrators", {"pos": [0, 0], "size": [96, 96]}, [
-            image("IconAdministrators"), {"type": "Button"},
-            {"type": "AdministratorPicture", "portraitImage": "Canvas/SideMenu/Administrators/Portrait/Picture",
-             "fullImage": "Canvas/AdminFigure"}], [
+            image("IconAdministrators"),
+            {"type": "Button", "onClick": [call("Canvas/AdminWindow", "SetActive", arg=True),
+                                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}], [
             node("Portrait", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [sliced("PanelCream", 30, raycastTarget=False)], [
                 node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
                      [image("", preserveAspect=True, raycastTarget=False)])])]),
@@ -479,6 +479,63 @@ def settings_window():
     return w
 
 
+def admin_window():
+    base = "Canvas/AdminWindow/Panel"
+    roster = []
+    for i, a in enumerate(ADMINISTRATORS):
+        row, col = divmod(i, 5)
+        roster.append(node(a, {"anchor": "top", "pos": [(col - 2) * 118, 200 + row * 130], "size": [108, 118]}, [
+            sliced("PanelBlue", 40),
+            {"type": "Button"},
+            {"type": "AdministratorUIButton", "administratorHandler": "Managers/Administrators",
+             "administrator": f"Managers/Administrators/{a}", "window": "Canvas"}], [
+            node("Picture", {"anchor": "stretch", "offsets": [8, 8, 8, 8]},
+                 [image(f"{a}Portrait0", preserveAspect=True, raycastTarget=False)]),
+            node("locked", {"anchor": "stretch"}, [sliced("PanelCream", 40, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)],
+                 [node("Padlock", {"size": [48, 48]}, [image("LockOverlay", raycastTarget=False)])]),
+        ]))
+    outfit_template = node("OutfitTemplate", {"anchor": "top", "size": [96, 96]}, [sliced("PanelCream", 30), {"type": "Button"}], [
+        node("Picture", {"anchor": "stretch", "offsets": [6, 6, 6, 6]}, [image("", preserveAspect=True, raycastTarget=False)]),
+        node("Lock", {"anchor": "stretch"}, [sliced("PanelCream", 30, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)],
+             [node("Padlock", {"size": [40, 40]}, [image("LockOverlay", raycastTarget=False)])]),
+    ], active=False)
+    details = node("Details", {"anchor": "stretch"}, [sliced("PanelCream", 48)], [
+        node("Picture", {"anchor": "top", "pos": [-130, 230], "size": [230, 330]}, [image("", preserveAspect=True, raycastTarget=False)]),
+        label("Name", "", 40, {"anchor": "top", "pos": [120, 90], "size": [300, 60]}),
+        label("Reward", "", 24, {"anchor": "top", "pos": [120, 190], "size": [300, 130]}),
+        node("UnlockWith", {"anchor": "top", "pos": [120, 300], "size": [300, 80]}, children=[
+            label("Caption", "Unlock with:", 22, {"anchor": "left", "pos": [90, 0], "size": [180, 40]},
+                  alignment="MiddleLeft"),
+            node("Item", {"anchor": "right", "pos": [-50, 0], "size": [80, 80]}, [image("", preserveAspect=True, raycastTarget=False)]),
+        ]),
+        node("Outfits", {"anchor": "top", "pos": [0, 450], "size": [10, 10]}),
+        outfit_template,
+        button("Activate", {"anchor": "bottom", "pos": [-130, -60], "size": [230, 84]}, "ButtonMint", "Choose", size=30),
+        button("Back", {"anchor": "bottom", "pos": [130, -60], "size": [230, 84]}, "ButtonSky", "Back",
+               [call("Canvas", "AdminDetailsWindowDisabled", "AdministratorHandlerUI"),
+                call(f"{base}/Details", "SetActive", arg=False)], size=30),
+    ], active=False)
+    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]},
+                 [text("Staff", 44), {"type": "LocalTranslation", "english": "Staff", "portuguese": "Equipe",
+                                      "spanish": "Personal", "italian": "Staff"}])
+    return window("AdminWindow", [640, 640], [
+        title, *roster,
+        button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
+               [close_window("AdminWindow"), call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
+        details,
+    ])
+
+
+def admin_unlocked_window():
+    return window("AdminUnlockedWindow", [600, 760], [
+        label("Title", "Congratulations!", 42, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
+        node("Picture", {"anchor": "top", "pos": [0, 300], "size": [260, 340]}, [image("", preserveAspect=True, raycastTarget=False)]),
+        label("Description", "A new administrator joins your shop!", 28, {"anchor": "top", "pos": [0, 530], "size": [520, 90]}),
+        button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "Close",
+               [close_window("AdminUnlockedWindow")]),
+    ])
+
+
 def delivery_timer():
     return node("DeliveryTimer", {"anchor": "top", "pos": [210, 470], "size": [10, 10]},
                 [{"type": "AnimateWindowOpenClose", "windowToAnimate": ["Canvas/DeliveryTimer/Panel"], "speed": 0.3}], [
@@ -551,7 +608,20 @@ def canvas():
         "xpSlider": "Canvas/TopBar/Level/Xp", "levelUpWindow": "Canvas/LevelUpWindow",
         "levelUpWindowNewLevelText": "Canvas/LevelUpWindow/Panel/Level/Value",
         "unlockedItemsPlace": "Canvas/LevelUpWindow/Panel/Tiles", "unlockedItemsTemplate": "Canvas/LevelUpWindow/Panel/Tile",
-        "tileSpacing": 120, "tilesPerRow": 4}], [
+        "tileSpacing": 120, "tilesPerRow": 4}, {
+        "type": "AdministratorHandlerUI", "administratorUIImage": "Canvas/SideMenu/Administrators/Portrait/Picture",
+        "adminGameStoppedImage": "Canvas/AdminFigure", "adminGalleryDetails": "Canvas/AdminWindow/Panel/Details",
+        "adminNameText": "Canvas/AdminWindow/Panel/Details/Name", "rewardText": "Canvas/AdminWindow/Panel/Details/Reward",
+        "adminPicture": "Canvas/AdminWindow/Panel/Details/Picture",
+        "unlockedItem": "Canvas/AdminWindow/Panel/Details/UnlockWith/Item",
+        "activationButton": "Canvas/AdminWindow/Panel/Details/Activate",
+        "outfitsButtonsPlace": "Canvas/AdminWindow/Panel/Details/Outfits",
+        "selectOutfitButtonTemplate": "Canvas/AdminWindow/Panel/Details/OutfitTemplate",
+        "adminUnlockedWindow": "Canvas/AdminUnlockedWindow", "adminUnlockedImage": "Canvas/AdminUnlockedWindow/Panel/Picture",
+        "titleUnlockedAdminWindow": "Canvas/AdminUnlockedWindow/Panel/Title",
+        "descriptionUnlockedAdminWindow": "Canvas/AdminUnlockedWindow/Panel/Description",
+        "closeUnlockedAdminWindow": "Canvas/AdminUnlockedWindow/Panel/Close/Label",
+        "administratorButtons": [f"Canvas/AdminWindow/Panel/{a}" for a in ADMINISTRATORS]}], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
         node("Customer", {"anchor": "top", "pos": [-45, 340], "size": [300, 300]},
              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
@@ -560,7 +630,8 @@ def canvas():
         node("AdminFigure", {"anchor": "topRight", "pos": [-95, 800], "size": [190, 300]},
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
-        start_day_window(), end_day_window(), level_up_window(), purchase_window(), settings_window(), language_window(),
+        start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
+        purchase_window(), settings_window(), language_window(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])
 

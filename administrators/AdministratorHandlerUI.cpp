@@ -1,0 +1,161 @@
+#include "administrators/AdministratorHandlerUI.h"
+
+#include "administrators/Administrator.h"
+#include "administrators/AdministratorHandler.h"
+#include "administrators/SelectOutfitAdminButton.h"
+#include "core/GameManager.h"
+#include "engine/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "i18n/TranslationHandler.h"
+
+namespace kb {
+
+namespace {
+const AdminOutfitsStruct* OutfitOf(const Administrator* admin, int index) {
+    if (!admin || !admin->administratorSO) return nullptr;
+    const auto& outfits = admin->administratorSO->adminOutfits;
+    return index >= 0 && index < static_cast<int>(outfits.size())
+               ? &outfits[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+void Show(Image* image, const std::string& picture) {
+    if (image) image->sprite = picture;
+}
+}  // namespace
+
+void AdministratorHandlerUI::Start() {
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
+    administratorHandler = gm->administratorHandler;
+    if (administratorHandler) {
+        changed_ = administratorHandler->onAdministratorChanged.Subscribe(
+            [this](Component*, const AdministratorHandler::AdministratorChange& e) {
+                UpdateAdminSprite(e.administrator);
+            });
+        unlocked_ = administratorHandler->onAdministratorUnlocked.Subscribe(
+            [this](Component*, const AdministratorHandler::AdministratorUnlocked& e) {
+                if (e.administrator) EnableUnlockedAdminWindow(e.administrator);
+            });
+        UpdateAdminSprite(administratorHandler->currentAdministrator);
+    }
+    stateChanged_ = gm->onGameStateChanged.Subscribe(
+        [this](Component*, const GameManager::GameStateChanged& e) {
+            bool stopped = e.state == GameManager::GameState::STOPPED;
+            if (stopped) SetStoppedAdminImage();
+            if (adminGameStoppedImage) adminGameStoppedImage->node().SetActive(stopped);
+        });
+    if (auto* translations = TranslationHandler::Instance)
+        translated_ = translations->onTranslationUpdated.Subscribe(
+            [this](Component*, const EmptyRecord&) { UpdateText(); });
+    if (adminGameStoppedImage)
+        adminGameStoppedImage->node().SetActive(gm->currentState ==
+                                                GameManager::GameState::STOPPED);
+}
+
+int AdministratorHandlerUI::CheckForOutfitIndex(const Administrator* administrator) {
+    if (!administrator || !administrator->administratorSO ||
+        administrator->administratorSO->adminOutfits.size() < 2)
+        return 0;
+    return administrator->selectOutfitIndex;
+}
+
+int AdministratorHandlerUI::CheckForOutfitIndexCurrentAdmin() const {
+    return CheckForOutfitIndex(administratorHandler ? administratorHandler->currentAdministrator
+                                                    : nullptr);
+}
+
+void AdministratorHandlerUI::UpdateAdminSprite(Administrator* administrator) {
+    if (const auto* outfit = OutfitOf(administrator, CheckForOutfitIndex(administrator))) {
+        Show(adminPicture, outfit->adminFullImage);
+        Show(administratorUIImage, outfit->adminPortrait);
+    }
+    SetStoppedAdminImage();
+}
+
+void AdministratorHandlerUI::SetStoppedAdminImage() {
+    const Administrator* current =
+        administratorHandler ? administratorHandler->currentAdministrator : nullptr;
+    if (const auto* outfit = OutfitOf(current, CheckForOutfitIndexCurrentAdmin()))
+        Show(adminGameStoppedImage, outfit->adminFullImage);
+}
+
+void AdministratorHandlerUI::EnableAdminDetails(Administrator* administrator) {
+    if (!administrator || !administrator->administratorSO) return;
+    const auto& record = *administrator->administratorSO;
+    ClearAdminOutfitsPlace();
+    SetLabel(adminNameText, record.administratorName);
+    SetLabel(rewardText, record.rewardDescription);
+    selectedOutfitIndex = CheckForOutfitIndex(administrator);
+    if (const auto* outfit = OutfitOf(administrator, selectedOutfitIndex))
+        Show(adminPicture, outfit->adminFullImage);
+    if (record.unlockableItem) Show(unlockedItem, record.unlockableItem->Icon());
+    InstatiateOutfitButtons(administrator);
+    if (adminGalleryDetails) adminGalleryDetails->SetActive(true);
+    if (activationButton) {
+        activationButton->onClick.RemoveAllListeners();
+        bool unlocked = CheckIfIsUnlocked(administrator);
+        if (unlocked)
+            activationButton->onClick.AddListener(
+                [this, administrator] { SelectAdmin(administrator); });
+        activationButton->interactable = unlocked;
+    }
+    onSelectAdminWindowEnabled.Raise(this, {});
+}
+
+void AdministratorHandlerUI::SelectAdmin(Administrator* administrator) {
+    if (!administratorHandler) return;
+    administratorHandler->SetAdiministrator(administrator);
+    administrator->selectOutfitIndex = selectedOutfitIndex;
+    UpdateAdminSprite(administrator);
+}
+
+void AdministratorHandlerUI::SetOutfitAdmin(int index, Administrator* administrator) {
+    selectedOutfitIndex = index;
+    if (const auto* outfit = OutfitOf(administrator, index))
+        Show(adminPicture, outfit->adminFullImage);
+}
+
+void AdministratorHandlerUI::InstatiateOutfitButtons(Administrator* administrator) {
+    if (!outfitsButtonsPlace || !selectOutfitButtonTemplate || !administrator->administratorSO)
+        return;
+    const auto count = administrator->administratorSO->adminOutfits.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Node& copy = outfitsButtonsPlace->AddChild(selectOutfitButtonTemplate->Clone());
+        copy.rect().anchoredPosition.x =
+            (static_cast<float>(i) - (count - 1) / 2.0f) * (copy.rect().sizeDelta.x + 16);
+        auto& button = copy.AddComponent<SelectOutfitAdminButton>();
+        button.outfitIndex = static_cast<int>(i);
+        button.administrator = administrator;
+        button.administratorHandlerUI = this;
+        copy.SetActive(true);
+    }
+}
+
+void AdministratorHandlerUI::ClearAdminOutfitsPlace() {
+    if (!outfitsButtonsPlace) return;
+    for (std::size_t i = 0; i < outfitsButtonsPlace->childCount(); ++i)
+        outfitsButtonsPlace->child(i)->Destroy();
+}
+
+bool AdministratorHandlerUI::CheckIfIsUnlocked(const Administrator* administrator) const {
+    return administratorHandler && administratorHandler->IsAdminUnlocked(administrator);
+}
+
+void AdministratorHandlerUI::EnableUnlockedAdminWindow(Administrator* administrator) {
+    if (const auto* outfit = OutfitOf(administrator, administrator->selectOutfitIndex))
+        Show(adminUnlockedImage, outfit->adminFullImage);
+    UpdateText();
+    if (adminUnlockedWindow) adminUnlockedWindow->SetActive(true);
+}
+
+void AdministratorHandlerUI::UpdateText() {
+    if (!TranslationHandler::Instance) return;
+    const GameText& t = TranslationHandler::Instance->gameText;
+    SetLabel(titleUnlockedAdminWindow, t.congratulationsText);
+    SetLabel(descriptionUnlockedAdminWindow, t.adminUnlockedDescriptionText);
+    SetLabel(closeUnlockedAdminWindow, t.closeText);
+}
+
+}  // namespace kb
