@@ -18,6 +18,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "gallery/GalleryHandler.h"
+#include "gallery/GalleryHandlerUI.h"
+#include "gallery/GalleryPictureButton.h"
 #include "i18n/I18nComponents.h"
 #include "orders/BentoHandler.h"
 #include "orders/BentoHandlerUI.h"
@@ -75,6 +78,8 @@ void RegisterDayCycle(ComponentRegistry& r) {
         .Field("customerHandlerUI", &GameManager::customerHandlerUI)
         .Field("foodMenuHandler", &GameManager::foodMenuHandler)
         .Field("foodMenuHandlerUI", &GameManager::foodMenuHandlerUI)
+        .Field("galleryHandler", &GameManager::galleryHandler)
+        .Field("galleryHandlerUI", &GameManager::galleryHandlerUI)
         .Field("gameDifficulty", &GameManager::gameDifficulty)
         .Field("inventory", &GameManager::inventory)
         .Field("orderHandler", &GameManager::orderHandler)
@@ -219,6 +224,18 @@ void RegisterEffects(ComponentRegistry& r) {
         .Method("DisableInstantObject", &DisableSelf::DisableInstantObject);
     r.Register<ImageRaycastAlphaLimit>("ImageRaycastAlphaLimit");
     r.Register<ScreenShotHandler>("ScreenShotHandler");
+    r.Register<GalleryHandler>("GalleryHandler")
+        .Field("pictureSets", &GalleryHandler::pictureSets)
+        .Field("chanceToUnlockPicture", &GalleryHandler::chanceToUnlockPicture);
+    r.Register<GalleryHandlerUI>("GalleryHandlerUI")
+        .Field("endDayPictureImage", &GalleryHandlerUI::endDayPictureImage)
+        .Field("galleryZoomImageWindow", &GalleryHandlerUI::galleryZoomImageWindow)
+        .Field("galleryZoomImage", &GalleryHandlerUI::galleryZoomImage)
+        .Field("buttons", &GalleryHandlerUI::buttons)
+        .Field("galleryTitleText", &GalleryHandlerUI::galleryTitleText)
+        .Field("galleryMemoriesText", &GalleryHandlerUI::galleryMemoriesText);
+    r.Register<GalleryPictureButton>("GalleryPictureButton")
+        .Field("isUnlocked", &GalleryPictureButton::isUnlocked);
     r.Register<LoadSceneAsync>("LoadSceneAsync")
         .Field("mainCanvas", &LoadSceneAsync::mainCanvas)
         .Field("progressBar", &LoadSceneAsync::progressBar)

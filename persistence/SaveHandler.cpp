@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "gallery/GalleryHandler.h"
 #include "persistence/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
@@ -77,6 +78,18 @@ void SaveHandler::Apply(const Save& save) {
         gm->foodMenuHandler->SetFoodMenu(FoodMenuHandler::StringToEnum(save.selectFoodMenu));
     RestoreItems(save);
     RestoreAdministrators(save);
+    RestorePictures(save);
+}
+
+void SaveHandler::RestorePictures(const Save& save) {
+    auto* gm = GameManager::Instance;
+    if (!gm->galleryHandler) return;
+    std::vector<ItemInfo> entries;
+    for (const auto& e : save.galleryPicturesUnlocked) entries.push_back(ParseItemInfo(e));
+    for (const auto& set : gm->galleryHandler->pictures)
+        for (auto& p : set->pictures)
+            for (const auto& entry : entries)
+                if (p.picture == entry.itemName) p.isUnlocked = entry.unlocked;
 }
 
 void SaveHandler::RestoreItems(const Save& save) {
@@ -145,6 +158,10 @@ Save SaveHandler::CurrentSave() const {
     if (gm->inventory && gm->inventory->itemsList)
         for (const auto& item : *gm->inventory->itemsList)
             if (item->isUnlocked) s.itemsUnlocked.push_back(item->itemName + ",True");
+    if (gm->galleryHandler)
+        for (const auto& set : gm->galleryHandler->pictures)
+            for (const auto& p : set->pictures)
+                if (p.isUnlocked) s.galleryPicturesUnlocked.push_back(p.picture + ",True");
     if (roster)
         for (const Administrator* admin : roster->administrators) {
             if (!admin || !admin->administratorSO || !admin->administratorSO->isUnlocked) continue;

@@ -46,6 +46,7 @@ private:
     Routine SaveSequence();
     void RestoreItems(const Save& save);
     void RestoreAdministrators(const Save& save);
+    void RestorePictures(const Save& save);
 
     Subscription everythingLoaded_;
 };

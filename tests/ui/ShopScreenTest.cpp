@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "gallery/GalleryHandler.h"
 #include "i18n/TranslationHandler.h"
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
@@ -200,6 +201,25 @@ TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrator
     EXPECT_EQ(gm->administratorHandler->currentAdministrator, oburo);
     EXPECT_EQ(At("Canvas/SideMenu/Administrators/Portrait/Picture").GetComponent<Image>()->sprite,
               "OburoPortrait0");
+}
+
+TEST_F(GameSceneFixture, EveryDayEndsWithAMemoryOfTheAdministratorOnDuty) {
+    Start("English");
+    auto* gallery = At("Managers/Gallery").GetComponent<GalleryHandler>();
+    ASSERT_EQ(gallery->pictures.size(), 10u);
+    gm->ChangeGameState(GameManager::GameState::END);
+    w.Seconds(0.5);
+    std::string memory =
+        At("Canvas/EndDayScreen/Panel/Memory/Picture").GetComponent<Image>()->sprite;
+    EXPECT_EQ(memory.rfind("AmiruMemory", 0), 0u) << memory;
+    EXPECT_TRUE(gallery->GetPicture(memory).isUnlocked)
+        << "the first memory of a set is always unlocked";
+    At("Canvas/EndDayScreen").SetActive(false);
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    std::string tile = "Canvas/GalleryWindow/Panel/View/Content/Amiru" +
+                       memory.substr(std::string("AmiruMemory").size());
+    EXPECT_FALSE(Shown(tile + "/Cover"));
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow/Panel/View/Content/Tomaki1/Cover"));
 }
 
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {

@@ -87,7 +87,7 @@ def managers():
         "bentoHandlerUI": "Canvas/Bento", "orderHandler": "Managers/OrderHandler",
         "customerHandler": "Managers/CustomerHandler", "customerHandlerUI": "Canvas/Customer",
         "administratorHandler": "Managers/Administrators", "comboHandler": "Managers/Combo",
-        "saveHandler": "Managers/SaveHandler",
+        "saveHandler": "Managers/SaveHandler", "galleryHandler": "Managers/Gallery", "galleryHandlerUI": "Canvas",
         "dayLenght": 35, "timeBetweenGameStates": 0.2, "bentoDeliveryAnimationTimer": 2,
         "timeFromItemDeliveryMultiplier": 0.8}], children=[
         node("GameDifficulty", components=[{"type": "GameDifficulty", "difficultyButtons": [
@@ -102,6 +102,8 @@ def managers():
         node("Notifications", components=[{"type": "EndGameNotificationsQueue"}]),
         node("SaveHandler", components=[{"type": "SaveHandler"}]),
         node("ScreenShots", components=[{"type": "ScreenShotHandler"}]),
+        node("Gallery", components=[{"type": "GalleryHandler", "chanceToUnlockPicture": 20,
+                                     "pictureSets": [f"{a}Memories" for a in ADMINISTRATORS]}]),
         node("Purchases", components=[{
             "type": "PurchaseScreen", "purchaseScreen": "Canvas/PurchaseWindow",
             "title": "Canvas/PurchaseWindow/Panel/Title", "description": "Canvas/PurchaseWindow/Panel/Description",
@@ -275,6 +277,10 @@ def side_menu():
             node("Portrait", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [sliced("PanelCream", 30, raycastTarget=False)], [
                 node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
                      [image("", preserveAspect=True, raycastTarget=False)])])]),
+        node("Gallery", {"pos": [0, 336], "size": [96, 96]}, [
+            image("IconGallery"),
+            {"type": "Button", "onClick": [call("Canvas/GalleryWindow", "SetActive", arg=True),
+                                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
         node("Settings", {"pos": [0, 224], "size": [96, 96]}, [
             image("IconSettings"),
             {"type": "Button", "onClick": [call("Canvas/SettingsWindow", "SetActive", arg=True),
@@ -383,13 +389,16 @@ def start_day_window():
 
 
 def end_day_window():
-    return window("EndDayScreen", [600, 680], [
+    return window("EndDayScreen", [600, 900], [
         label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
-        node("ClosedSign", {"anchor": "top", "pos": [0, 215], "size": [260, 178]}, [image("SignClosed", raycastTarget=False)],
+        node("Memory", {"anchor": "top", "pos": [0, 470], "size": [400, 300]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
+            node("Picture", {"anchor": "stretch", "offsets": [12, 12, 12, 12]},
+                 [image("", preserveAspect=True, raycastTarget=False)])]),
+        node("ClosedSign", {"anchor": "top", "pos": [0, 200], "size": [220, 151]}, [image("SignClosed", raycastTarget=False)],
              [node("Caption", {"anchor": "bottom", "pos": [0, 30], "size": [170, 48]}, [sliced("PanelCream", 20)],
                    [label("Label", "Closed", 28)])]),
         label("Description", "Great work today. Here is what you earned.", 30,
-              {"anchor": "top", "pos": [0, 440], "size": [520, 110]}),
+              {"anchor": "top", "pos": [0, 690], "size": [520, 110]}),
         button("Nice", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Nice!", [
             call("Managers", "SetNextGameState", "GameManager"), close_window("EndDayScreen"),
             call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
@@ -526,6 +535,40 @@ def admin_window():
     ])
 
 
+def gallery_window():
+    tiles = []
+    for i, a in enumerate(ADMINISTRATORS):
+        for k in range(5):
+            row = i
+            tiles.append(node(f"{a}{k + 1}", {"anchor": "top", "pos": [(k - 2) * 114, 60 + row * 92], "size": [106, 80]}, [
+                sliced("PanelCream", 20), {"type": "Button"}, {"type": "GalleryPictureButton"}], [
+                node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
+                     [image(f"{a}Memory{k + 1}", preserveAspect=True, raycastTarget=False)]),
+                node("Cover", {"anchor": "stretch"}, [sliced("PanelCream", 20, color=[0.2, 0.15, 0.25, 0.8], raycastTarget=False)]),
+                node("Lock", {"size": [40, 40]}, [image("LockOverlay", raycastTarget=False)]),
+            ]))
+    content = node("Content", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -(40 + len(ADMINISTRATORS) * 92)]},
+                   children=tiles)
+    view = node("View", {"anchor": "top", "pos": [0, 560], "size": [600, 820]},
+                [image("", color=[1, 1, 1, 0.01]), {"type": "RectMask"},
+                 {"type": "ScrollView", "content": "Canvas/GalleryWindow/Panel/View/Content", "vertical": True,
+                  "horizontal": False}], [content])
+    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Memories", 44)])
+    return window("GalleryWindow", [660, 1100], [
+        title, view,
+        button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
+               [close_window("GalleryWindow"), call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
+    ])
+
+
+def zoom_window():
+    return window("ZoomWindow", [660, 600], [
+        node("Picture", {"anchor": "top", "pos": [0, 260], "size": [600, 450]}, [image("", preserveAspect=True, raycastTarget=False)]),
+        button("Close", {"anchor": "bottom", "pos": [0, -50], "size": [220, 76]}, "ButtonMint", "OK",
+               [close_window("ZoomWindow")], size=28),
+    ])
+
+
 def admin_unlocked_window():
     return window("AdminUnlockedWindow", [600, 760], [
         label("Title", "Congratulations!", 42, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
@@ -621,7 +664,10 @@ def canvas():
         "titleUnlockedAdminWindow": "Canvas/AdminUnlockedWindow/Panel/Title",
         "descriptionUnlockedAdminWindow": "Canvas/AdminUnlockedWindow/Panel/Description",
         "closeUnlockedAdminWindow": "Canvas/AdminUnlockedWindow/Panel/Close/Label",
-        "administratorButtons": [f"Canvas/AdminWindow/Panel/{a}" for a in ADMINISTRATORS]}], [
+        "administratorButtons": [f"Canvas/AdminWindow/Panel/{a}" for a in ADMINISTRATORS]}, {
+        "type": "GalleryHandlerUI", "endDayPictureImage": "Canvas/EndDayScreen/Panel/Memory/Picture",
+        "galleryZoomImageWindow": "Canvas/ZoomWindow", "galleryZoomImage": "Canvas/ZoomWindow/Panel/Picture",
+        "galleryMemoriesText": "Canvas/GalleryWindow/Panel/Title"}], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
         node("Customer", {"anchor": "top", "pos": [-45, 340], "size": [300, 300]},
              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
@@ -631,6 +677,7 @@ def canvas():
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
+        gallery_window(), zoom_window(),
         purchase_window(), settings_window(), language_window(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])

@@ -17,7 +17,7 @@ ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 # Canvas positions of the controls.
 ENGLISH, LANGUAGE_OK = (360, 450), (360, 956)
-SIGN, GO, NICE, NEXT_PAGE = (555, 204), (360, 850), (360, 910), (704, 1165)
+SIGN, GO, NICE, NEXT_PAGE = (555, 204), (360, 850), (360, 1020), (704, 1165)
 
 
 def first_order(data):
