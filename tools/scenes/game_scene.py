@@ -269,23 +269,23 @@ def item_panel():
 
 
 def side_menu():
-    return node("SideMenu", {"anchor": "topLeft", "pos": [80, 200], "size": [10, 10]}, children=[
-        node("Administrators", {"pos": [0, 0], "size": [96, 96]}, [
+    return node("SideMenu", {"anchor": "topLeft", "pos": [80, 160], "size": [10, 10]}, children=[
+        node("Administrators", {"pos": [0, 0], "size": [88, 88]}, [
             image("IconAdministrators"),
             {"type": "Button", "onClick": [call("Canvas/AdminWindow", "SetActive", arg=True),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}], [
             node("Portrait", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [sliced("PanelCream", 30, raycastTarget=False)], [
                 node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
                      [image("", preserveAspect=True, raycastTarget=False)])])]),
-        node("Gallery", {"pos": [0, 336], "size": [96, 96]}, [
+        node("Gallery", {"pos": [0, 300], "size": [88, 88]}, [
             image("IconGallery"),
             {"type": "Button", "onClick": [call("Canvas/GalleryWindow", "SetActive", arg=True),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
-        node("Settings", {"pos": [0, 224], "size": [96, 96]}, [
+        node("Settings", {"pos": [0, 200], "size": [88, 88]}, [
             image("IconSettings"),
             {"type": "Button", "onClick": [call("Canvas/SettingsWindow", "SetActive", arg=True),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
-        node("Screenshot", {"pos": [0, 112], "size": [96, 96]}, [
+        node("Screenshot", {"pos": [0, 100], "size": [88, 88]}, [
             image("IconScreenshot"), {"type": "TakeScreenshot"},
             {"type": "Button", "onClick": [call("Canvas/SideMenu/Screenshot", "DoIt", "TakeScreenshot"),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
