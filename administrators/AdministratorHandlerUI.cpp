@@ -8,7 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "i18n/TranslationHandler.h"
+#include "i18n/TranslatedLabels.h"
 
 namespace kb {
 
@@ -46,9 +46,7 @@ void AdministratorHandlerUI::Start() {
             if (stopped) SetStoppedAdminImage();
             if (adminGameStoppedImage) adminGameStoppedImage->node().SetActive(stopped);
         });
-    if (auto* translations = TranslationHandler::Instance)
-        translated_ = translations->onTranslationUpdated.Subscribe(
-            [this](Component*, const EmptyRecord&) { UpdateText(); });
+    translated_ = OnTranslationUpdated([this] { UpdateText(); });
     if (adminGameStoppedImage)
         adminGameStoppedImage->node().SetActive(gm->currentState ==
                                                 GameManager::GameState::STOPPED);
@@ -151,11 +149,9 @@ void AdministratorHandlerUI::EnableUnlockedAdminWindow(Administrator* administra
 }
 
 void AdministratorHandlerUI::UpdateText() {
-    if (!TranslationHandler::Instance) return;
-    const GameText& t = TranslationHandler::Instance->gameText;
-    SetLabel(titleUnlockedAdminWindow, t.congratulationsText);
-    SetLabel(descriptionUnlockedAdminWindow, t.adminUnlockedDescriptionText);
-    SetLabel(closeUnlockedAdminWindow, t.closeText);
+    SetLabels({{titleUnlockedAdminWindow, &GameText::congratulationsText},
+               {descriptionUnlockedAdminWindow, &GameText::adminUnlockedDescriptionText},
+               {closeUnlockedAdminWindow, &GameText::closeText}});
 }
 
 }  // namespace kb

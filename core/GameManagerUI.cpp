@@ -5,7 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "i18n/TranslationHandler.h"
+#include "i18n/TranslatedLabels.h"
 
 namespace kb {
 
@@ -17,9 +17,7 @@ void GameManagerUI::Start() {
             [this](Component*, const GameManager::GameStateChanged& e) {
                 OnStateChanged(e.state);
             });
-    if (auto* translations = TranslationHandler::Instance)
-        translated_ = translations->onTranslationUpdated.Subscribe(
-            [this](Component*, const EmptyRecord&) { UpdateTexts(); });
+    translated_ = OnTranslationUpdated([this] { UpdateTexts(); });
 }
 
 void GameManagerUI::OnStateChanged(State state) {
@@ -87,15 +85,14 @@ void GameManagerUI::ResetSky() {
 }
 
 void GameManagerUI::UpdateTexts() {
-    const GameText& t = TranslationHandler::Instance->gameText;
-    SetLabel(startDayTitleText, t.startDayTitleText);
-    SetLabel(startDayDescriptionText, t.startDayDescriptionText);
-    SetLabel(buttonText, t.letsGoText);
-    SetLabel(endDayTitleText, t.endDayTitleText);
-    SetLabel(endDayDescriptionText, t.endDayDescriptionText);
-    SetLabel(endDayButtonText, t.niceText);
-    SetLabel(endDayClosedSign, t.closedText);
-    SetLabel(openCloseSignText, t.closedText);
+    SetLabels({{startDayTitleText, &GameText::startDayTitleText},
+               {startDayDescriptionText, &GameText::startDayDescriptionText},
+               {buttonText, &GameText::letsGoText},
+               {endDayTitleText, &GameText::endDayTitleText},
+               {endDayDescriptionText, &GameText::endDayDescriptionText},
+               {endDayButtonText, &GameText::niceText},
+               {endDayClosedSign, &GameText::closedText},
+               {openCloseSignText, &GameText::closedText}});
 }
 
 }  // namespace kb

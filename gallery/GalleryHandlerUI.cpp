@@ -5,7 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "gallery/GalleryHandler.h"
-#include "i18n/TranslationHandler.h"
+#include "i18n/TranslatedLabels.h"
 
 namespace kb {
 
@@ -16,9 +16,7 @@ void GalleryHandlerUI::Start() {
             [this](Component*, const GalleryHandler::SelectPicture& e) {
                 UpdateEndDayPicture(e.picture);
             });
-    if (auto* translations = TranslationHandler::Instance)
-        translated_ = translations->onTranslationUpdated.Subscribe(
-            [this](Component*, const EmptyRecord&) { UpdateTexts(); });
+    translated_ = OnTranslationUpdated([this] { UpdateTexts(); });
 }
 
 void GalleryHandlerUI::OpenImage(const std::string& sprite) {
@@ -31,12 +29,11 @@ void GalleryHandlerUI::UpdateEndDayPicture(const std::string& sprite) {
 }
 
 void GalleryHandlerUI::UpdateTexts() {
-    const GameText& t = TranslationHandler::Instance->gameText;
-    SetLabel(galleryTitleText, t.galleryTitleText);
-    SetLabel(galleryEmployeText, t.galleryEmployeText);
-    SetLabel(galleryMemoriesText, t.galleryMemoriesText);
-    SetLabel(unlockByText, t.unlockByText);
-    SetLabel(activateText, t.activateText);
+    SetLabels({{galleryTitleText, &GameText::galleryTitleText},
+               {galleryEmployeText, &GameText::galleryEmployeText},
+               {galleryMemoriesText, &GameText::galleryMemoriesText},
+               {unlockByText, &GameText::unlockByText},
+               {activateText, &GameText::activateText}});
 }
 
 }  // namespace kb

@@ -13,15 +13,20 @@ void BentoHandlerUI::Start() {
     if (!bentoHandler) return;
     added_ = bentoHandler->onItemAddedEvent.Subscribe(
         [this](Component*, const BentoHandler::ItemAddedEvent& e) { ShowItem(e.item); });
-    cleared_ = bentoHandler->onBentoClearedEvent.Subscribe([this](Component*, const EmptyRecord&) { Clear(); });
+    cleared_ = bentoHandler->onBentoClearedEvent.Subscribe(
+        [this](Component*, const EmptyRecord&) { Clear(); });
 }
 
 Node* BentoHandlerUI::PlaceOf(BentoParts part) const {
     switch (part) {
-        case BentoParts::Carbs: return carbsPlace;
-        case BentoParts::Protein: return proteinPlace;
-        case BentoParts::Vegetables: return vegetablePlace;
-        case BentoParts::Drink: return drinkPlace;
+        case BentoParts::Carbs:
+            return carbsPlace;
+        case BentoParts::Protein:
+            return proteinPlace;
+        case BentoParts::Vegetables:
+            return vegetablePlace;
+        case BentoParts::Drink:
+            return drinkPlace;
     }
     return nullptr;
 }
@@ -36,13 +41,16 @@ void BentoHandlerUI::ShowItem(const ItemRef& item) {
     image->sprite = item->itemSprite;
     auto* button = picture.GetComponent<Button>();
     if (!button) button = &picture.AddComponent<Button>();
-    if (!picture.GetComponent<ImageRaycastAlphaLimit>()) picture.AddComponent<ImageRaycastAlphaLimit>();
+    if (!picture.GetComponent<ImageRaycastAlphaLimit>())
+        picture.AddComponent<ImageRaycastAlphaLimit>();
     Node* tapped = &picture;
-    button->onClick.AddListener([this, item, tapped] {
+    button->onClick.AddListener([this, item, tapped, place] {
         if (bentoHandler) bentoHandler->RemoveItemOfPart(item);
         tapped->Destroy();
+        LayOut(*place);
     });
     picture.SetActive(true);
+    LayOut(*place);
 }
 
 void BentoHandlerUI::Clear() {
@@ -60,16 +68,15 @@ std::vector<Node*> BentoHandlerUI::GetItemsInBento() const {
     return pictures;
 }
 
-// Pictures of one compartment stand side by side, centred, whatever was taken out.
-void BentoHandlerUI::Update(float) {
-    for (Node* place : {carbsPlace, proteinPlace, vegetablePlace, drinkPlace}) {
-        if (!place) continue;
-        std::vector<Node*> shown;
-        for (std::size_t i = 0; i < place->childCount(); ++i)
-            if (!place->child(i)->destroyed()) shown.push_back(place->child(i));
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            shown[i]->rect().anchoredPosition.x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * itemSpacing;
-    }
+// Pictures of one compartment stand side by side, centred, whatever was taken out; laid out
+// whenever one comes or goes.
+void BentoHandlerUI::LayOut(Node& place) {
+    std::vector<Node*> shown;
+    for (std::size_t i = 0; i < place.childCount(); ++i)
+        if (!place.child(i)->destroyed()) shown.push_back(place.child(i));
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->rect().anchoredPosition.x =
+            (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * itemSpacing;
 }
 
 }  // namespace kb

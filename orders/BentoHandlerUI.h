@@ -25,7 +25,6 @@ public:
     float itemSpacing = 110;  // scene-set: distance between pictures in one compartment
 
     void Start() override;
-    void Update(float dt) override;
 
     void AddItemButton(ItemButton* button) { itemsButtons.push_back(button); }
     std::vector<Node*> GetItemsInBento() const;
@@ -35,6 +34,7 @@ private:
     Node* PlaceOf(BentoParts part) const;
     void ShowItem(const ItemRef& item);
     void Clear();
+    void LayOut(Node& place);
 
     Subscription added_, cleared_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "i18n/TranslatedLabels.h"
 #include "i18n/TranslationHandler.h"
 #include "progression/FoodMenuHandler.h"
 
@@ -17,11 +18,10 @@ void SetShown(CanvasGroup* group, bool shown) {
 }  // namespace
 
 void FoodMenuHandlerUI::Start() {
-    if (auto* translations = TranslationHandler::Instance)
-        translated_ = translations->onTranslationUpdated.Subscribe([this, translations](Component*, const EmptyRecord&) {
-            nowActiveText = translations->GetText("foodMenuNowActive");
-            activateText = translations->GetText("foodMenuAtivate");
-        });
+    translated_ = OnTranslationUpdated([this] {
+        nowActiveText = TranslationHandler::Instance->GetText("foodMenuNowActive");
+        activateText = TranslationHandler::Instance->GetText("foodMenuAtivate");
+    });
     if (auto* gm = GameManager::Instance) menuHandler = gm->foodMenuHandler;
     if (menuHandler)
         menuChanged_ = menuHandler->onFoodMenuChanged.Subscribe(

@@ -5,7 +5,7 @@
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "i18n/TranslationHandler.h"
+#include "i18n/TranslatedLabels.h"
 #include "orders/BentoHandlerUI.h"
 #include "orders/OrderHandler.h"
 #include "persistence/ContentLoader.h"
@@ -20,21 +20,25 @@ using GameState = GameManager::GameState;
 
 void ItemButton::Awake() {
     thisButton = node().GetComponent<Button>();
-    if (auto* loader = ContentLoader::Instance) itemSOBuilder = loader->catalog().Definition<ItemSOBuilder>(item);
+    if (auto* loader = ContentLoader::Instance)
+        itemSOBuilder = loader->catalog().Definition<ItemSOBuilder>(item);
 }
 
 void ItemButton::Start() {
     auto* gm = GameManager::Instance;
     if (!gm) return;
     if (gm->bentoHandlerUI) gm->bentoHandlerUI->AddItemButton(this);
-    stateChanged_ = gm->onGameStateChanged.Subscribe([this](Component*, const GameManager::GameStateChanged& e) {
-        ChangeCurrentState(e.state == GameState::PREPARING ? State::PREPARING : State::STOPPED);
-    });
+    stateChanged_ = gm->onGameStateChanged.Subscribe(
+        [this](Component*, const GameManager::GameStateChanged& e) {
+            ChangeCurrentState(e.state == GameState::PREPARING ? State::PREPARING : State::STOPPED);
+        });
     if (Inventory* inventory = gm->inventory) {
-        inventoryLoaded_ = inventory->onInventoryLoaded.Subscribe([this](Component*, const EmptyRecord&) { Reread(); });
+        inventoryLoaded_ = inventory->onInventoryLoaded.Subscribe(
+            [this](Component*, const EmptyRecord&) { Reread(); });
         itemUnlocked_ = inventory->onInventoryItemUnlocked.Subscribe(
             [this](Component*, const Inventory::InventoryItemUnlocked& e) {
-                if (!Inventory::CheckIfItemsMatch(e.itemSOBuilder.get(), itemSOBuilder.get())) return;
+                if (!Inventory::CheckIfItemsMatch(e.itemSOBuilder.get(), itemSOBuilder.get()))
+                    return;
                 itemSOBuilder = e.itemSOBuilder;
                 CheckLockedStatus();
             });
@@ -43,13 +47,13 @@ void ItemButton::Start() {
         orderSuccess_ = gm->orderHandler->onOrderSucessfull.Subscribe(
             [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
     if (gm->playerHandler)
-        levelUp_ = gm->playerHandler->onLevelUp.Subscribe([this](Component*, const EmptyRecord&) { UpdateItem(); });
-    sceneChanged_ = gm->onGameSceneChanged.Subscribe([this](Component*, const GameManager::GameScene& s) {
+        levelUp_ = gm->playerHandler->onLevelUp.Subscribe(
+            [this](Component*, const EmptyRecord&) { UpdateItem(); });
+    sceneChanged_ = gm->onGameSceneChanged.Subscribe([this](Component*,
+                                                            const GameManager::GameScene& s) {
         ChangeCurrentState(s == GameManager::GameScene::GAME ? State::STOPPED : State::PREPARING);
     });
-    if (auto* translations = TranslationHandler::Instance)
-        translated_ = translations->onTranslationUpdated.Subscribe(
-            [this](Component*, const EmptyRecord&) { ChangePriceTag(); });
+    translated_ = OnTranslationUpdated([this] { ChangePriceTag(); });
     if (thisButton) thisButton->onClick.AddListener([this] { HandleClick(); });
     if (gm->foodMenuHandler)
         menuChanged_ = gm->foodMenuHandler->onFoodMenuChanged.Subscribe(
@@ -82,14 +86,16 @@ void ItemButton::HandleUnlockedItems() {
     if (!gm) return;
     // The relaxed bento takes items in the relaxed scene once it is part of the game.
     if (gm->currentScene == GameManager::GameScene::CHILL) return;
-    if ((currentState != State::STOPPED || gm->currentState == GameState::PREPARING) && gm->bentoHandler)
+    if ((currentState != State::STOPPED || gm->currentState == GameState::PREPARING) &&
+        gm->bentoHandler)
         gm->bentoHandler->AddItemToPart(itemSOBuilder);
 }
 
 void ItemButton::HandleLockedItems() {
     auto* gm = GameManager::Instance;
     if (!gm) return;
-    if (gm->currentScene != GameManager::GameScene::CHILL && gm->currentState != GameState::STOPPED) return;
+    if (gm->currentScene != GameManager::GameScene::CHILL && gm->currentState != GameState::STOPPED)
+        return;
     if (isPriceLocked && PurchaseScreen::Instance) {
         purchased_ = PurchaseScreen::Instance->onPurchased.Subscribe(
             [this](Component*, const PurchaseScreen::Purchased& e) {
@@ -104,7 +110,8 @@ void ItemButton::HandleLockedItems() {
 void ItemButton::PurchaseItem() {
     auto* gm = GameManager::Instance;
     if (gm && gm->inventory) gm->inventory->UnlockItem(itemSOBuilder.get());
-    if (gm && gm->administratorHandler) gm->administratorHandler->UnlockAdministrator(itemSOBuilder.get());
+    if (gm && gm->administratorHandler)
+        gm->administratorHandler->UnlockAdministrator(itemSOBuilder.get());
     UpdateItem();
     StateHandle();
 }
@@ -123,8 +130,10 @@ void ItemButton::CheckLockedConditions() {
 }
 
 void ItemButton::CheckLockedStatus() {
-    if (itemSOBuilder && itemSOBuilder->isUnlocked) UnlockItem();
-    else LockItem();
+    if (itemSOBuilder && itemSOBuilder->isUnlocked)
+        UnlockItem();
+    else
+        LockItem();
 }
 
 void ItemButton::LockItem() {
@@ -148,7 +157,7 @@ void ItemButton::ChangePriceTag() {
     if (!label) return;
     label->text = std::to_string(itemSOBuilder->buyPrice);
     if (itemSOBuilder->isRateUsLocked) {
-        if (auto* translations = TranslationHandler::Instance) label->text = translations->gameText.rateUsTitleText;
+        SetLabels({{label, &GameText::rateUsTitleText}});
     } else if (BelowLevel()) {
         label->text = "Lv: " + std::to_string(itemSOBuilder->levelToUnlock);
     }
@@ -157,9 +166,15 @@ void ItemButton::ChangePriceTag() {
 void ItemButton::StateHandle() {
     bool interactable = false;
     switch (currentState) {
-        case State::STOPPED: interactable = !isUnlocked; break;
-        case State::PREPARING: interactable = isUnlocked; break;
-        case State::DISABLED: interactable = false; break;
+        case State::STOPPED:
+            interactable = !isUnlocked;
+            break;
+        case State::PREPARING:
+            interactable = isUnlocked;
+            break;
+        case State::DISABLED:
+            interactable = false;
+            break;
     }
     if (!isUnlocked) LockItem();
     DisableInteraction(!interactable);

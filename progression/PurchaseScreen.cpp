@@ -4,15 +4,16 @@
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "i18n/TranslationHandler.h"
+#include "i18n/TranslatedLabels.h"
 #include "progression/PlayerHandler.h"
 
 namespace kb {
 
 namespace {
-void SetCaption(Button* button, const std::string& text) {
-    if (button && button->node().childCount() > 0)
-        SetLabel(button->node().child(0)->GetComponent<Text>(), text);
+// A button's caption is the label of its first child.
+Text* Caption(Button* button) {
+    return button && button->node().childCount() > 0 ? button->node().child(0)->GetComponent<Text>()
+                                                     : nullptr;
 }
 }  // namespace
 
@@ -22,9 +23,7 @@ void PurchaseScreen::Start() {
 }
 
 void PurchaseScreen::OnEnable() {
-    if (auto* translations = TranslationHandler::Instance)
-        translated_ = translations->onTranslationUpdated.Subscribe(
-            [this](Component*, const EmptyRecord&) { UpdateText(); });
+    translated_ = OnTranslationUpdated([this] { UpdateText(); });
 }
 
 void PurchaseScreen::AskPurchase(std::int32_t price) {
@@ -57,15 +56,13 @@ void PurchaseScreen::EnableNotEnoughMoneyScreen() {
 }
 
 void PurchaseScreen::UpdateText() {
-    if (!TranslationHandler::Instance) return;
-    const GameText& t = TranslationHandler::Instance->gameText;
-    SetLabel(title, t.purchaseTextTitle);
-    SetLabel(description, t.purchaseTextDescription);
-    SetCaption(yesButton, t.purchaseText);
-    SetCaption(noButton, t.cancelText);
-    SetLabel(purchaseNotEnoughMoneyTitleText, t.sorryText);
-    SetLabel(purchaseNotEnoughMoneyText, t.purchaseNotEnoughMoneyText);
-    SetLabel(notEnoughMoneyCloseButtonText, t.closeText);
+    SetLabels({{title, &GameText::purchaseTextTitle},
+               {description, &GameText::purchaseTextDescription},
+               {Caption(yesButton), &GameText::purchaseText},
+               {Caption(noButton), &GameText::cancelText},
+               {purchaseNotEnoughMoneyTitleText, &GameText::sorryText},
+               {purchaseNotEnoughMoneyText, &GameText::purchaseNotEnoughMoneyText},
+               {notEnoughMoneyCloseButtonText, &GameText::closeText}});
 }
 
 void PurchaseScreen::ReportState(Json& state) const {

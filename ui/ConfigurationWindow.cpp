@@ -4,7 +4,7 @@
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
-#include "i18n/TranslationHandler.h"
+#include "i18n/TranslatedLabels.h"
 #include "persistence/PreferenceKeys.h"
 #include "ui/MusicAudioSource.h"
 
@@ -20,9 +20,7 @@ void ConfigurationWindow::Start() {
                                Stored{sfxVolumeSlider, PreferenceKeys::sfxVolume},
                                Stored{voicesVolumeSlider, PreferenceKeys::voicesVolume}})
         if (slider && prefs.HasKey(key)) slider->SetValue(prefs.GetFloat(key));
-    if (auto* translations = TranslationHandler::Instance)
-        translated_ = translations->onTranslationUpdated.Subscribe(
-            [this](Component*, const EmptyRecord&) { UpdateTexts(); });
+    translated_ = OnTranslationUpdated([this] { UpdateTexts(); });
 }
 
 void ConfigurationWindow::OnEnable() {
@@ -61,14 +59,13 @@ void ConfigurationWindow::UpdateMusicVolume() {
 }
 
 void ConfigurationWindow::UpdateTexts() {
-    const GameText& t = TranslationHandler::Instance->gameText;
-    SetLabel(configurationWindowTitleText, t.configurationWindowTitleText);
-    SetLabel(cWChangeLanguageText, t.cWChangeLanguageText);
-    SetLabel(cWMuteAudioText, t.cWMuteAudioText);
-    SetLabel(cWMusicVolumeText, t.cWMusicVolumeText);
-    SetLabel(cWSFXVolumeText, t.cWSFXVolumeText);
-    SetLabel(cWVoicesVolumeText, t.cWVoicesVolumeText);
-    SetLabel(privacyPolicyText, t.privacyPolicyText);
+    SetLabels({{configurationWindowTitleText, &GameText::configurationWindowTitleText},
+               {cWChangeLanguageText, &GameText::cWChangeLanguageText},
+               {cWMuteAudioText, &GameText::cWMuteAudioText},
+               {cWMusicVolumeText, &GameText::cWMusicVolumeText},
+               {cWSFXVolumeText, &GameText::cWSFXVolumeText},
+               {cWVoicesVolumeText, &GameText::cWVoicesVolumeText},
+               {privacyPolicyText, &GameText::privacyPolicyText}});
 }
 
 }  // namespace kb
