@@ -25,8 +25,8 @@ install_missing() {
     fi
 }
 
+# Every core builds and tests: the tests keep their own temporary folders and displays.
 jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 2 ] && jobs=2
 
 mode="${1:-}"
 [ $# -gt 0 ] && shift

@@ -40,9 +40,16 @@ bool Fits(const SDL_Surface& s, Vec2 box) {
 
 std::string TextCache::FontFile(const std::string& name, Assets& assets) {
     if (auto path = assets.FontPath(name)) return path->string();
-    if (warned_.insert("font:" + name).second)
-        Log::Warning("Unknown font \"" + name + "\"; using " + kFallbackFont);
-    return kFallbackFont;
+    auto fallback = assets.FontPath(kFallbackFont);
+    if (!warned_.insert("font:" + name).second) return fallback ? fallback->string() : "";
+    if (fallback) {
+        Log::Warning("Unknown font \"" + name + "\"; using " + fallback->string());
+        return fallback->string();
+    }
+    Log::Warning("No font to draw text: neither \"" + name + "\" nor the fallback " +
+                 kFallbackFont + ".ttf is in " + assets.root().string() +
+                 "/Fonts; labels in that font are skipped");
+    return "";
 }
 
 TTF_Font* TextCache::Font(const std::string& file, int size) {
@@ -88,6 +95,7 @@ SurfacePtr TextCache::RenderFitted(const Text& text, const std::string& file, in
 std::optional<TextCache::Label> TextCache::Get(const Text& text, Assets& assets, Vec2 box) {
     if (text.text.empty()) return std::nullopt;
     std::string file = FontFile(text.font, assets);
+    if (file.empty()) return std::nullopt;
     int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(box.x))) : 0;
     std::string key = file + '\x1f' + std::to_string(text.fontSize) + '\x1f' +
                       std::to_string(wrapWidth) + '\x1f' +

@@ -23,8 +23,8 @@ namespace kb::sdl {
 // are dropped, so changing text (timers, counters) does not pile up textures.
 class TextCache {
 public:
-    static constexpr const char* kFallbackFont =
-        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    // The game's own font, shipped in assets/Fonts, for labels whose font is not found.
+    static constexpr const char* kFallbackFont = "Quicksand-Bold";
 
     struct Label {
         SDL_Texture* texture = nullptr;  // white with alpha; tint through vertex colours
@@ -50,6 +50,7 @@ private:
         std::int64_t lastUsed = 0;
     };
 
+    // The font file for a label, or empty when neither its font nor the fallback is there.
     std::string FontFile(const std::string& name, Assets& assets);
     TTF_Font* Font(const std::string& file, int size);
     SurfacePtr Render(const Text& text, const std::string& file, int size, int wrapWidth);

@@ -200,8 +200,9 @@ TEST(RendererTest, SlicedCornersKeepTheirSize) {
     EXPECT_EQ(CanvasPixel(shot, 380, 200), kRedPixel);
 }
 
+// Labels draw with the game's shipped fonts, whatever fonts the machine has.
 TEST(RendererTest, TextIsDrawnInsideItsRectangle) {
-    SdlWorld world;
+    SdlWorld world(KB_SOURCE_ASSETS);
     SdlWorld::AddImage(world.root(), {0, 0, 720, 1280}, kBlack);
     Node& label = SdlWorld::AddRect(world.root(), {100, 400, 520, 200}, "Label");
     auto& text = label.AddComponent<Text>();
@@ -224,7 +225,7 @@ TEST(RendererTest, TextIsDrawnInsideItsRectangle) {
 }
 
 TEST(RendererTest, BestFitShrinksTextIntoItsRectangle) {
-    SdlWorld world;
+    SdlWorld world(KB_SOURCE_ASSETS);
     SdlWorld::AddImage(world.root(), {0, 0, 720, 1280}, kBlack);
     Node& label = SdlWorld::AddRect(world.root(), {100, 400, 200, 60}, "Label");
     auto& text = label.AddComponent<Text>();
@@ -243,6 +244,20 @@ TEST(RendererTest, BestFitShrinksTextIntoItsRectangle) {
         }
     EXPECT_GT(inside, 50);
     EXPECT_EQ(outside, 0);
+}
+
+TEST(RendererTest, WithoutAnyFontALabelIsSkippedWithOneWarning) {
+    TempDir noFonts;
+    SdlWorld world(noFonts.path());
+    SdlWorld::AddImage(world.root(), {0, 0, 720, 1280}, kBlack);
+    Node& label = SdlWorld::AddRect(world.root(), {100, 400, 520, 200}, "Label");
+    label.AddComponent<Text>().text = "Kotori Bento";
+    LogCapture log;
+    Shot shot = world.Capture(360, 640);
+    world.Capture(360, 640);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x) ASSERT_EQ(shot.At(x, y), kBlackPixel);
+    EXPECT_EQ(log.Count("Quicksand-Bold.ttf"), 1);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ game="$1"
 scene="$2"
 shots="${3:-}"
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 900x900x24" "$0" "$@"
+    # A display of its own, searched from a number of its own, so parallel runs do not collide.
+    exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 900x900x24" "$0" "$@"
 fi
 work=$(mktemp -d)
 "$game" --scene "$scene" --data-dir "$work/data" &
