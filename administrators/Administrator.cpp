@@ -1,9 +1,9 @@
 #include "administrators/Administrator.h"
 
-#include "core/Enumerations.h"
-#include "core/RecordCatalog.h"
 #include "engine/Engine.h"
 #include "i18n/TranslationHandler.h"
+#include "records/Enumerations.h"
+#include "records/RecordCatalog.h"
 
 namespace kb {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "core/AdministratorSOBuilder.h"
 #include "core/GameManager.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "records/AdministratorSOBuilder.h"
 
 namespace kb {
 

@@ -2,9 +2,9 @@
 
 #include "administrators/Administrator.h"
 #include "core/GameManager.h"
+#include "core/PlayAudio.h"
 #include "orders/ComboHandler.h"
 #include "orders/OrderHandler.h"
-#include "orders/PlayAudio.h"
 
 namespace kb {
 

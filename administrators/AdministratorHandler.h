@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/ItemSOBuilder.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "engine/StateReporter.h"
+#include "records/ItemSOBuilder.h"
 
 namespace kb {
 

@@ -4,6 +4,7 @@
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "records/PreferenceKeys.h"
 
 namespace kb {
 
@@ -30,7 +31,7 @@ void GameDifficulty::SetGameDifficulty(const std::string& name) {
 
 void GameDifficulty::SetGameDifficulty(GameDifficulties difficulty) {
     currentDifficulty = difficulties[static_cast<std::size_t>(difficulty)];
-    engine().prefs().SetInt(kPreferenceKey, static_cast<int>(difficulty));
+    engine().prefs().SetInt(PreferenceKeys::gameDifficulty, static_cast<int>(difficulty));
 }
 
 void GameDifficulty::ColourButtons(GameDifficulties selected) {

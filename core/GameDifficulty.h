@@ -23,8 +23,6 @@ public:
         float dayTimerMultiplier = 1;
     };
 
-    static constexpr const char* kPreferenceKey = "gameDifficulty";
-
     static constexpr std::array<Difficulty, 3> kPresets{{
         {GameDifficulties::easy, 0.4f, 0.8f, 0.4f},
         {GameDifficulties::normal, 0.8f, 1.0f, 0.8f},

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/GalleryPictureSOBuilder.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "engine/StateReporter.h"
+#include "records/GalleryPictureSOBuilder.h"
 
 namespace kb {
 

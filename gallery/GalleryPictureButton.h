@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/GalleryPictureSOBuilder.h"
 #include "engine/Component.h"
+#include "records/GalleryPictureSOBuilder.h"
 
 namespace kb {
 

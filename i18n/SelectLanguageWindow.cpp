@@ -8,7 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslationHandler.h"
-#include "persistence/PreferenceKeys.h"
+#include "records/PreferenceKeys.h"
 
 namespace kb {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "persistence/PreferenceKeys.h"
+#include "records/PreferenceKeys.h"
 
 namespace kb {
 

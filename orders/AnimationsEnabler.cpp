@@ -2,12 +2,12 @@
 
 #include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
+#include "core/PlayAudio.h"
 #include "engine/Node.h"
 #include "engine/widgets/Animator.h"
 #include "orders/BentoHandler.h"
 #include "orders/CustomerHandler.h"
 #include "orders/OrderHandler.h"
-#include "orders/PlayAudio.h"
 
 namespace kb {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/Enumerations.h"
-#include "core/ItemSOBuilder.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/StateReporter.h"
+#include "records/Enumerations.h"
+#include "records/ItemSOBuilder.h"
 
 namespace kb {
 

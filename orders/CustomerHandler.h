@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/CustomerSOBuilder.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "engine/StateReporter.h"
+#include "records/CustomerSOBuilder.h"
 
 namespace kb {
 

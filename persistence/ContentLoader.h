@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "core/CustomerSOBuilder.h"
-#include "core/ItemSOBuilder.h"
-#include "core/MiniRoomObjectFactory.h"
-#include "core/RecordCatalog.h"
-#include "core/SCSOBuilder.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 #include "engine/StateReporter.h"
+#include "records/CustomerSOBuilder.h"
+#include "records/ItemSOBuilder.h"
+#include "records/MiniRoomObjectFactory.h"
+#include "records/RecordCatalog.h"
+#include "records/SCSOBuilder.h"
 
 namespace kb {
 

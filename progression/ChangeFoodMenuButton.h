@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Enumerations.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "records/Enumerations.h"
 
 namespace kb {
 

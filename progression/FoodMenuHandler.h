@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
-#include "core/Enumerations.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/StateReporter.h"
+#include "records/Enumerations.h"
 
 namespace kb {
 

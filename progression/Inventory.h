@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Enumerations.h"
-#include "core/ItemSOBuilder.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/StateReporter.h"
+#include "records/Enumerations.h"
+#include "records/ItemSOBuilder.h"
 
 namespace kb {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "core/ItemSOBuilder.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "records/ItemSOBuilder.h"
 
 namespace kb {
 
@@ -48,8 +48,8 @@ private:
     void Reread();
     bool BelowLevel() const;
 
-    Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, levelUp_, sceneChanged_,
-        translated_, menuChanged_, purchased_;
+    Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, levelUp_,
+        sceneChanged_, translated_, menuChanged_, purchased_;
 };
 
 }  // namespace kb

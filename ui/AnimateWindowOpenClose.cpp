@@ -1,8 +1,8 @@
 #include "ui/AnimateWindowOpenClose.h"
 
+#include "core/PlayAudio.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "orders/PlayAudio.h"
 
 namespace kb {
 

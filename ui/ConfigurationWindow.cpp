@@ -5,7 +5,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslatedLabels.h"
-#include "persistence/PreferenceKeys.h"
+#include "records/PreferenceKeys.h"
 #include "ui/MusicAudioSource.h"
 
 namespace kb {

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "engine/widgets/AudioSource.h"
-#include "persistence/PreferenceKeys.h"
+#include "records/PreferenceKeys.h"
 
 namespace kb {
 

@@ -12,7 +12,7 @@
 #include "i18n/LocalTranslation.h"
 #include "i18n/SelectLanguageWindow.h"
 #include "i18n/TranslationHandler.h"
-#include "persistence/PreferenceKeys.h"
+#include "records/PreferenceKeys.h"
 #include "support/TestWorld.h"
 
 namespace kb {

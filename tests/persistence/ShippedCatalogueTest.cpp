@@ -3,12 +3,12 @@
 #include <map>
 #include <set>
 
-#include "core/AdministratorSOBuilder.h"
-#include "core/GalleryPictureSOBuilder.h"
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "persistence/ContentLoader.h"
+#include "records/AdministratorSOBuilder.h"
+#include "records/GalleryPictureSOBuilder.h"
 #include "support/TestWorld.h"
 
 namespace kb {

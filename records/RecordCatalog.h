@@ -74,7 +74,7 @@ std::shared_ptr<T> WorkingCopy(const T& definition) {
 
 }  // namespace kb
 
-#include "core/RecordReader.h"
+#include "records/RecordReader.h"
 
 namespace kb {
 

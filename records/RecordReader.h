@@ -75,7 +75,7 @@ private:
 
 }  // namespace kb
 
-#include "core/RecordCatalog.h"
+#include "records/RecordCatalog.h"
 
 namespace kb {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Enumerations.h"
+#include "records/Enumerations.h"
 
 namespace kb {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AdministratorSoundSOBuilder.h"
-#include "core/ItemSOBuilder.h"
+#include "records/AdministratorSoundSOBuilder.h"
+#include "records/ItemSOBuilder.h"
 
 namespace kb {
 

@@ -1,4 +1,4 @@
-#include "core/Enumerations.h"
+#include "records/Enumerations.h"
 
 #include "engine/ComponentRegistry.h"
 

@@ -1,10 +1,10 @@
 // Reading of every catalogue record type from its record file.
-#include "core/AdministratorSOBuilder.h"
-#include "core/CustomerSOBuilder.h"
-#include "core/GalleryPictureSOBuilder.h"
-#include "core/MiniRoomObjectFactory.h"
-#include "core/RecordReader.h"
-#include "core/SCSOBuilder.h"
+#include "records/AdministratorSOBuilder.h"
+#include "records/CustomerSOBuilder.h"
+#include "records/GalleryPictureSOBuilder.h"
+#include "records/MiniRoomObjectFactory.h"
+#include "records/RecordReader.h"
+#include "records/SCSOBuilder.h"
 
 namespace kb {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AdministratorSOBuilder.h"
+#include "records/AdministratorSOBuilder.h"
 
 namespace kb {
 

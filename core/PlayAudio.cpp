@@ -1,4 +1,4 @@
-#include "orders/PlayAudio.h"
+#include "core/PlayAudio.h"
 
 #include "engine/Log.h"
 #include "engine/widgets/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "core/RecordReader.h"
+#include "records/RecordReader.h"
 
 namespace kb {
 

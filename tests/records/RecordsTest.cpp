@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/AdministratorSOBuilder.h"
-#include "core/Enumerations.h"
-#include "core/GalleryPictureSOBuilder.h"
-#include "core/RecordCatalog.h"
 #include "engine/Log.h"
+#include "records/AdministratorSOBuilder.h"
+#include "records/Enumerations.h"
+#include "records/GalleryPictureSOBuilder.h"
+#include "records/RecordCatalog.h"
 #include "support/TestWorld.h"
 
 namespace kb {
