@@ -9,8 +9,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "orders/AnimationsEnabler.h"
-#include "orders/ComboHandler.h"
 
 namespace kb {
 
@@ -71,22 +69,6 @@ void RegisterAdministratorComponents(ComponentRegistry& r) {
         .Field("currentAdministrator", &AdministratorHandler::currentAdministrator)
         .Method("EnableBeginBoost", &AdministratorHandler::EnableBeginBoost)
         .Method("EnableEndBoost", &AdministratorHandler::EnableEndBoost);
-
-    r.Register<ComboHandler>("ComboHandler")
-        .Field("streakForCombo", &ComboHandler::streakForCombo)
-        .Field("currentStreak", &ComboHandler::currentStreak)
-        .Field("timeLooseStreak", &ComboHandler::timeLooseStreak)
-        .Field("adminComboAnimation", &ComboHandler::adminComboAnimation)
-        .Field("comboText", &ComboHandler::comboText)
-        .Field("comboTextSizeIncrease", &ComboHandler::comboTextSizeIncrease);
-
-    r.Register<AnimationsEnabler>("AnimationsEnabler")
-        .Field("angryAnimation", &AnimationsEnabler::angryAnimation)
-        .Field("heartAnimation", &AnimationsEnabler::heartAnimation)
-        .Field("bentoClosingAnimation", &AnimationsEnabler::bentoClosingAnimation)
-        .Field("coinReceivingAnimation", &AnimationsEnabler::coinReceivingAnimation)
-        .Method("PlayAngryAnimation", &AnimationsEnabler::PlayAngryAnimation)
-        .Method("StopAngryAnimation", &AnimationsEnabler::StopAngryAnimation);
 }
 
 }  // namespace kb

@@ -4,7 +4,7 @@ namespace kb {
 
 class ComponentRegistry;
 
-// Registers the administrators, the combo handler and the delivery cues for scene files.
+// Registers the administrators, their boosts and the staff window for scene files.
 void RegisterAdministratorComponents(ComponentRegistry& r);
 
 }  // namespace kb

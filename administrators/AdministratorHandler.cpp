@@ -2,7 +2,7 @@
 
 #include "administrators/Administrator.h"
 #include "core/GameManager.h"
-#include "core/PlayAudio.h"
+#include "effects/PlayAudio.h"
 #include "orders/ComboHandler.h"
 #include "orders/OrderHandler.h"
 
@@ -20,6 +20,12 @@ bool SameName(const Administrator* a, const Administrator* b) {
 void AdministratorHandler::Start() {
     gameManager = GameManager::Instance;
     if (!gameManager) return;
+    stateReached_ = gameManager->onGameStateReached.Subscribe(
+        [this](Component*, const GameManager::GameStateChanged& e) {
+            if (gameManager->administratorHandler != this || !currentAdministrator) return;
+            if (e.state == GameManager::GameState::ADMIN_BEGIN) currentAdministrator->BeginBoost();
+            if (e.state == GameManager::GameState::ADMIN_END) currentAdministrator->EndBoost();
+        });
     if (auto* orders = gameManager->orderHandler) {
         orderGenerated_ = orders->onOrderGenerated.Subscribe(
             [this](Component*, const OrderHandler::OrderGenerated&) {

@@ -70,7 +70,7 @@ private:
     template <class Pick>
     const std::vector<std::string>* Line(Pick pick) const;
 
-    Subscription orderGenerated_, orderFailed_, combo_;
+    Subscription orderGenerated_, orderFailed_, combo_, stateReached_;
 };
 
 }  // namespace kb

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "app/Bot.h"
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"

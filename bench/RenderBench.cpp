@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "core/GameComponents.h"
+#include "app/GameComponents.h"
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"

@@ -3,14 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "administrators/Administrator.h"
-#include "administrators/AdministratorHandler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "orders/AnimationsEnabler.h"
-#include "orders/CustomerHandler.h"
-#include "orders/OrderHandler.h"
-#include "progression/PlayerHandler.h"
 
 namespace kb {
 
@@ -44,20 +38,15 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     ResetDay();
-    // The delivery cue's length: the clip count of the bento-closing animation.
-    float cue = AnimationsEnabler::Instance
-                    ? AnimationsEnabler::Instance->GetDeliveryAnimationsLenght()
-                    : 0;
-    timeFromItemDelivery = cue - cue * timeFromItemDeliveryMultiplier;
-    if (orderHandler)
-        orderSuccess_ = orderHandler->onOrderSucessfull.Subscribe(
-            [this](Component*, const EmptyRecord&) { OrderHandler_onOrderSucessfull(); });
 }
 
-void GameManager::OrderHandler_onOrderSucessfull() {
-    if (!customerHandler || !customerHandler->currentCustomer) return;
+void GameManager::SetDeliveryCueLength(float seconds) {
+    timeFromItemDelivery = seconds - seconds * timeFromItemDeliveryMultiplier;
+}
+
+void GameManager::OrderHandler_onOrderSucessfull(std::int32_t customerXP) {
     canPassTime = false;
-    dayXP += customerHandler->currentCustomer->xpToGive;
+    dayXP += customerXP;
 }
 
 void GameManager::Update(float dt) {
@@ -93,38 +82,31 @@ Routine GameManager::StateChange(GameState state) {
 }
 
 void GameManager::Handle(GameState state) {
+    if (state == GameState::BEGGINING) onBeginDay.Raise(this, {});
+    onGameStateReached.Raise(this, {state});
     switch (state) {
         case GameState::STOPPED:
             ResetDay();
             break;
         case GameState::BEGGINING:
-            onBeginDay.Raise(this, {});
-            if (orderHandler) orderHandler->RequestNewOrder();
             ChangeGameState(GameState::ADMIN_BEGIN);
             break;
         case GameState::ADMIN_BEGIN:
-            if (auto* admin = CurrentAdministrator()) admin->BeginBoost();
             ChangeGameState(GameState::PREPARING);
             break;
         case GameState::PREPARING:
             canPassTime = true;
             break;
         case GameState::ADMIN_END:
-            if (auto* admin = CurrentAdministrator()) admin->EndBoost();
             ChangeGameState(GameState::DELIVERING);
             break;
         case GameState::DELIVERING:
-            if (orderHandler) dayMoney += orderHandler->GetOrderPrice();
             ChangeGameState(endDay ? GameState::END : GameState::BEGGINING);
             break;
         case GameState::END:
             PayOut();
             break;
     }
-}
-
-Administrator* GameManager::CurrentAdministrator() const {
-    return administratorHandler ? administratorHandler->currentAdministrator : nullptr;
 }
 
 void GameManager::ResetDay() {
@@ -143,9 +125,8 @@ void GameManager::PayOut() {
     }
     const auto& difficulty = Difficulty();
     float money = rewardMultiplier * static_cast<float>(dayMoney) * difficulty.rewardMultiplier;
-    playerHandler->SetMoney(playerHandler->GetMoney() + Truncate(money));
     float xp = difficulty.rewardMultiplier * static_cast<float>(dayXP);
-    playerHandler->AddXP(Truncate(xp));
+    onPayOut.Raise(this, {Truncate(money), Truncate(xp)});
 }
 
 void GameManager::SetCurrentScene(GameScene scene) {

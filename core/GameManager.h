@@ -12,7 +12,6 @@
 namespace kb {
 
 class AdsInitializer;
-class Administrator;
 class AdministratorHandler;
 class BentoHandler;
 class BentoHandlerUI;
@@ -49,6 +48,11 @@ public:
 
     struct GameStateChanged {
         GameState state = GameState::STOPPED;
+    };
+    // The end of a day: what the wallet receives.
+    struct PayOutEarned {
+        std::int32_t money = 0;
+        std::int32_t xp = 0;
     };
 
     // References set by the scene.
@@ -92,6 +96,11 @@ public:
     Event<GameStateChanged> onGameStateChanged;
     Event<EmptyRecord> onBeginDay;
     Event<EmptyRecord> onEndDay;
+    // A state's own step, after its pause: the handlers that act at each step of an order plug in
+    // here (the order is requested at BEGGINING, the boost begins and ends, the price is taken in
+    // at DELIVERING), so that the day cycle needs to know none of them.
+    Event<GameStateChanged> onGameStateReached;
+    Event<PayOutEarned> onPayOut;
     Event<GameScene> onGameSceneChanged;
 
     ~GameManager() override { UnregisterInstance(this); }
@@ -114,6 +123,10 @@ public:
     void SetCurrentScene(GameScene scene);
 
     void SetReward(float value);
+    // A served order: the day timer holds still and the customer's experience joins the day's.
+    void OrderHandler_onOrderSucessfull(std::int32_t customerXP);
+    // The pause before DELIVERING follows the delivery cue's length.
+    void SetDeliveryCueLength(float seconds);
     void AddDayTimer(float value);
 
     // The difficulty in force (normal when the scene sets no difficulty component).
@@ -127,10 +140,6 @@ private:
     void ResetDay();
     void PayOut();
     void UpdateDayTimer(float dt);
-    void OrderHandler_onOrderSucessfull();
-    Administrator* CurrentAdministrator() const;
-
-    Subscription orderSuccess_;
 };
 
 const char* GameStateName(GameManager::GameState state);

@@ -231,6 +231,10 @@ public:
 
     template <class T>
     TypeBuilder<T> Register(std::string name);
+    // Declares more fields or methods of a type registered before (registering it under `name`
+    // if it was not): a folder above the type's own adds the references whose types live there.
+    template <class T>
+    TypeBuilder<T> Extend(const std::string& name);
 
     const TypeInfo* Find(const std::string& name) const;
     const TypeInfo* Find(std::type_index type) const;
@@ -338,6 +342,13 @@ TypeBuilder<T> ComponentRegistry::Register(std::string name) {
     info.type = std::type_index(typeid(T));
     info.create = [] { return std::make_unique<T>(); };
     return TypeBuilder<T>(Add(std::move(info)));
+}
+
+template <class T>
+TypeBuilder<T> ComponentRegistry::Extend(const std::string& name) {
+    auto it = byType_.find(std::type_index(typeid(T)));
+    if (it == byType_.end()) return Register<T>(name);
+    return TypeBuilder<T>(*it->second);
 }
 
 // Registers the engine's own widgets; safe to call more than once.

@@ -3,7 +3,7 @@
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 
 namespace kb {
 

@@ -2,7 +2,7 @@
 
 #include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
-#include "core/PlayAudio.h"
+#include "effects/PlayAudio.h"
 #include "engine/Node.h"
 #include "engine/widgets/Animator.h"
 #include "orders/BentoHandler.h"
@@ -26,6 +26,7 @@ bool Visible(const Node* cue) {
 void AnimationsEnabler::Start() {
     auto* gm = GameManager::Instance;
     if (!gm) return;
+    gm->SetDeliveryCueLength(GetDeliveryAnimationsLenght());
     if (auto* orders = gm->orderHandler) {
         success_ = orders->onOrderSucessfull.Subscribe(
             [this](Component*, const EmptyRecord&) { StartRoutine(DeliverySequence()); });

@@ -4,7 +4,7 @@
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "ui/ImageRaycastAlphaLimit.h"
+#include "effects/ImageRaycastAlphaLimit.h"
 
 namespace kb {
 

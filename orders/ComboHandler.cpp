@@ -9,7 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "orders/OrderHandler.h"
-#include "ui/DisableSelf.h"
+#include "effects/DisableSelf.h"
 
 namespace kb {
 

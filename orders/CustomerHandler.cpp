@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "orders/OrderHandler.h"
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 #include "progression/PlayerHandler.h"
 
 namespace kb {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "orders/CustomerHandler.h"
 #include "progression/Inventory.h"
 
 namespace kb {
@@ -28,6 +29,13 @@ void OrderHandler::Start() {
             [this](Component*, const GameManager::GameStateChanged& e) {
                 if (e.state == GameManager::GameState::PREPARING) canPassTime = true;
                 if (e.state == GameManager::GameState::DELIVERING) canPassTime = false;
+            });
+        stateReached_ = gm->onGameStateReached.Subscribe(
+            [this, gm](Component*, const GameManager::GameStateChanged& e) {
+                if (gm->orderHandler != this) return;
+                if (e.state == GameManager::GameState::BEGGINING) RequestNewOrder();
+                if (e.state == GameManager::GameState::DELIVERING)
+                    gm->SetDayMoney(gm->GetDayMoney() + GetOrderPrice());
             });
     }
     if (bentoHandler) {
@@ -114,6 +122,9 @@ void OrderHandler::Succeed() {
     ++ordersCompleted;
     ++ordersTotal;
     resolved_ = true;
+    auto* gm = GameManager::Instance;
+    if (gm && gm->customerHandler && gm->customerHandler->currentCustomer)
+        gm->OrderHandler_onOrderSucessfull(gm->customerHandler->currentCustomer->xpToGive);
     onOrderSucessfull.Raise(this, {});
     StartClearing();
 }

@@ -76,7 +76,7 @@ private:
     void OnBentoChanged();
 
     bool resolved_ = false;
-    Subscription itemAdded_, itemRemoved_, stateChanged_;
+    Subscription itemAdded_, itemRemoved_, stateChanged_, stateReached_;
 };
 
 }  // namespace kb

@@ -6,7 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "orders/OrderHandler.h"
 #include "orders/OrderSlot.h"
-#include "ui/AnimateWindowOpenClose.h"
+#include "effects/AnimateWindowOpenClose.h"
 
 namespace kb {
 

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gallery/GalleryHandler.h"
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"

@@ -1,7 +1,7 @@
 #include "progression/Inventory.h"
 
 #include "core/GameManager.h"
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
 
 namespace kb {

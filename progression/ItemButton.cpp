@@ -8,7 +8,7 @@
 #include "i18n/TranslatedLabels.h"
 #include "orders/BentoHandlerUI.h"
 #include "orders/OrderHandler.h"
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"

@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
 #include "engine/Engine.h"
 
 namespace kb {
 
 void PlayerHandler::Update(float) {
     if (engine().input().GetKeyDown(Key::Space)) AddXP(2);
+}
+
+void PlayerHandler::Start() {
+    SetMoney(0);
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
+    payOut_ = gm->onPayOut.Subscribe([this, gm](Component*, const GameManager::PayOutEarned& e) {
+        if (gm->playerHandler != this) return;
+        SetMoney(GetMoney() + e.money);
+        AddXP(e.xp);
+    });
 }
 
 void PlayerHandler::SetMoney(std::int32_t value) {

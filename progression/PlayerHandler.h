@@ -28,7 +28,7 @@ public:
     Event<EmptyRecord> onXpChanged;
 
     void Awake() override { SetXpLevels(); }
-    void Start() override { SetMoney(0); }
+    void Start() override;
     void Update(float dt) override;
 
     std::int32_t GetMoney() const { return money; }
@@ -52,6 +52,7 @@ public:
     void ReportState(Json& state) const override;
 
 private:
+    Subscription payOut_;
     std::int32_t Entry(std::int32_t n) const { return xpLevels[static_cast<std::size_t>(n)]; }
 };
 

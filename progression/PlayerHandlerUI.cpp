@@ -11,7 +11,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "orders/CustomerHandler.h"
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 #include "persistence/SaveHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Node.h"
 #include "persistence/SaveHandler.h"
-#include "ui/DisableSelf.h"
+#include "effects/DisableSelf.h"
 
 namespace kb {
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "orders/ComboHandler.h"
 #include "support/ShopWorld.h"
-#include "ui/DisableSelf.h"
+#include "effects/DisableSelf.h"
 
 namespace kb {
 namespace {

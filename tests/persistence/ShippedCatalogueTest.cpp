@@ -6,7 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 #include "records/AdministratorSOBuilder.h"
 #include "records/GalleryPictureSOBuilder.h"
 #include "support/TestWorld.h"

@@ -8,7 +8,7 @@
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/DisableSelf.h"
+#include "effects/DisableSelf.h"
 
 namespace kb::test {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 #include "support/TestWorld.h"
 
 namespace kb {

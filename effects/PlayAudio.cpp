@@ -1,4 +1,4 @@
-#include "core/PlayAudio.h"
+#include "effects/PlayAudio.h"
 
 #include "engine/Log.h"
 #include "engine/widgets/AudioSource.h"

@@ -1,4 +1,4 @@
-#include "persistence/ContentLoader.h"
+#include "records/ContentLoader.h"
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"

@@ -1,6 +1,6 @@
-#include "ui/AnimateWindowOpenClose.h"
+#include "effects/AnimateWindowOpenClose.h"
 
-#include "core/PlayAudio.h"
+#include "effects/PlayAudio.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 

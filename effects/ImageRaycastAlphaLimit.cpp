@@ -1,4 +1,4 @@
-#include "ui/ImageRaycastAlphaLimit.h"
+#include "effects/ImageRaycastAlphaLimit.h"
 
 #include "engine/Node.h"
 #include "engine/widgets/Image.h"

@@ -1,4 +1,4 @@
-#include "ui/DisableSelf.h"
+#include "effects/DisableSelf.h"
 
 #include "engine/Node.h"
 

@@ -1,0 +1,43 @@
+#include "ui/UiComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "ui/ConfigurationWindow.h"
+#include "ui/LoadScene.h"
+#include "ui/LoadSceneAsync.h"
+#include "ui/LoadingScreen.h"
+#include "ui/MusicAudioSource.h"
+
+namespace kb {
+
+void RegisterUiComponents(ComponentRegistry& r) {
+    r.Register<LoadSceneAsync>("LoadSceneAsync")
+        .Field("mainCanvas", &LoadSceneAsync::mainCanvas)
+        .Field("progressBar", &LoadSceneAsync::progressBar)
+        .Field("sceneName", &LoadSceneAsync::sceneName);
+    r.Register<LoadingScreen>("LoadingScreen");
+    r.Register<MusicAudioSource>("MusicAudioSource");
+    r.Register<ConfigurationWindow>("ConfigurationWindow")
+        .Field("sfxSources", &ConfigurationWindow::sfxSources)
+        .Field("voiceSource", &ConfigurationWindow::voiceSource)
+        .Field("musicVolumeSlider", &ConfigurationWindow::musicVolumeSlider)
+        .Field("sfxVolumeSlider", &ConfigurationWindow::sfxVolumeSlider)
+        .Field("voicesVolumeSlider", &ConfigurationWindow::voicesVolumeSlider)
+        .Field("configurationWindowTitleText", &ConfigurationWindow::configurationWindowTitleText)
+        .Field("cWChangeLanguageText", &ConfigurationWindow::cWChangeLanguageText)
+        .Field("cWMuteAudioText", &ConfigurationWindow::cWMuteAudioText)
+        .Field("cWMusicVolumeText", &ConfigurationWindow::cWMusicVolumeText)
+        .Field("cWSFXVolumeText", &ConfigurationWindow::cWSFXVolumeText)
+        .Field("cWVoicesVolumeText", &ConfigurationWindow::cWVoicesVolumeText)
+        .Field("privacyPolicyText", &ConfigurationWindow::privacyPolicyText)
+        .Method("ChangeMuteStateButton", &ConfigurationWindow::ChangeMuteStateButton)
+        .Method("UpdateSfxVolumes", &ConfigurationWindow::UpdateSfxVolumes)
+        .Method("UpdateVoiceVolume", &ConfigurationWindow::UpdateVoiceVolume)
+        .Method("UpdateMusicVolume", &ConfigurationWindow::UpdateMusicVolume);
+    r.Register<LoadScene>("LoadScene").Method("LoadSceneWithName", &LoadScene::LoadSceneWithName);
+}
+
+}  // namespace kb
