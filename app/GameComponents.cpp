@@ -25,6 +25,9 @@
 #include "progression/PlayerHandler.h"
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
+#include "scenery/ScenaryCustomizationHandler.h"
+#include "scenery/ScenaryCustomizationUI.h"
+#include "scenery/SceneryComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 
@@ -49,7 +52,9 @@ void RegisterHubReferences(ComponentRegistry& r) {
         .Field("inventory", &GameManager::inventory)
         .Field("orderHandler", &GameManager::orderHandler)
         .Field("playerHandler", &GameManager::playerHandler)
-        .Field("saveHandler", &GameManager::saveHandler);
+        .Field("saveHandler", &GameManager::saveHandler)
+        .Field("scenaryCustomizationHandler", &GameManager::scenaryCustomizationHandler)
+        .Field("scenaryCustomizationUI", &GameManager::scenaryCustomizationUI);
 }
 
 }  // namespace
@@ -67,6 +72,7 @@ void RegisterGameComponents() {
     RegisterAdministratorComponents(registry);
     RegisterGalleryComponents(registry);
     RegisterPersistenceComponents(registry);
+    RegisterSceneryComponents(registry);
     RegisterUiComponents(registry);
     RegisterHubReferences(registry);
 }

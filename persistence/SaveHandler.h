@@ -25,6 +25,13 @@ public:
     bool gameLoaded = false;
     float timeToSave = 0;
     Event<EmptyRecord> onGameLoadedEvent;
+    // The save being written, for the subsystems above the save game to add their entries.
+    struct SaveBuilding {
+        Save* save = nullptr;
+    };
+    Event<SaveBuilding> onSaveBuilding;
+    // The save being restored, after the food items: those subsystems take their entries back.
+    Event<Save> onSaveRestoring;
     Save loadedSave;
 
     void Awake() override;
