@@ -2,12 +2,14 @@
 # Installs what is missing, builds, then plays or tests.
 #   ./setup.sh play [game options]   build a release and open the game window
 #   ./setup.sh test                  build with sanitizers and warnings as errors, run every test
+#   ./setup.sh package               build a release and its Debian package in build/release
 set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
 libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
-TEST_PACKAGES="xvfb xauth xdotool imagemagick python3"
+TEST_PACKAGES="xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream"
+PACKAGE_PACKAGES="dpkg-dev file"
 
 install_missing() {
     missing=""
@@ -43,8 +45,16 @@ test)
     cmake --build build/test -j "$jobs"
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
+package)
+    install_missing $PACKAGES $PACKAGE_PACKAGES
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF -DKB_BENCH=OFF \
+        -DCMAKE_INSTALL_PREFIX=/usr
+    cmake --build build/release -j "$jobs" --target kotori-bento
+    (cd build/release && cpack -G DEB)
+    echo "Install it with: sudo apt-get install ./build/release/kotori-bento_*.deb"
+    ;;
 *)
-    echo "usage: $0 play [game options] | test" >&2
+    echo "usage: $0 play [game options] | test | package" >&2
     exit 2
     ;;
 esac

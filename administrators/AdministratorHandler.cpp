@@ -3,8 +3,10 @@
 #include "administrators/Administrator.h"
 #include "core/GameManager.h"
 #include "effects/PlayAudio.h"
+#include "orders/AnimationsEnabler.h"
 #include "orders/ComboHandler.h"
 #include "orders/OrderHandler.h"
+#include "progression/Inventory.h"
 
 namespace kb {
 
@@ -35,10 +37,34 @@ void AdministratorHandler::Start() {
             [this](Component*, const EmptyRecord&) { PlaySound(SadBento()); });
     }
     if (auto* combos = gameManager->comboHandler)
-        combo_ = combos->onCombo.Subscribe([this](Component*, const ComboHandler::Combo& e) {
-            isCombo = e.isCombo;
-            if (isCombo) PlaySound(ComboLine());
-        });
+        combo_ =
+            combos->onCombo.Subscribe([this, combos](Component*, const ComboHandler::Combo& e) {
+                isCombo = e.isCombo;
+                if (!isCombo) return;
+                if (const auto* outfit =
+                        currentAdministrator ? currentAdministrator->CurrentOutfit() : nullptr)
+                    combos->SetComboPicture(outfit->adminFullImage);
+                PlaySound(ComboLine());
+            });
+    if (auto* cues = AnimationsEnabler::Instance)
+        delivered_ = cues->onBentoDelivered.Subscribe(
+            [this](Component*, const EmptyRecord&) { PlaySound(HappyBento()); });
+    if (auto* inventory = gameManager->inventory)
+        purchased_ = inventory->onInventoryItemPurchased.Subscribe(
+            [this](Component*, const Inventory::InventoryItemPurchased& e) {
+                UnlockAdministrator(e.item);
+            });
+    if (auto* player = gameManager->playerHandler)
+        levelUnlocks_ = player->onCollectLevelUnlocks.Subscribe(
+            [this](Component*, const PlayerHandler::LevelUnlocks& e) { AddLevelUnlocks(e); });
+}
+
+void AdministratorHandler::AddLevelUnlocks(const PlayerHandler::LevelUnlocks& unlocks) const {
+    for (const Administrator* admin : administrators)
+        if (admin && admin->administratorSO &&
+            admin->administratorSO->levelToUnlock == unlocks.level)
+            if (const auto* outfit = admin->administratorSO->Outfit(0))
+                unlocks.pictures->push_back(outfit->adminFullImage);
 }
 
 void AdministratorHandler::SetAdiministrator(Administrator* administrator) {

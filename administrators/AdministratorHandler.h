@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "engine/StateReporter.h"
+#include "progression/PlayerHandler.h"
 #include "records/ItemSOBuilder.h"
 
 namespace kb {
@@ -70,7 +71,11 @@ private:
     template <class Pick>
     const std::vector<std::string>* Line(Pick pick) const;
 
-    Subscription orderGenerated_, orderFailed_, combo_, stateReached_;
+    // The level-up window's pictures of the administrators a level unlocks.
+    void AddLevelUnlocks(const PlayerHandler::LevelUnlocks& unlocks) const;
+
+    Subscription orderGenerated_, orderFailed_, combo_, stateReached_, delivered_, purchased_,
+        levelUnlocks_;
 };
 
 }  // namespace kb

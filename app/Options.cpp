@@ -1,8 +1,10 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace kb::app {
 
@@ -14,6 +16,21 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// A file every content folder holds: the scene the game starts with.
+constexpr std::string_view kContentMark = "scenes/loader.json";
+
+bool IsInside(const fs::path& path, const fs::path& folder) {
+    if (folder.empty()) return false;
+    auto [end, ignored] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+    return end == folder.end();
+}
+
+std::string ListFolders(const std::vector<fs::path>& folders) {
+    std::string list;
+    for (const auto& folder : folders) list += (list.empty() ? "" : ", ") + folder.string();
+    return list;
 }
 
 }  // namespace
@@ -29,7 +46,8 @@ std::string UsageText() {
            "                   (default $XDG_DATA_HOME/kotori-bento)\n"
            "  --seed N         seed every random generator from N\n"
            "  --fps N          headless frames per second (default 60)\n"
-           "  --assets DIR     the content folder (default: the one built with the game)\n"
+           "  --assets DIR     the content folder (default: the installed one, or the\n"
+           "                   source tree's when run from the build tree)\n"
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
            "  --bot            in a window: let the bot play while you watch\n"
            "  --help           show this help\n"
@@ -46,9 +64,34 @@ fs::path DefaultDataDir() {
     return fs::path("kotori-bento-data");
 }
 
+fs::path ExecutablePath(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self;
+    fs::path given = argv0 ? fs::path(argv0) : fs::path();
+    return given.has_parent_path() ? fs::weakly_canonical(fs::absolute(given, ec), ec) : fs::path();
+}
+
+std::vector<fs::path> ContentFolders(const fs::path& executable) {
+    std::vector<fs::path> folders;
+    if (executable.has_parent_path())
+        folders.push_back((executable.parent_path() / KB_CONTENT_BESIDE_BINARY).lexically_normal());
+    std::error_code ec;
+    if (IsInside(executable, fs::weakly_canonical(KB_BUILD_DIR, ec)))
+        folders.emplace_back(KB_SOURCE_ASSETS);
+    folders.emplace_back(KB_INSTALLED_CONTENT);
+    return folders;
+}
+
+std::optional<fs::path> FindContent(const std::vector<fs::path>& folders) {
+    std::error_code ec;
+    for (const auto& folder : folders)
+        if (fs::is_regular_file(folder / kContentMark, ec)) return folder;
+    return std::nullopt;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    o.assets = KB_SOURCE_ASSETS;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -115,6 +158,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
     }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+    if (o.assets.empty()) {
+        auto folders = ContentFolders(ExecutablePath(argc > 0 ? argv[0] : nullptr));
+        auto found = FindContent(folders);
+        if (!found) {
+            error = "cannot find the game's content (looked in " + ListFolders(folders) +
+                    "); pass --assets DIR";
+            return std::nullopt;
+        }
+        o.assets = *found;
+    }
     return o;
 }
 

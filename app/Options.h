@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kb::app {
 
@@ -29,5 +30,15 @@ std::string UsageText();
 
 // $XDG_DATA_HOME/kotori-bento, else ~/.local/share/kotori-bento.
 std::filesystem::path DefaultDataDir();
+
+// Where the running executable lies: /proc/self/exe, else `argv0` made absolute.
+std::filesystem::path ExecutablePath(const char* argv0);
+
+// The folders that may hold the content for `executable`, best first: the installed content beside
+// it, the source tree when it runs from its build tree, then the content under the install prefix.
+std::vector<std::filesystem::path> ContentFolders(const std::filesystem::path& executable);
+
+// The first of `folders` that holds the game's scenes, or nothing.
+std::optional<std::filesystem::path> FindContent(const std::vector<std::filesystem::path>& folders);
 
 }  // namespace kb::app

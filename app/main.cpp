@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     kb::Log::SetFile(options->dataDir / "kotori-bento.log");
     // The developer log's info lines go to the log file; standard error keeps the warnings.
     kb::Log::SetInfoToStderr(false);
+    kb::Log::Info("Content folder: " + options->assets.string());
     kb::Random::SetRunSeed(options->seed);
     std::filesystem::path scene =
         options->scene.empty() ? options->assets / "scenes" / "loader.json" : options->scene;

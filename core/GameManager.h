@@ -25,7 +25,7 @@ class GalleryHandlerUI;
 class Inventory;
 class OrderHandler;
 class PlayerHandler;
-class SaveHandler;
+class GameLoadState;
 class ScenaryCustomizationHandler;
 class ScenaryCustomizationUI;
 class WatchAdsScreen;
@@ -71,7 +71,7 @@ public:
     Inventory* inventory = nullptr;
     OrderHandler* orderHandler = nullptr;
     PlayerHandler* playerHandler = nullptr;
-    SaveHandler* saveHandler = nullptr;
+    GameLoadState* saveHandler = nullptr;
     ScenaryCustomizationHandler* scenaryCustomizationHandler = nullptr;
     ScenaryCustomizationUI* scenaryCustomizationUI = nullptr;
     WatchAdsScreen* watchAdsScreen = nullptr;

@@ -1,6 +1,5 @@
 #include "orders/AnimationsEnabler.h"
 
-#include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
 #include "effects/PlayAudio.h"
 #include "engine/Node.h"
@@ -63,8 +62,7 @@ Routine AnimationsEnabler::DeliverySequence() {
     auto* gm = GameManager::Instance;
     co_await WaitRealSeconds(gm ? gm->bentoDeliveryAnimationTimer : 0);
     gm = GameManager::Instance;
-    if (gm && gm->administratorHandler)
-        gm->administratorHandler->PlaySound(gm->administratorHandler->HappyBento());
+    onBentoDelivered.Raise(this, {});
     Show(bentoClosingAnimation, true);
     Show(heartAnimation, true);
     Show(coinReceivingAnimation, true);

@@ -24,6 +24,9 @@ public:
     Node* bentoClosingAnimation = nullptr;
     Node* coinReceivingAnimation = nullptr;
 
+    // A delivered bento, as its cues begin: the administrator's happy line plugs in here.
+    Event<EmptyRecord> onBentoDelivered;
+
     ~AnimationsEnabler() override { UnregisterInstance(this); }
     void Awake() override { RegisterInstance(this); }
     void Start() override;

@@ -1,15 +1,13 @@
 #include "orders/ComboHandler.h"
 
-#include "administrators/Administrator.h"
-#include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
+#include "effects/DisableSelf.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "orders/OrderHandler.h"
-#include "effects/DisableSelf.h"
 
 namespace kb {
 
@@ -86,12 +84,6 @@ void ComboHandler::OrderHandler_onOrderGenerated() {
 
 void ComboHandler::ShowCue() {
     if (!adminComboAnimation) return;
-    auto* gm = GameManager::Instance;
-    auto* admins = gm ? gm->administratorHandler : nullptr;
-    if (admins && admins->currentAdministrator)
-        if (const auto* outfit = admins->currentAdministrator->CurrentOutfit())
-            if (auto* image = adminComboAnimation->GetComponent<Image>())
-                image->sprite = outfit->adminFullImage;
     adminComboAnimation->SetActive(true);
     if (auto* animator = adminComboAnimation->GetComponent<Animator>())
         animator->SetTrigger("Combo");
@@ -100,6 +92,11 @@ void ComboHandler::ShowCue() {
             cueDisabled_.Reset();
             if (adminComboAnimation) adminComboAnimation->SetActive(false);
         });
+}
+
+void ComboHandler::SetComboPicture(const std::string& sprite) {
+    if (!adminComboAnimation) return;
+    if (auto* image = adminComboAnimation->GetComponent<Image>()) image->sprite = sprite;
 }
 
 void ComboHandler::ShowCaption() {

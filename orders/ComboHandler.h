@@ -38,6 +38,9 @@ public:
 
     Event<Combo> onCombo;
 
+    // The picture of the combo cue: the administrator on duty, set as the combo is announced.
+    void SetComboPicture(const std::string& sprite);
+
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "orders/ComboHandler.h"
 #include "orders/CustomerHandler.h"
 #include "orders/CustomerHandlerUI.h"
+#include "orders/ItemButton.h"
 #include "orders/OrderHandler.h"
 #include "orders/OrderHandlerUI.h"
 #include "orders/OrderSlot.h"
@@ -17,6 +18,10 @@
 namespace kb {
 
 void RegisterOrdersComponents(ComponentRegistry& r) {
+    RegisterEnum<ItemButton::State>({"STOPPED", "PREPARING", "DISABLED"});
+    r.Register<ItemButton>("ItemButton")
+        .Field("item", &ItemButton::item)
+        .Field("currentState", &ItemButton::currentState);
     r.Register<BentoHandler>("BentoHandler")
         .Field("carbsLimt", &BentoHandler::carbsLimt)
         .Field("proteinLimt", &BentoHandler::proteinLimt)

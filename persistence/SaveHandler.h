@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "core/GameLoadState.h"
 #include "engine/Routine.h"
 #include "engine/StateReporter.h"
 #include "persistence/Save.h"
@@ -12,7 +11,7 @@ namespace kb {
 
 // Keeps the player's progress in SaveGame/savegame.save: restored once the start-up content is in
 // memory, then written whole every 5 seconds through temp.save.
-class SaveHandler : public Component, public StateReporter {
+class SaveHandler : public GameLoadState, public StateReporter {
 public:
     static constexpr const char* kFolder = "SaveGame";
     static constexpr float kAutosaveSeconds = 5;
@@ -22,9 +21,7 @@ public:
     std::string tempPath;      // the save folder, relative to the data folder
     std::string path;          // the save file
     std::string tempSavePath;  // the temporary file
-    bool gameLoaded = false;
     float timeToSave = 0;
-    Event<EmptyRecord> onGameLoadedEvent;
     // The save being written, for the subsystems above the save game to add their entries.
     struct SaveBuilding {
         Save* save = nullptr;

@@ -1,7 +1,7 @@
 #include "progression/FoodMenuHandler.h"
 
+#include "core/GameLoadState.h"
 #include "core/GameManager.h"
-#include "persistence/SaveHandler.h"
 #include "progression/PlayerHandler.h"
 
 namespace kb {

@@ -1,8 +1,8 @@
 #include "progression/Inventory.h"
 
 #include "core/GameManager.h"
-#include "records/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
+#include "records/ContentLoader.h"
 
 namespace kb {
 
@@ -89,6 +89,11 @@ void Inventory::UnlockItem(const ItemSOBuilder* item) {
     if (!copy) return;
     copy->isUnlocked = true;
     onInventoryItemUnlocked.Raise(this, {copy});
+}
+
+void Inventory::PurchaseItem(const ItemSOBuilder* item) {
+    UnlockItem(item);
+    onInventoryItemPurchased.Raise(this, {item});
 }
 
 void Inventory::UnlockItemNoEvent(const ItemSOBuilder* item) {

@@ -30,7 +30,14 @@ public:
         drinkList;             // absent: none qualifies
     bool isDebugMode = false;  // scene-set
 
+    // A food item bought by the player: whatever a purchase brings besides the item (its
+    // administrator) plugs in here.
+    struct InventoryItemPurchased {
+        const ItemSOBuilder* item = nullptr;
+    };
+
     Event<InventoryItemUnlocked> onInventoryItemUnlocked;
+    Event<InventoryItemPurchased> onInventoryItemPurchased;
     Event<EmptyRecord> onInventoryLoaded;
 
     void Awake() override;
@@ -45,6 +52,8 @@ public:
     ItemRef GetItem(const std::string& itemName) const;
     void UnlockItem(const ItemSOBuilder* item);
     void UnlockItemNoEvent(const ItemSOBuilder* item);
+    // Unlocks a bought item, then announces the purchase.
+    void PurchaseItem(const ItemSOBuilder* item);
     Routine UnlockAll();
     Routine InvokeInitializedEvent();
 

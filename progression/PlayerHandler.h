@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,7 +25,15 @@ public:
     std::int32_t level = 1;              // scene-set; only grows
 
     Event<MoneyChange> onMoneyChanged;
+    // The pictures of what a level unlocks, gathered for the level-up window from the
+    // subsystems above the wallet (the administrators).
+    struct LevelUnlocks {
+        std::int32_t level = 0;
+        std::vector<std::string>* pictures = nullptr;
+    };
+
     Event<EmptyRecord> onLevelUp;
+    Event<LevelUnlocks> onCollectLevelUnlocks;
     Event<EmptyRecord> onXpChanged;
 
     void Awake() override { SetXpLevels(); }
@@ -48,6 +57,10 @@ public:
     std::int32_t GetXpForNextLevel() const;
     std::int32_t GetCurrentLevelXp() const;
     void SetXpLevels();
+    // Adds the pictures the subsystems above plug in for what this level unlocks.
+    void CollectLevelUnlocks(std::int32_t level, std::vector<std::string>& pictures) {
+        onCollectLevelUnlocks.Raise(this, {level, &pictures});
+    }
 
     void ReportState(Json& state) const override;
 

@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "administrators/Administrator.h"
-#include "administrators/AdministratorHandler.h"
 #include "core/EndGameNotificationsQueue.h"
+#include "core/GameLoadState.h"
 #include "core/GameManager.h"
 #include "engine/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
-#include "orders/CustomerHandler.h"
-#include "records/ContentLoader.h"
-#include "persistence/SaveHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
+#include "records/ContentLoader.h"
 
 namespace kb {
 
@@ -78,17 +75,13 @@ void PlayerHandlerUI::GetAllItemsOfLevelUp() {
     if (gm && gm->inventory && gm->inventory->itemsList)
         for (const auto& item : *gm->inventory->itemsList)
             if (item && item->levelToUnlock == level) unlockedItems.push_back(item->Icon());
-    if (gm && gm->customerHandler && gm->customerHandler->customers)
-        for (const auto& c : *gm->customerHandler->customers)
+    if (loader && loader->customerItems)
+        for (const auto& c : *loader->customerItems)
             if (c && c->levelToShow == level) unlockedItems.push_back(c->happy);
     if (loader && loader->scenaryItems)
         for (const auto& s : *loader->scenaryItems)
             if (s && s->levelToUnlock == level) unlockedItems.push_back(s->Icon());
-    if (gm && gm->administratorHandler)
-        for (const Administrator* admin : gm->administratorHandler->administrators)
-            if (admin && admin->administratorSO && admin->administratorSO->levelToUnlock == level)
-                if (const auto* outfit = admin->administratorSO->Outfit(0))
-                    unlockedItems.push_back(outfit->adminFullImage);
+    playerHandler->CollectLevelUnlocks(level, unlockedItems);
     if (loader && loader->miniRoomObjects)
         for (const auto& m : *loader->miniRoomObjects)
             if (m && m->levelToUnlock == level) unlockedItems.push_back(m->objectIconSprite);

@@ -9,7 +9,6 @@
 #include "progression/FoodMenuHandler.h"
 #include "progression/FoodMenuHandlerUI.h"
 #include "progression/Inventory.h"
-#include "progression/ItemButton.h"
 #include "progression/ItemButtonsHandlerUI.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PlayerHandlerUI.h"
@@ -29,10 +28,6 @@ void RegisterProgressionComponents(ComponentRegistry& r) {
         .Field("japaneseFoodButtons", &FoodMenuHandlerUI::japaneseFoodButtons)
         .Field("koreanFoodButtons", &FoodMenuHandlerUI::koreanFoodButtons)
         .Field("chineseFoodButtons", &FoodMenuHandlerUI::chineseFoodButtons);
-    RegisterEnum<ItemButton::State>({"STOPPED", "PREPARING", "DISABLED"});
-    r.Register<ItemButton>("ItemButton")
-        .Field("item", &ItemButton::item)
-        .Field("currentState", &ItemButton::currentState);
     r.Register<ItemButtonsHandlerUI>("ItemButtonsHandlerUI")
         .Field("buttonsWindows", &ItemButtonsHandlerUI::buttonsWindows)
         .Method("SelectNextButtonWindow", &ItemButtonsHandlerUI::SelectNextButtonWindow)

@@ -1,9 +1,9 @@
 #include "ui/LoadingScreen.h"
 
+#include "core/GameLoadState.h"
 #include "core/GameManager.h"
-#include "engine/Node.h"
-#include "persistence/SaveHandler.h"
 #include "effects/DisableSelf.h"
+#include "engine/Node.h"
 
 namespace kb {
 

@@ -161,6 +161,7 @@ TEST_F(AdministratorsFixture, GideliLengthensOnlyTheFirstDayOfTheRun) {
     EXPECT_FLOAT_EQ(dayLeft[1], shop->gm.dayLenght) << "the second day is not lengthened";
 }
 
+// The purchase reaches the roster through the inventory's purchase event.
 TEST_F(AdministratorsFixture, BuyingTheUnlockableItemUnlocksItsAdministratorOnce) {
     catalogue.Administrator("Tomaki", "Senbei", false);
     catalogue.Administrator("Rensu", "Senbei", false);  // names the same item after Tomaki
@@ -173,8 +174,7 @@ TEST_F(AdministratorsFixture, BuyingTheUnlockableItemUnlocksItsAdministratorOnce
     auto& tomaki = shop->Admin<TomakiScripts>();
     EXPECT_FALSE(shop->admins.IsAdminUnlocked(&tomaki));
     ItemRef senbei = shop->Item("Senbei");
-    shop->inventory.UnlockItem(senbei.get());
-    shop->admins.UnlockAdministrator(senbei.get());
+    shop->inventory.PurchaseItem(senbei.get());
     EXPECT_TRUE(senbei->isUnlocked);
     EXPECT_TRUE(shop->admins.IsAdminUnlocked(&tomaki));
     EXPECT_FALSE(shop->admins.IsAdminUnlocked(&shop->Admin<RensuScripts>()))
@@ -186,6 +186,17 @@ TEST_F(AdministratorsFixture, BuyingTheUnlockableItemUnlocksItsAdministratorOnce
     shop->admins.ReportState(state);
     EXPECT_EQ(state["admin"]["name"], "Amiru");
     EXPECT_TRUE(std::ranges::count(state["admin"]["unlocked"], Json("Tomaki")) == 1);
+}
+
+TEST_F(AdministratorsFixture, TheLevelUpWindowShowsTheAdministratorsItsLevelUnlocks) {
+    catalogue.Administrator("Tomaki", "Senbei", false);
+    Make();
+    std::vector<std::string> pictures;
+    shop->player.CollectLevelUnlocks(1, pictures);
+    EXPECT_TRUE(std::ranges::count(pictures, std::string("TomakiFull0")) == 1);
+    pictures.clear();
+    shop->player.CollectLevelUnlocks(2, pictures);
+    EXPECT_TRUE(pictures.empty());
 }
 
 TEST_F(AdministratorsFixture, AComboSilencesGreetingsButNotSadLines) {

@@ -1,6 +1,5 @@
-#include "progression/ItemButton.h"
+#include "orders/ItemButton.h"
 
-#include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
@@ -8,11 +7,11 @@
 #include "i18n/TranslatedLabels.h"
 #include "orders/BentoHandlerUI.h"
 #include "orders/OrderHandler.h"
-#include "records/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
+#include "records/ContentLoader.h"
 
 namespace kb {
 
@@ -109,9 +108,7 @@ void ItemButton::HandleLockedItems() {
 
 void ItemButton::PurchaseItem() {
     auto* gm = GameManager::Instance;
-    if (gm && gm->inventory) gm->inventory->UnlockItem(itemSOBuilder.get());
-    if (gm && gm->administratorHandler)
-        gm->administratorHandler->UnlockAdministrator(itemSOBuilder.get());
+    if (gm && gm->inventory) gm->inventory->PurchaseItem(itemSOBuilder.get());
     UpdateItem();
     StateHandle();
 }

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/Options.h"
+#include "support/TestWorld.h"
+
+namespace kb::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<Options> Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "kotori-bento");
+    std::string error;
+    auto options =
+        ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error);
+    EXPECT_TRUE(options) << error;
+    return options;
+}
+
+TEST(ContentLookup, TakesTheFirstFolderThatHoldsTheScenes) {
+    test::TempDir dir;
+    const fs::path& d = dir.path();
+    dir.WriteFile("noscenes/records/a.json", "{}");
+    dir.WriteFile("noloader/scenes/game.json", "{}");
+    fs::create_directories(d / "loaderfolder/scenes/loader.json");
+    dir.WriteFile("first/scenes/loader.json", "{}");
+    dir.WriteFile("second/scenes/loader.json", "{}");
+    fs::create_directories(d / "empty");
+    const std::vector<fs::path> none = {d / "missing", d / "empty", d / "noscenes", d / "noloader",
+                                        d / "loaderfolder"};
+    EXPECT_EQ(FindContent(none), std::nullopt);
+    std::vector<fs::path> some = none;
+    some.insert(some.end(), {d / "first", d / "second"});
+    EXPECT_EQ(FindContent(some), d / "first");
+}
+
+TEST(ContentLookup, AnInstalledGameLooksBesideItselfAndNeverInTheSourceTree) {
+    test::TempDir prefix;
+    fs::path game = prefix.path() / "bin" / "kotori-bento";
+    auto folders = ContentFolders(game);
+    ASSERT_FALSE(folders.empty());
+    EXPECT_TRUE(folders.front().string().starts_with(prefix.path().string() + "/"))
+        << folders.front() << " is not under " << prefix.path();
+    EXPECT_EQ(std::count(folders.begin(), folders.end(), fs::path(KB_SOURCE_ASSETS)), 0);
+
+    prefix.WriteFile(
+        fs::relative(folders.front() / "scenes" / "loader.json", prefix.path()).string(), "{}");
+    EXPECT_EQ(FindContent(folders), folders.front());
+}
+
+TEST(ContentLookup, ABuildTreeRunUsesTheSourceTreeAndTheCommandLineWins) {
+    auto fromBuild = Parse({"--headless", "--bot"});
+    ASSERT_TRUE(fromBuild);
+    EXPECT_EQ(fromBuild->assets, fs::path(KB_SOURCE_ASSETS));
+    auto chosen = Parse({"--headless", "--bot", "--assets", "/somewhere/else"});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->assets, fs::path("/somewhere/else"));
+}
+
+}  // namespace
+}  // namespace kb::app
