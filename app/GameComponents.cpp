@@ -25,6 +25,7 @@
 #include "progression/PlayerHandler.h"
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
+#include "relaxed/RelaxedComponents.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationUI.h"
 #include "scenery/SceneryComponents.h"
@@ -73,6 +74,7 @@ void RegisterGameComponents() {
     RegisterGalleryComponents(registry);
     RegisterPersistenceComponents(registry);
     RegisterSceneryComponents(registry);
+    RegisterRelaxedComponents(registry);
     RegisterUiComponents(registry);
     RegisterHubReferences(registry);
 }

@@ -1,10 +1,10 @@
 #include "orders/BentoHandlerUI.h"
 
 #include "core/GameManager.h"
+#include "effects/ImageRaycastAlphaLimit.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "effects/ImageRaycastAlphaLimit.h"
 
 namespace kb {
 
@@ -31,26 +31,30 @@ Node* BentoHandlerUI::PlaceOf(BentoParts part) const {
     return nullptr;
 }
 
-void BentoHandlerUI::ShowItem(const ItemRef& item) {
-    Node* place = item ? PlaceOf(item->bentoCategory) : nullptr;
-    if (!place || !emptyItemObject) return;
-    Node& picture = place->AddChild(emptyItemObject->Clone());
+Node* BentoHandlerUI::MakeItemPicture(Node& place, const ItemRef& item) const {
+    if (!item || !emptyItemObject) return nullptr;
+    Node& picture = place.AddChild(emptyItemObject->Clone());
     picture.SetName(item->name);
     auto* image = picture.GetComponent<Image>();
     if (!image) image = &picture.AddComponent<Image>();
     image->sprite = item->itemSprite;
-    auto* button = picture.GetComponent<Button>();
-    if (!button) button = &picture.AddComponent<Button>();
+    if (!picture.GetComponent<Button>()) picture.AddComponent<Button>();
     if (!picture.GetComponent<ImageRaycastAlphaLimit>())
         picture.AddComponent<ImageRaycastAlphaLimit>();
-    Node* tapped = &picture;
-    button->onClick.AddListener([this, item, tapped, place] {
-        if (bentoHandler) bentoHandler->RemoveItemOfPart(item);
-        tapped->Destroy();
-        LayOut(*place);
-    });
     picture.SetActive(true);
-    LayOut(*place);
+    return &picture;
+}
+
+void BentoHandlerUI::ShowItem(const ItemRef& item) {
+    Node* place = item ? PlaceOf(item->bentoCategory) : nullptr;
+    Node* picture = place ? MakeItemPicture(*place, item) : nullptr;
+    if (!picture) return;
+    picture->GetComponent<Button>()->onClick.AddListener([this, item, picture, place] {
+        if (bentoHandler) bentoHandler->RemoveItemOfPart(item);
+        picture->Destroy();
+        LayOut(*place, itemSpacing);
+    });
+    LayOut(*place, itemSpacing);
 }
 
 void BentoHandlerUI::Clear() {
@@ -70,13 +74,13 @@ std::vector<Node*> BentoHandlerUI::GetItemsInBento() const {
 
 // Pictures of one compartment stand side by side, centred, whatever was taken out; laid out
 // whenever one comes or goes.
-void BentoHandlerUI::LayOut(Node& place) {
+void BentoHandlerUI::LayOut(Node& place, float spacing) {
     std::vector<Node*> shown;
     for (std::size_t i = 0; i < place.childCount(); ++i)
         if (!place.child(i)->destroyed()) shown.push_back(place.child(i));
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->rect().anchoredPosition.x =
-            (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * itemSpacing;
+            (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * spacing;
 }
 
 }  // namespace kb

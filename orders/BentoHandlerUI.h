@@ -30,11 +30,16 @@ public:
     std::vector<Node*> GetItemsInBento() const;
     Node* EmptyObject() const { return emptyItemObject; }
 
+    // A tappable picture of an item under `place`, made from the template (the relaxed bentos
+    // make theirs here too); null without a template. The caller binds the tap.
+    Node* MakeItemPicture(Node& place, const ItemRef& item) const;
+    // Sets the pictures of one compartment side by side, centred, `spacing` apart.
+    static void LayOut(Node& place, float spacing);
+
 private:
     Node* PlaceOf(BentoParts part) const;
     void ShowItem(const ItemRef& item);
     void Clear();
-    void LayOut(Node& place);
 
     Subscription added_, cleared_;
 };

@@ -83,8 +83,9 @@ void ItemButton::HandleClick() {
 void ItemButton::HandleUnlockedItems() {
     auto* gm = GameManager::Instance;
     if (!gm) return;
-    // The relaxed bento takes items in the relaxed scene once it is part of the game.
-    if (gm->currentScene == GameManager::GameScene::CHILL) return;
+    // In the relaxed window the item goes to the bento being made there, whatever the day does.
+    if (gm->currentScene == GameManager::GameScene::CHILL)
+        return onChosenInChill.Raise(this, {itemSOBuilder});
     if ((currentState != State::STOPPED || gm->currentState == GameState::PREPARING) &&
         gm->bentoHandler)
         gm->bentoHandler->AddItemToPart(itemSOBuilder);

@@ -26,6 +26,12 @@ public:
     State currentState = State::STOPPED;  // scene-set
     Button* thisButton = nullptr;
 
+    // An unlocked item tapped in the relaxed window: the bento being made there takes it.
+    struct ChosenInChill {
+        std::shared_ptr<ItemSOBuilder> item;
+    };
+    Event<ChosenInChill> onChosenInChill;
+
     void Awake() override;
     void Start() override;
 

@@ -35,7 +35,8 @@ void ScenaryCustomizationUI::Start() {
     if (scenaryCustomizationHandler)
         listUpdated_ = scenaryCustomizationHandler->onObjectListUpdated.Subscribe(
             [this](Component*, const EmptyRecord&) { AdoptCatalogueCopies(); });
-    if (SaveHandler* saves = gm->saveHandler) {
+    // The hub holds the save handler as the part the folders below see; this one stands above it.
+    if (auto* saves = dynamic_cast<SaveHandler*>(gm->saveHandler)) {
         saveBuilding_ = saves->onSaveBuilding.Subscribe(
             [this](Component*, const SaveHandler::SaveBuilding& e) { WriteSave(*e.save); });
         saveRestoring_ = saves->onSaveRestoring.Subscribe(

@@ -2,14 +2,10 @@
 
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorHandler.h"
-#include "app/Inspect.h"
-#include "app/Tap.h"
 #include "core/EndGameNotificationsDisableCheck.h"
 #include "core/EndGameNotificationsQueue.h"
-#include "app/GameComponents.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
-#include "engine/SceneLoader.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
@@ -18,50 +14,15 @@
 #include "i18n/TranslationHandler.h"
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
-#include "records/ContentLoader.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
-#include "support/TestWorld.h"
+#include "records/ContentLoader.h"
+#include "support/GameSceneFixture.h"
 
 namespace kb {
 namespace {
 
-// The shipped game scene on the virtual clock, tapped through the real pointer routing.
-struct GameSceneFixture : ::testing::Test {
-    test::TestWorld w{KB_SOURCE_ASSETS};
-    GameManager* gm = nullptr;
-
-    void Start(const char* language = nullptr) {
-        RegisterGameComponents();
-        if (language) w.engine().prefs().SetString("CurrentLanguage", language);
-        w.engine()
-            .AddScene(
-                SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
-            .Build();
-        gm = GameManager::Instance;
-        w.Seconds(3.5);  // the loading screen hides 2 s after the save is restored
-    }
-    Node& At(const std::string& path) {
-        Node* n = app::FindNode(w.engine(), path);
-        EXPECT_NE(n, nullptr) << path;
-        return *n;
-    }
-    bool Shown(const std::string& path) { return At(path).activeInHierarchy(); }
-    std::string Label(const std::string& path) { return At(path).GetComponent<Text>()->text; }
-    // Taps as a finger would; false when the control could not be tapped.
-    bool Tap(const std::string& path) {
-        Node& n = At(path);
-        if (!app::TapProblem(w.engine(), n).empty()) return false;
-        w.Tap(n.WorldCenter());
-        w.Seconds(0.5);  // windows opened by the tap finish popping in
-        return true;
-    }
-    void ChooseEnglish() {
-        ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/English"));
-        w.Seconds(2.1);
-        ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/Close"));
-    }
-};
+using test::GameSceneFixture;
 
 TEST_F(GameSceneFixture, FirstStartAsksForALanguageAndLabelsFollowTwoSecondsLater) {
     Start();

@@ -1,0 +1,369 @@
+#include "relaxed/RelaxedBentoHandler.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/widgets/Image.h"
+#include "orders/BentoHandlerUI.h"
+#include "orders/ItemButton.h"
+#include "progression/Inventory.h"
+#include "progression/PlayerHandler.h"
+#include "relaxed/RelaxedBentoObject.h"
+#include "relaxed/RelaxedBentoSlot.h"
+#include "scenery/ScenaryCustomizableObject.h"
+#include "scenery/ScenaryCustomizationHandler.h"
+
+namespace kb {
+
+namespace {
+
+constexpr float kSlotScale = 0.6f;
+constexpr int kLoadFrameEnds = 3;
+constexpr int kIndent = 2;
+
+std::string PartName(BentoParts part) {
+    const auto& names = EnumNames<BentoParts>();
+    auto i = static_cast<std::size_t>(part);
+    return i < names.size() ? names[i] : std::to_string(i);
+}
+
+std::shared_ptr<SCSOBuilder> HeldBy(ScenaryCustomizableObject* decoration) {
+    return decoration ? decoration->GetSCSOBuilder() : nullptr;
+}
+
+}  // namespace
+
+std::string RelaxedBentoHandler::BentoSlotSctruct::ToText() const {
+    OrderedJson slots = OrderedJson::array();
+    for (const auto& slot : bentoSlots) {
+        OrderedJson foods = OrderedJson::array();
+        for (const auto& f : slot.foodsInBento)
+            foods.push_back({{"itemName", f.itemName}, {"bentoCategory", f.bentoCategory}});
+        OrderedJson looks = OrderedJson::array();
+        for (const auto& c : slot.customizationInBento)
+            looks.push_back({{"itemName", c.itemName}, {"category", c.category}});
+        slots.push_back(
+            {{"slotID", slot.slotID}, {"foodsInBento", foods}, {"customizationInBento", looks}});
+    }
+    return OrderedJson{{"bentoSlots", slots}}.dump(kIndent) + "\n";
+}
+
+std::optional<RelaxedBentoHandler::BentoSlotSctruct>
+RelaxedBentoHandler::BentoSlotSctruct::FromText(const std::string& text) {
+    auto j = ParseJson(text);
+    if (!j || !j->is_object() || !j->contains("bentoSlots") || !(*j)["bentoSlots"].is_array())
+        return std::nullopt;
+    auto whole = [](const Json& o, const char* key) {
+        return o.contains(key) && o[key].is_number_integer();
+    };
+    auto name = [](const Json& o) { return o.contains("itemName") && o["itemName"].is_string(); };
+    BentoSlotSctruct out;
+    for (const Json& s : (*j)["bentoSlots"]) {
+        if (!s.is_object() || !whole(s, "slotID")) return std::nullopt;
+        BentoSlot slot{s["slotID"].get<std::int32_t>(), {}, {}};
+        for (const Json& f : s.value("foodsInBento", Json::array()))
+            if (f.is_object() && name(f) && whole(f, "bentoCategory"))
+                slot.foodsInBento.push_back(
+                    {f["itemName"].get<std::string>(), f["bentoCategory"].get<std::int32_t>()});
+        for (const Json& c : s.value("customizationInBento", Json::array()))
+            if (c.is_object() && name(c) && whole(c, "category"))
+                slot.customizationInBento.push_back(
+                    {c["itemName"].get<std::string>(), c["category"].get<std::int32_t>()});
+        out.bentoSlots.push_back(std::move(slot));
+    }
+    return out;
+}
+
+void RelaxedBentoHandler::Awake() {
+    RegisterInstance(this);
+    tempPath = kFolder;
+    tempSavePath = tempPath + "/" + tempSaveName;
+    path = tempPath + "/" + saveName;
+    engine().files().CreateFolder(tempPath);
+}
+
+void RelaxedBentoHandler::Start() {
+    // The template's decorations have resolved their records by now.
+    if (auto* bento = defaultBentoTemplate
+                          ? defaultBentoTemplate->GetComponent<RelaxedBentoObject>()
+                          : nullptr) {
+        bentoDefault = HeldBy(bento->Decoration(bento->BentoImage()));
+        napkinDefault = HeldBy(bento->Decoration(bento->NapkinImage()));
+        hashiDefault = HeldBy(bento->Decoration(bento->HashiImage()));
+        drinkHolderDefault = HeldBy(bento->Decoration(bento->DrinkHolderImage()));
+    }
+    if (auto* gm = GameManager::Instance)
+        stateChanged_ = gm->onGameStateChanged.Subscribe(
+            [this](Component* sender, const GameManager::GameStateChanged& e) {
+                Instance_onGameStateChanged(sender, e);
+            });
+}
+
+void RelaxedBentoHandler::Update(float) {
+    if (engine().input().GetKeyDown(Key::F5)) SaveBentos();
+    if (engine().input().GetKeyDown(Key::F7)) LoadBentos();
+}
+
+void RelaxedBentoHandler::ChangeRelaxedBentoWindowState(bool open) {
+    if (relaxedBentoWindow) relaxedBentoWindow->SetActive(open);
+    if (auto* gm = GameManager::Instance)
+        gm->SetCurrentScene(open ? GameManager::GameScene::CHILL : GameManager::GameScene::GAME);
+    ListenToItemButtons(open);
+    if (itemsButtonsWindow) {
+        if (open && childWindowItemsButtonsPlace)
+            itemsButtonsWindow->SetParent(*childWindowItemsButtonsPlace);
+        if (!open && originalItemsButtonsPlace)
+            itemsButtonsWindow->SetParent(*originalItemsButtonsPlace,
+                                          originalItemsButtonsPlaceChildIndex);
+    }
+    if (open && !hasAlreadyLoaded) StartRoutine(LoadBentosRoutine());
+}
+
+// The item buttons have all started once the window can be opened; their taps go to the bento
+// being made only while it is open.
+void RelaxedBentoHandler::ListenToItemButtons(bool listen) {
+    itemButtons_.clear();
+    auto* gm = GameManager::Instance;
+    if (!listen || !gm || !gm->bentoHandlerUI) return;
+    for (ItemButton* button : gm->bentoHandlerUI->itemsButtons)
+        itemButtons_.push_back(button->onChosenInChill.Subscribe(
+            [this](Component*, const ItemButton::ChosenInChill& e) {
+                if (currentBento) currentBento->AddItemToPart(e.item);
+            }));
+}
+
+void RelaxedBentoHandler::MakeBento(RelaxedBentoObject* bento, int slotID) {
+    currentBento = bento;
+    currentSlotID = slotID;
+    if (makeBentoWindow) makeBentoWindow->SetActive(true);
+    if (!bento || !bentoPosition) return;
+    Node& shown = bento->node();
+    shown.SetParent(*bentoPosition);
+    shown.rect().scale = {1, 1};
+    shown.rect().anchoredPosition = {0, 0};
+    shown.SetActive(true);
+}
+
+void RelaxedBentoHandler::DoneMakingBento() {
+    RelaxedBentoSlot* slot = GetBentoSlot(currentSlotID);
+    if (currentBento) {
+        if (HasItemsInBento()) {
+            if (slot) slot->ChangeItemsInFoodSlotsButtonState(false);
+            RecordSlot(slot);
+        } else {
+            currentBento->node().SetActive(false);
+            // An emptied bento is no longer for sale.
+            ForgetSlot(slot);
+        }
+        if (slot) {
+            Node& shown = currentBento->node();
+            shown.SetParent(slot->node(), 1);
+            shown.rect().scale = {kSlotScale, kSlotScale};
+            shown.rect().anchoredPosition = {0, 0};
+        }
+    }
+    if (makeBentoWindow) makeBentoWindow->SetActive(false);
+    SaveBentos();
+}
+
+bool RelaxedBentoHandler::HasItemsInBento(const RelaxedBentoObject* bento) {
+    return bento && bento->HasItems();
+}
+
+RelaxedBentoSlot* RelaxedBentoHandler::GetBentoSlot(int slotID) const {
+    auto it =
+        std::find_if(bentoSlots.begin(), bentoSlots.end(),
+                     [slotID](const RelaxedBentoSlot* s) { return s && s->slotID == slotID; });
+    return it == bentoSlots.end() ? nullptr : *it;
+}
+
+Image* RelaxedBentoHandler::ImageFor(ScenaryObjectCategory category,
+                                     const RelaxedBentoObject& bento) {
+    switch (category) {
+        case ScenaryObjectCategory::Bento:
+            return bento.BentoImage();
+        case ScenaryObjectCategory::Napkin:
+            return bento.NapkinImage();
+        case ScenaryObjectCategory::Hashi:
+            return bento.HashiImage();
+        case ScenaryObjectCategory::CupHolder:
+            return bento.DrinkHolderImage();
+        default:
+            return nullptr;
+    }
+}
+
+void RelaxedBentoHandler::CustomizeRelaxedBento(ScenaryObjectCategory category,
+                                                const std::shared_ptr<SCSOBuilder>& sCSOBuilder) {
+    if (currentBento) SetBentoImages(sCSOBuilder, category, *currentBento);
+}
+
+void RelaxedBentoHandler::SetBentoImages(const std::shared_ptr<SCSOBuilder>& sCSOBuilder,
+                                         ScenaryObjectCategory category,
+                                         RelaxedBentoObject& bento) {
+    if (auto* decoration = bento.Decoration(ImageFor(category, bento)))
+        decoration->SetSCSOBuilder(sCSOBuilder);
+}
+
+void RelaxedBentoHandler::Instance_onGameStateChanged(Component*,
+                                                      const GameManager::GameStateChanged& e) {
+    if (e.state == GameManager::GameState::END) SellRandomBento();
+}
+
+void RelaxedBentoHandler::SellRandomBento() {
+    int draw = random.Next(0, 100);
+    if (!SaleDrawSells(chancesToSell, draw) || slotsWithBentos.empty()) return;
+    int index = random.Next(0, static_cast<int>(slotsWithBentos.size()));
+    RelaxedBentoSlot* slot = slotsWithBentos[static_cast<std::size_t>(index)];
+    slotsWithBentos.erase(slotsWithBentos.begin() + index);
+    RelaxedBentoObject* bento = slot ? slot->BentoObject() : nullptr;
+    if (!bento) return;
+    auto* gm = GameManager::Instance;
+    std::int32_t price = bento->GetBentoPrice();
+    if (gm && gm->playerHandler) gm->playerHandler->AddMoney(price);
+    Log::Info("Sold the relaxed bento of slot " + std::to_string(slot->slotID) + " for " +
+              std::to_string(price));
+    bento->node().SetActive(false);
+    bento->ClearBento();
+    bento->ClearBentoTransform();
+    ResetDecorations(*bento);
+    // Written at once: a restart must not bring back a bento whose money was paid.
+    SaveBentos();
+}
+
+void RelaxedBentoHandler::ResetDecorations(RelaxedBentoObject& bento) const {
+    const std::pair<Image*, const std::shared_ptr<SCSOBuilder>*> defaults[] = {
+        {bento.BentoImage(), &bentoDefault},
+        {bento.NapkinImage(), &napkinDefault},
+        {bento.HashiImage(), &hashiDefault},
+        {bento.DrinkHolderImage(), &drinkHolderDefault}};
+    for (const auto& [image, record] : defaults)
+        if (auto* decoration = bento.Decoration(image)) decoration->SetSCSOBuilder(*record);
+}
+
+void RelaxedBentoHandler::RecordSlot(RelaxedBentoSlot* slot) {
+    // A slot stands for sale once, however often it is edited.
+    if (slot &&
+        std::find(slotsWithBentos.begin(), slotsWithBentos.end(), slot) == slotsWithBentos.end())
+        slotsWithBentos.push_back(slot);
+}
+
+void RelaxedBentoHandler::ForgetSlot(RelaxedBentoSlot* slot) {
+    std::erase(slotsWithBentos, slot);
+}
+
+std::vector<RelaxedBentoHandler::ItemsInBento> RelaxedBentoHandler::GetItemsInBento(
+    const RelaxedBentoObject& bento) {
+    std::vector<ItemsInBento> items;
+    for (const auto& part : bento.bentoPartsItemsList)
+        for (const auto& item : part.itemStruct)
+            if (item)
+                items.push_back({item->itemName, static_cast<std::int32_t>(item->bentoCategory)});
+    return items;
+}
+
+RelaxedBentoHandler::CustomizationInBento RelaxedBentoHandler::GetCustomizationInBento(
+    const SCSOBuilder* sCSOBuilder) {
+    if (!sCSOBuilder) return {};
+    return {sCSOBuilder->name, static_cast<std::int32_t>(sCSOBuilder->category)};
+}
+
+RelaxedBentoHandler::BentoSlot RelaxedBentoHandler::SlotRecord(const RelaxedBentoSlot& slot) const {
+    BentoSlot record{slot.slotID, {}, {}};
+    const RelaxedBentoObject* bento = slot.BentoObject();
+    if (!bento) return record;
+    record.foodsInBento = GetItemsInBento(*bento);
+    for (Image* image : {bento->BentoImage(), bento->NapkinImage(), bento->HashiImage(),
+                         bento->DrinkHolderImage()})
+        record.customizationInBento.push_back(
+            GetCustomizationInBento(HeldBy(bento->Decoration(image)).get()));
+    return record;
+}
+
+void RelaxedBentoHandler::SaveBentos() {
+    BentoSlotSctruct all;
+    for (const RelaxedBentoSlot* slot : bentoSlots)
+        if (slot) all.bentoSlots.push_back(SlotRecord(*slot));
+    DataDir& files = engine().files();
+    if (!files.Exists(tempPath)) files.CreateFolder(tempPath);
+    if (!files.Write(tempSavePath, all.ToText())) return;
+    if (files.Exists(tempSavePath)) files.Copy(tempSavePath, path);
+    if (files.Exists(tempSavePath)) files.Delete(tempSavePath);
+}
+
+Routine RelaxedBentoHandler::LoadBentosRoutine() {
+    for (int i = 0; i < kLoadFrameEnds; ++i) co_await WaitEndOfFrame();
+    LoadBentos();
+}
+
+void RelaxedBentoHandler::LoadBentos() {
+    hasAlreadyLoaded = true;
+    // A complete temporary file is the newest collection; an unreadable file is kept aside.
+    std::optional<BentoSlotSctruct> collection;
+    bool readable = engine()
+                        .files()
+                        .ReadRecovering(path, tempSavePath,
+                                        [&collection](const std::string& t) {
+                                            collection = BentoSlotSctruct::FromText(t);
+                                            return collection.has_value();
+                                        })
+                        .has_value();
+    for (RelaxedBentoSlot* slot : bentoSlots)
+        if (slot && slot->BentoObject()) {
+            slot->BentoObject()->node().SetActive(true);
+            slot->BentoObject()->node().SetActive(false);
+        }
+    if (!readable) return;
+    for (const BentoSlot& record : collection->bentoSlots) ApplySlot(record);
+}
+
+void RelaxedBentoHandler::ApplySlot(const BentoSlot& record) {
+    RelaxedBentoSlot* slot = GetBentoSlot(record.slotID);
+    RelaxedBentoObject* bento = slot ? slot->BentoObject() : nullptr;
+    if (!bento) return;
+    auto* gm = GameManager::Instance;
+    auto* scenery = gm ? gm->scenaryCustomizationHandler : nullptr;
+    for (const auto& look : record.customizationInBento)
+        if (auto object = scenery ? scenery->GetScenaryObject(look.itemName) : nullptr)
+            SetBentoImages(object, static_cast<ScenaryObjectCategory>(look.category), *bento);
+    for (const auto& food : record.foodsInBento)
+        if (auto item = gm && gm->inventory ? gm->inventory->GetItem(food.itemName) : nullptr)
+            bento->AddItemToPart(item);
+    if (!bento->HasItems()) return;
+    slot->ChangeItemsInFoodSlotsButtonState(false);
+    RecordSlot(slot);
+    bento->node().SetActive(true);
+}
+
+void RelaxedBentoHandler::ReportState(Json& state) const {
+    Json slots = Json::array();
+    for (const RelaxedBentoSlot* slot : bentoSlots) {
+        if (!slot || !slot->BentoObject()) continue;
+        const RelaxedBentoObject& bento = *slot->BentoObject();
+        Json parts = Json::object();
+        for (const auto& part : bento.bentoPartsItemsList) {
+            Json names = Json::array();
+            for (const auto& item : part.itemStruct)
+                if (item) names.push_back(item->itemName);
+            parts[PartName(part.bentoParts)] = names;
+        }
+        Json looks = Json::array();
+        for (const auto& look : SlotRecord(*slot).customizationInBento)
+            looks.push_back(look.itemName);
+        slots.push_back({{"slotID", slot->slotID}, {"items", parts}, {"customization", looks}});
+    }
+    Json forSale = Json::array();
+    for (const RelaxedBentoSlot* slot : slotsWithBentos)
+        if (slot) forSale.push_back(slot->slotID);
+    state["relaxed"] = {{"windowOpen", relaxedBentoWindow && relaxedBentoWindow->activeSelf()},
+                        {"editing", makeBentoWindow && makeBentoWindow->activeSelf()},
+                        {"currentSlotID", currentSlotID},
+                        {"loaded", hasAlreadyLoaded},
+                        {"slots", slots},
+                        {"slotsWithBentos", forSale}};
+}
+
+}  // namespace kb

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Button.h"
+#include "progression/Inventory.h"
+#include "progression/PlayerHandler.h"
+#include "relaxed/RelaxedBentoHandler.h"
+#include "relaxed/RelaxedBentoObject.h"
+#include "relaxed/RelaxedBentoSlot.h"
+#include "scenery/ScenaryCustomizableObject.h"
+#include "support/GameSceneFixture.h"
+
+namespace kb {
+namespace {
+
+constexpr const char* kWindow = "Canvas/RelaxedWindow";
+constexpr const char* kFoods = "Canvas/RelaxedWindow/ItemsPlace/ItemPanel/Japanese";
+constexpr const char* kFile = "SaveGame/RelaxedBentos.save";
+
+TEST(RelaxedBentoRules, ADrawAtMostTheChanceSells) {
+    struct Case {
+        float chance;
+        int draw;
+        bool sells;
+    } cases[] = {{20, 0, true}, {20, 20, true}, {20, 21, false}, {20, 99, false},
+                 {0, 0, true},  {0, 1, false},  {100, 99, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RelaxedBentoHandler::SaleDrawSells(c.chance, c.draw), c.sells)
+            << c.chance << " / " << c.draw;
+}
+
+TEST(RelaxedBentoRules, TheFileKeepsItsMemberOrderAndSkipsBadEntries) {
+    RelaxedBentoHandler::BentoSlotSctruct all{
+        {{1, {{"Gohan", 0}}, {{"LacquerBento", 0}, {"WhiteNapkin", 7}}}, {2, {}, {}}}};
+    std::string text = all.ToText();
+    EXPECT_LT(text.find("\"slotID\""), text.find("\"foodsInBento\""));
+    EXPECT_LT(text.find("\"foodsInBento\""), text.find("\"customizationInBento\""));
+    EXPECT_LT(text.find("\"itemName\""), text.find("\"bentoCategory\""));
+    EXPECT_NE(text.find("\n    {\n"), std::string::npos) << "one member per line:\n" << text;
+    auto back = RelaxedBentoHandler::BentoSlotSctruct::FromText(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ToText(), text);
+
+    auto partly = RelaxedBentoHandler::BentoSlotSctruct::FromText(
+        R"({"bentoSlots":[{"slotID":3,"foodsInBento":[{"itemName":7},{"itemName":"Gohan","bentoCategory":0}]}]})");
+    ASSERT_TRUE(partly);
+    ASSERT_EQ(partly->bentoSlots.size(), 1u);
+    EXPECT_EQ(partly->bentoSlots[0].foodsInBento.size(), 1u) << "the bad entry alone is skipped";
+    for (const char* bad :
+         {"", "[]", "{\"bentoSlots\":3}", "{\"bentoSlots\":[{\"slotID\":\"a\"}]}"})
+        EXPECT_FALSE(RelaxedBentoHandler::BentoSlotSctruct::FromText(bad)) << bad;
+}
+
+// The relaxed window of the shipped game scene.
+struct RelaxedFixture : test::GameSceneFixture {
+    RelaxedBentoHandler& relaxed() { return *RelaxedBentoHandler::Instance; }
+    RelaxedBentoObject& Bento(int slotID) { return *relaxed().GetBentoSlot(slotID)->BentoObject(); }
+    std::string Slot(int slotID) {
+        return std::string(kWindow) + "/Panel/Slots/Slot" + std::to_string(slotID);
+    }
+    bool Food(const std::string& name) {
+        return Tap(std::string(kFoods) + "/Carbs/Buttons/" + name);
+    }
+    bool Done() { return Tap(std::string(kWindow) + "/Panel/MakeBentoWindow/Panel/Done"); }
+    std::vector<std::string> Carbs(int slotID) {
+        std::vector<std::string> names;
+        for (const auto& item :
+             Bento(slotID).GetBentoPartsItemsStruct(BentoParts::Carbs)->itemStruct)
+            names.push_back(item->itemName);
+        return names;
+    }
+    void Open() {
+        Start();
+        ChooseEnglish();
+        ASSERT_TRUE(Tap("Canvas/SideMenu/Relaxed"));
+    }
+    std::string File() { return w.engine().files().Read(kFile).value_or(""); }
+};
+
+TEST_F(RelaxedFixture, APartAtItsLimitIgnoresMoreAndATapTakesOutExactlyThatPicture) {
+    Open();
+    ASSERT_TRUE(Tap(Slot(1)));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(Food("Gohan"));
+    EXPECT_EQ(Carbs(1), (std::vector<std::string>{"Gohan", "Gohan", "Gohan"}));
+    std::vector<Node*> pictures = Bento(1).GetItemsInParts();
+    ASSERT_EQ(pictures.size(), 3u) << "no picture for the item beyond the limit";
+    Node* kept = pictures[2];
+    w.Tap(pictures[1]->WorldCenter());
+    w.Frames(2);
+    EXPECT_EQ(Carbs(1).size(), 2u);
+    std::vector<Node*> left = Bento(1).GetItemsInParts();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0], pictures[0]);
+    EXPECT_EQ(left[1], kept);
+}
+
+TEST_F(RelaxedFixture, AFinishedBentoRestsInItsSlotAndReactsOnlyWhenOpenedAgain) {
+    Open();
+    ASSERT_TRUE(Tap(Slot(1)));
+    ASSERT_TRUE(Food("Gohan"));
+    ASSERT_TRUE(Done());
+    ASSERT_EQ(relaxed().slotsWithBentos.size(), 1u);
+    Node* picture = Bento(1).GetItemsInParts().at(0);
+    EXPECT_EQ(Bento(1).node().parent(), &At(Slot(1))) << "back in its slot";
+    EXPECT_FALSE(app::TapProblem(w.engine(), *picture).empty())
+        << "a bento in its slot is shown only";
+    ASSERT_TRUE(Tap(Slot(1)));
+    EXPECT_TRUE(app::TapProblem(w.engine(), *picture).empty());
+    ASSERT_TRUE(Done());
+    EXPECT_EQ(relaxed().slotsWithBentos.size(), 1u) << "a slot stands for sale once";
+    EXPECT_NE(File().find("\"Gohan\""), std::string::npos);
+}
+
+TEST_F(RelaxedFixture, AnEmptyEditHidesTheBentoRecordsNoSlotAndStillWritesTheFile) {
+    Open();
+    ASSERT_TRUE(Tap(Slot(2)));
+    ASSERT_TRUE(Done());
+    EXPECT_FALSE(Bento(2).node().activeSelf());
+    EXPECT_TRUE(relaxed().slotsWithBentos.empty());
+    auto file = RelaxedBentoHandler::BentoSlotSctruct::FromText(File());
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->bentoSlots.size(), relaxed().bentoSlots.size());
+    EXPECT_TRUE(file->bentoSlots.at(1).foodsInBento.empty());
+    EXPECT_EQ(file->bentoSlots.at(1).customizationInBento.size(), 4u);
+}
+
+TEST_F(RelaxedFixture, ASaleCreditsThePricesHidesEmptiesResetsAndIsWrittenAtOnce) {
+    Open();
+    ASSERT_TRUE(Tap(Slot(3)));
+    ASSERT_TRUE(Food("Gohan"));
+    ASSERT_TRUE(Food("Onigiri"));
+    ASSERT_TRUE(Done());
+    RelaxedBentoObject& bento = Bento(3);
+    std::int32_t price = bento.GetBentoPrice();
+    EXPECT_EQ(price, gm->inventory->GetItem("Gohan")->sellPrice +
+                         gm->inventory->GetItem("Onigiri")->sellPrice);
+    bento.Decoration(bento.NapkinImage())->SetSCSOBuilder(nullptr);  // none keeps the current one
+    std::int32_t money = gm->playerHandler->GetMoney();
+    relaxed().chancesToSell = 100;
+    relaxed().Instance_onGameStateChanged(nullptr, {GameManager::GameState::END});
+    w.Frames(2);
+    EXPECT_EQ(gm->playerHandler->GetMoney(), money + price);
+    EXPECT_FALSE(bento.node().activeSelf());
+    EXPECT_FALSE(bento.HasItems());
+    EXPECT_TRUE(bento.GetItemsInParts().empty());
+    EXPECT_EQ(bento.Decoration(bento.BentoImage())->GetSCSOBuilder(), relaxed().bentoDefault);
+    EXPECT_TRUE(relaxed().slotsWithBentos.empty());
+    EXPECT_EQ(File().find("\"Onigiri\""), std::string::npos) << "a sold bento cannot come back";
+    relaxed().Instance_onGameStateChanged(nullptr, {GameManager::GameState::END});
+    EXPECT_EQ(gm->playerHandler->GetMoney(), money + price) << "nothing left to sell";
+}
+
+TEST_F(RelaxedFixture, BeforeTheWindowWasOpenedADaysEndSellsNothing) {
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(
+        kFile,
+        R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan","bentoCategory":0}]}]})");
+    Start();
+    std::int32_t money = gm->playerHandler->GetMoney();
+    relaxed().chancesToSell = 100;
+    relaxed().SellRandomBento();
+    EXPECT_EQ(gm->playerHandler->GetMoney(), money);
+    EXPECT_FALSE(relaxed().hasAlreadyLoaded);
+}
+
+TEST_F(RelaxedFixture, ALoadedFileKeepsLimitsPartsAndImagesOfUnknownScenery) {
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(kFile, R"({"bentoSlots":[
+        {"slotID":1,"foodsInBento":[{"itemName":"Gohan","bentoCategory":3},{"itemName":"Gohan","bentoCategory":0},
+                                    {"itemName":"Gohan","bentoCategory":0},{"itemName":"Gohan","bentoCategory":0},
+                                    {"itemName":"NoSuchFood","bentoCategory":0}],
+         "customizationInBento":[{"itemName":"NoSuchBox","category":0}]},
+        {"slotID":99,"foodsInBento":[{"itemName":"Gohan","bentoCategory":0}]}]})");
+    Open();
+    w.Frames(4);  // loaded three frame ends after the first opening
+    ASSERT_TRUE(relaxed().hasAlreadyLoaded);
+    EXPECT_EQ(Carbs(1).size(), 3u) << "the limit holds for files too; the item's own part decides";
+    EXPECT_TRUE(Bento(1).GetBentoPartsItemsStruct(BentoParts::Drink)->itemStruct.empty());
+    RelaxedBentoObject& bento = Bento(1);
+    EXPECT_EQ(bento.Decoration(bento.BentoImage())->GetSCSOBuilder(), relaxed().bentoDefault);
+    EXPECT_TRUE(bento.node().activeSelf());
+    EXPECT_EQ(relaxed().slotsWithBentos.size(), 1u);
+}
+
+TEST_F(RelaxedFixture, ClosingPutsTheFoodButtonsBackInTheirPlace) {
+    Open();
+    Node& panel = At(std::string(kWindow) + "/ItemsPlace/ItemPanel");
+    ASSERT_TRUE(Tap(std::string(kWindow) + "/Panel/Close"));
+    EXPECT_EQ(panel.parent(), &At("Canvas"));
+    EXPECT_EQ(panel.parent()->child(
+                  static_cast<std::size_t>(relaxed().originalItemsButtonsPlaceChildIndex)),
+              &panel);
+    EXPECT_EQ(gm->currentScene, GameManager::GameScene::GAME);
+    EXPECT_FALSE(Shown(kWindow));
+}
+
+}  // namespace
+}  // namespace kb
