@@ -14,6 +14,7 @@
 #include "scenery/ScenaryCustomizableButton.h"
 #include "scenery/ScenaryCustomizableObject.h"
 #include "scenery/ScenaryCustomizationHandler.h"
+#include "scenery/ScenaryCustomizationPurchaseButton.h"
 #include "scenery/ScenaryCustomizationPurchaseCategoryWindow.h"
 
 namespace kb {
@@ -180,6 +181,11 @@ void ScenaryCustomizationUI::ReportState(Json& state) const {
     scenery["category"] = customizing && openCategory_
                               ? Json(ScenaryCustomizationHandler::CategoryName(*openCategory_))
                               : Json(nullptr);
+    Json tags = Json::object();
+    for (const ScenaryCustomizationPurchaseButton* button : purchaseAbleItemsButtons)
+        if (button->node().activeInHierarchy() && button->sCSO && button->priceText)
+            tags[button->sCSO->name] = button->priceText->text;
+    scenery["tags"] = tags;
     scenery["page"] = buying && purchaseCategoryWindow ? Json(purchaseCategoryWindow->CurrentPage())
                                                        : Json(nullptr);
 }
