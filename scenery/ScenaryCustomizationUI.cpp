@@ -102,6 +102,8 @@ void ScenaryCustomizationUI::EnableCategory(ScenaryObjectCategory category) {
         button->sCSOBuilder = record;
         button->customizableObject = slot;
         button->SetIcon();
+        if (slot && slot->GetSCSOBuilder() == record)
+            if (auto* background = copy.GetComponent<Image>()) background->color = shownChoiceColor;
         copy.SetActive(true);
     }
     if (emptyCategoryText) emptyCategoryText->node().SetActive(offered.empty());
