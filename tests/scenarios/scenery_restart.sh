@@ -24,18 +24,20 @@ cat > "$work/data/SaveGame/savegame.save" <<'SAVE'
   "scenaryCustomizationSelectedObjects": []
 }
 SAVE
-"$game" --headless --data-dir "$work/data" --seed 2 --script - > "$work/first.txt" <<'SCRIPT'
+# Opens the decoration shop on its napkin page.
+napkins='tap Canvas/SideMenu/Scenery
+wait 0.6
+tap Canvas/CustomizationWindow/Panel/Shop
+wait 0.6
+tap Canvas/SceneryShopWindow/Panel/Tabs/Napkin
+wait 0.2'
+"$game" --headless --data-dir "$work/data" --seed 2 --script - > "$work/first.txt" <<SCRIPT
 wait 6
 tap Canvas/LanguageWindow/Panel/English
 wait 2.2
 tap Canvas/LanguageWindow/Panel/Close
 wait 0.5
-tap Canvas/SideMenu/Scenery
-wait 0.6
-tap Canvas/CustomizationWindow/Panel/Shop
-wait 0.6
-tap Canvas/SceneryShopWindow/Panel/Tabs/Napkin
-wait 0.2
+$napkins
 tap Canvas/SceneryShopWindow/Panel/Pages/Napkin/CheckNapkin/Buy
 wait 0.5
 tap Canvas/PurchaseWindow/Panel/Yes
@@ -51,15 +53,10 @@ tap Canvas/CustomizationWindow/Panel/Close
 wait 6
 state
 SCRIPT
-"$game" --headless --data-dir "$work/data" --seed 2 --script - > "$work/second.txt" <<'SCRIPT'
+"$game" --headless --data-dir "$work/data" --seed 2 --script - > "$work/second.txt" <<SCRIPT
 wait 6
 state
-tap Canvas/SideMenu/Scenery
-wait 0.6
-tap Canvas/CustomizationWindow/Panel/Shop
-wait 0.6
-tap Canvas/SceneryShopWindow/Panel/Tabs/Napkin
-wait 0.2
+$napkins
 state
 SCRIPT
 python3 - "$work/first.txt" "$work/second.txt" <<'CHECK'

@@ -6,13 +6,12 @@ usage: xvfb-run -a -s "-screen 0 800x1400x24" python3 tools/screenshots/scenery.
 """
 import json
 import os
-import subprocess
 import sys
 import tempfile
-import time
+
+from game_window import GameWindow
 
 GAME = sys.argv[1]
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "screenshots")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 # The categories in the order of their tabs, with their record folders.
 CATEGORIES = (("Bento", "Bento"), ("CashRegister", "Cashregister"), ("Counter", "Counter"), ("CupHolder", "CupHolder"),
@@ -71,26 +70,9 @@ def main():
             "scenaryCustomizationSelectedObjects": []}
     with open(os.path.join(data, "SaveGame", "savegame.save"), "w") as f:
         json.dump(save, f, indent=2)
-    game = subprocess.Popen([GAME, "--seed", "1", "--data-dir", data])
+    game = GameWindow(GAME, "--seed", "1", "--data-dir", data)
+    shot, click = game.shot, lambda point, pause=0.6: game.click(point, pause)
     try:
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
-                                capture_output=True, text=True, check=True).stdout.split()[0]
-        time.sleep(7)  # the loading scene, then the loading screen until the save is restored
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
-                                  text=True, check=True).stdout
-        size = dict(line.split("=") for line in geometry.split())
-        width, height = int(size["WIDTH"]), int(size["HEIGHT"])
-        scale = min(width / 720, height / 1280)
-        left, top = (width - 720 * scale) / 2, (height - 1280 * scale) / 2
-
-        def shot(name):
-            subprocess.run(["import", "-window", window, os.path.join(OUT, name)], check=True)
-
-        def click(point, pause=0.6):
-            x, y = round(left + point[0] * scale), round(top + point[1] * scale)
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
-            time.sleep(pause)
-
         click(ENGLISH, 2.6)
         click(LANGUAGE_OK, 1)
         shot("scenery-shop-before.png")
@@ -110,8 +92,7 @@ def main():
         click(CUSTOMIZE_OK, 1)
         shot("scenery-shop-after.png")
     finally:
-        game.terminate()
-        game.wait()
+        game.close()
 
 
 if __name__ == "__main__":
