@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "scenery/ScenaryCustomizableObject.h"
+#include "scenery/ScenaryCustomizationUI.h"
 
 namespace kb {
 
@@ -27,6 +28,9 @@ void ScenaryCustomizableButton::OnClick() {
     // the game; the shop's slot is left alone there.
     if (gm && gm->currentScene == GameManager::GameScene::CHILL) return;
     customizableObject->SetSCSOBuilder(sCSOBuilder);
+    // The buttons are filled again so that the tint follows the record now shown.
+    if (gm && gm->scenaryCustomizationUI)
+        gm->scenaryCustomizationUI->EnableCategory(sCSOBuilder->category);
 }
 
 }  // namespace kb

@@ -14,6 +14,7 @@
 #include "scenery/ScenaryCustomizableButton.h"
 #include "scenery/ScenaryCustomizableObject.h"
 #include "scenery/ScenaryCustomizationHandler.h"
+#include "scenery/ScenaryCustomizationPurchaseButton.h"
 #include "scenery/ScenaryCustomizationPurchaseCategoryWindow.h"
 
 namespace kb {
@@ -102,6 +103,8 @@ void ScenaryCustomizationUI::EnableCategory(ScenaryObjectCategory category) {
         button->sCSOBuilder = record;
         button->customizableObject = slot;
         button->SetIcon();
+        if (slot && slot->GetSCSOBuilder() == record)
+            if (auto* background = copy.GetComponent<Image>()) background->color = shownChoiceColor;
         copy.SetActive(true);
     }
     if (emptyCategoryText) emptyCategoryText->node().SetActive(offered.empty());
@@ -181,6 +184,11 @@ void ScenaryCustomizationUI::ReportState(Json& state) const {
     scenery["category"] = customizing && openCategory_
                               ? Json(ScenaryCustomizationHandler::CategoryName(*openCategory_))
                               : Json(nullptr);
+    Json tags = Json::object();
+    for (const ScenaryCustomizationPurchaseButton* button : purchaseAbleItemsButtons)
+        if (button->node().activeInHierarchy() && button->sCSO && button->priceText)
+            tags[button->sCSO->name] = button->priceText->text;
+    scenery["tags"] = tags;
     scenery["page"] = buying && purchaseCategoryWindow ? Json(purchaseCategoryWindow->CurrentPage())
                                                        : Json(nullptr);
 }

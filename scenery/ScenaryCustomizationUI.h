@@ -27,9 +27,10 @@ public:
     ScenaryCustomizationHandler* scenaryCustomizationHandler = nullptr;  // from the hub
     std::vector<ScenaryCustomizableObject*> scenaryCustomizableObjects;  // scene-set, scene order
     Node* scenaryObjectCustomizationButtonTemplate = nullptr;            // scene-set
-    Node* iconsPlace = nullptr;  // scene-set: container of the selection buttons
-    Vec2 iconSpacing{150, 150};  // scene-set: distance between selection buttons
-    int iconsPerRow = 4;         // scene-set
+    Node* iconsPlace = nullptr;          // scene-set: container of the selection buttons
+    Vec2 iconSpacing{150, 150};          // scene-set: distance between selection buttons
+    int iconsPerRow = 4;                 // scene-set
+    Color shownChoiceColor{1, 1, 1, 1};  // scene-set: tint of the button of the record shown
     std::vector<ScenaryCustomizationPurchaseButton*> purchaseAbleItemsButtons;
     // Scene-set, for the window titles and the state line; any may be absent.
     Node* customizationWindow = nullptr;

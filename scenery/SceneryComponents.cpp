@@ -29,6 +29,7 @@ void RegisterSceneryComponents(ComponentRegistry& r) {
         .Field("iconsPlace", &ScenaryCustomizationUI::iconsPlace)
         .Field("iconSpacing", &ScenaryCustomizationUI::iconSpacing)
         .Field("iconsPerRow", &ScenaryCustomizationUI::iconsPerRow)
+        .Field("shownChoiceColor", &ScenaryCustomizationUI::shownChoiceColor)
         .Field("customizationWindow", &ScenaryCustomizationUI::customizationWindow)
         .Field("purchaseWindow", &ScenaryCustomizationUI::purchaseWindow)
         .Field("purchaseCategoryWindow", &ScenaryCustomizationUI::purchaseCategoryWindow)

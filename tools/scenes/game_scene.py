@@ -180,7 +180,7 @@ def scenery_managers():
             "scenaryCustomizableObjects": [f"Canvas/{slot_path(c)}" for c in SLOT_ORDER],
             "scenaryObjectCustomizationButtonTemplate": "Canvas/CustomizationWindow/Panel/ChoiceTemplate",
             "iconsPlace": "Canvas/CustomizationWindow/Panel/Choices",
-            "iconSpacing": [150, 150], "iconsPerRow": 4,
+            "iconSpacing": [150, 150], "iconsPerRow": 4, "shownChoiceColor": "#ffd97a",
             "customizationWindow": "Canvas/CustomizationWindow", "purchaseWindow": "Canvas/SceneryShopWindow",
             "purchaseCategoryWindow": "Canvas/SceneryShopWindow",
             "backgroundRandomizer": "Managers/Background",

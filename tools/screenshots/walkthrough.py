@@ -10,8 +10,9 @@ import sys
 import tempfile
 import time
 
+from game_window import GameWindow
+
 GAME = sys.argv[1]
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "screenshots")
 PARTS = ("Carbs", "Protein", "Vegetables", "Drink")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
@@ -45,27 +46,9 @@ def button_position(item):
 def main():
     data = tempfile.mkdtemp()
     order = first_order(data)
-    game = subprocess.Popen([GAME, "--seed", "1", "--data-dir", tempfile.mkdtemp()])
+    game = GameWindow(GAME, "--seed", "1", "--data-dir", tempfile.mkdtemp())
+    shot, click = game.shot, game.click
     try:
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
-                                capture_output=True, text=True, check=True).stdout.split()[0]
-        time.sleep(7)  # the loading scene, then the loading screen until the save is restored
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
-                                  text=True, check=True).stdout
-        size = dict(line.split("=") for line in geometry.split())
-        width, height = int(size["WIDTH"]), int(size["HEIGHT"])
-        # The canvas is letterboxed into whatever size the window got.
-        scale = min(width / 720, height / 1280)
-        left, top = (width - 720 * scale) / 2, (height - 1280 * scale) / 2
-
-        def shot(name):
-            subprocess.run(["import", "-window", window, os.path.join(OUT, name)], check=True)
-
-        def click(point, pause=0.5):
-            x, y = round(left + point[0] * scale), round(top + point[1] * scale)
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
-            time.sleep(pause)
-
         shot("01-language.png")
         click(ENGLISH, 2.6)
         click(LANGUAGE_OK, 1)
@@ -91,8 +74,7 @@ def main():
         shot("07-closed-again.png")
         print("order clicked:", order)
     finally:
-        game.terminate()
-        game.wait()
+        game.close()
 
 
 if __name__ == "__main__":
