@@ -15,6 +15,7 @@
 #include "relaxed/RelaxedBentoSlot.h"
 #include "scenery/ScenaryCustomizableObject.h"
 #include "scenery/ScenaryCustomizationHandler.h"
+#include "scenery/ScenaryCustomizationUI.h"
 
 namespace kb {
 
@@ -95,11 +96,19 @@ void RelaxedBentoHandler::Start() {
         hashiDefault = HeldBy(bento->Decoration(bento->HashiImage()));
         drinkHolderDefault = HeldBy(bento->Decoration(bento->DrinkHolderImage()));
     }
-    if (auto* gm = GameManager::Instance)
-        stateChanged_ = gm->onGameStateChanged.Subscribe(
-            [this](Component* sender, const GameManager::GameStateChanged& e) {
-                Instance_onGameStateChanged(sender, e);
+    auto* gm = GameManager::Instance;
+    if (!gm) return;
+    stateChanged_ = gm->onGameStateChanged.Subscribe(
+        [this](Component* sender, const GameManager::GameStateChanged& e) {
+            Instance_onGameStateChanged(sender, e);
+        });
+    if (auto* scenery = gm->scenaryCustomizationUI) {
+        scenery->chillIconsPlace = customizationContent;
+        decorationChosen_ = scenery->onChosenInChill.Subscribe(
+            [this](Component*, const ScenaryCustomizationUI::ChosenInChill& e) {
+                if (e.record) CustomizeRelaxedBento(e.record->category, e.record);
             });
+    }
 }
 
 void RelaxedBentoHandler::Update(float) {

@@ -123,7 +123,7 @@ private:
     void ListenToItemButtons(bool listen);
 
     Random random;
-    Subscription stateChanged_;
+    Subscription stateChanged_, decorationChosen_;
     std::vector<Subscription> itemButtons_;
 };
 

@@ -24,9 +24,12 @@ void ScenaryCustomizableButton::OnClick() {
     if (!customizableObject || !sCSOBuilder) return;
     if (PlayAudio::Instance) PlayAudio::Instance->PlayButtonSFX();
     auto* gm = GameManager::Instance;
-    // The relaxed scene decorates the relaxed bento instead, once the relaxed bento is part of
-    // the game; the shop's slot is left alone there.
-    if (gm && gm->currentScene == GameManager::GameScene::CHILL) return;
+    // The relaxed scene decorates the relaxed bento instead; the shop's slot is left alone there.
+    if (gm && gm->currentScene == GameManager::GameScene::CHILL) {
+        if (gm->scenaryCustomizationUI)
+            gm->scenaryCustomizationUI->onChosenInChill.Raise(this, {sCSOBuilder});
+        return;
+    }
     customizableObject->SetSCSOBuilder(sCSOBuilder);
     // The buttons are filled again so that the tint follows the record now shown.
     if (gm && gm->scenaryCustomizationUI)

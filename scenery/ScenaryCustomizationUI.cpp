@@ -67,9 +67,9 @@ void ScenaryCustomizationUI::AdoptCatalogueCopies() {
 }
 
 Node* ScenaryCustomizationUI::ButtonsContainer() const {
-    // In the relaxed scene the relaxed bento's decoration container takes the buttons, once the
-    // relaxed bento is part of the game; until then the shop's container serves both.
-    return iconsPlace;
+    auto* gm = GameManager::Instance;
+    bool chill = gm && gm->currentScene == GameManager::GameScene::CHILL;
+    return chill && chillIconsPlace ? chillIconsPlace : iconsPlace;
 }
 
 void ScenaryCustomizationUI::CleanCategory() {

@@ -27,7 +27,14 @@ public:
     ScenaryCustomizationHandler* scenaryCustomizationHandler = nullptr;  // from the hub
     std::vector<ScenaryCustomizableObject*> scenaryCustomizableObjects;  // scene-set, scene order
     Node* scenaryObjectCustomizationButtonTemplate = nullptr;            // scene-set
-    Node* iconsPlace = nullptr;          // scene-set: container of the selection buttons
+    Node* iconsPlace = nullptr;  // scene-set: container of the selection buttons
+    // The selection buttons' container in the relaxed scene, given by the relaxed bentos.
+    Node* chillIconsPlace = nullptr;
+    // A selection pressed in the relaxed scene: the relaxed bento being made takes the record.
+    struct ChosenInChill {
+        std::shared_ptr<SCSOBuilder> record;
+    };
+    Event<ChosenInChill> onChosenInChill;
     Vec2 iconSpacing{150, 150};          // scene-set: distance between selection buttons
     int iconsPerRow = 4;                 // scene-set
     Color shownChoiceColor{1, 1, 1, 1};  // scene-set: tint of the button of the record shown

@@ -793,6 +793,19 @@ def relaxed_slot(i):
     ])
 
 
+def relaxed_decoration_tabs():
+    """The bento's four decorations; a tab lists the unlocked ones of its kind below it."""
+    tabs = []
+    for i, category in enumerate(("Bento", "Napkin", "Hashi", "CupHolder")):
+        folder = dict((c, f) for c, f, _ in SCENERY)[category]
+        icon = dict(scenery_records(folder))[scenery_default(folder)]["itemIcon"]
+        tabs.append(node(category, {"pos": [round((i - 1.5) * 96), 0], "size": [84, 84]}, [
+            sliced("PanelCream", 20), {"type": "Button"},
+            {"type": "ScenaryCustomizationCategoryButton", "customizationUIScript": SCENERY_VIEW, "category": category}], [
+            node("Icon", {"anchor": "stretch", "offsets": [10, 10, 10, 10]}, [image(icon, preserveAspect=True, raycastTarget=False)])]))
+    return node("Decorations", {"anchor": "top", "pos": [0, 540], "size": [10, 10]}, children=tabs)
+
+
 def relaxed_make_window():
     audio = "Managers/Audio"
     return node("MakeBentoWindow", {"anchor": "stretch"}, children=[
@@ -800,7 +813,8 @@ def relaxed_make_window():
             label("Hint", "Tap the foods below; tap a food in the bento to take it out.", 24,
                   {"anchor": "top", "pos": [0, 48], "size": [580, 60]}, wrap=True),
             node("BentoPosition", {"anchor": "top", "pos": [0, 300], "size": [10, 10], "scale": [1.45, 1.45]}),
-            node("CustomizationContent", {"anchor": "top", "pos": [0, 560], "size": [600, 110]}),
+            relaxed_decoration_tabs(),
+            node("CustomizationContent", {"anchor": "top", "pos": [0, 640], "size": [10, 10]}),
             button("Done", {"anchor": "bottom", "pos": [0, -56], "size": [240, 84]}, "ButtonMint", "Done!", [
                 call("Managers/Relaxed", "DoneMakingBento", "RelaxedBentoHandler"),
                 call(audio, "PlayButtonSFX", "PlayAudio")], size=32),
