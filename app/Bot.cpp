@@ -65,6 +65,11 @@ Node* Bot::Decide() {
         }
         return Tappable("Canvas/LanguageWindow/Panel/Close");
     }
+    // A sponsor break plays out by itself; the bot declines breaks and rating, and reads the news.
+    if (FindVisible("Canvas/AdBreak")) return nullptr;
+    if (FindVisible("Canvas/WatchAdsWindow")) return Tappable("Canvas/WatchAdsWindow/Panel/No");
+    if (FindVisible("Canvas/RateUsWindow")) return Tappable("Canvas/RateUsWindow/Panel/Cancel");
+    if (FindVisible("Canvas/NewsWindow")) return Tappable("Canvas/NewsWindow/Panel/Close");
     if (FindVisible("Canvas/PurchaseWindow")) return Tappable("Canvas/PurchaseWindow/Panel/No");
     if (FindVisible("Canvas/LevelUpWindow")) return Tappable("Canvas/LevelUpWindow/Panel/Close");
     if (FindVisible("Canvas/EndDayScreen")) return CloseDay();

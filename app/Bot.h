@@ -16,7 +16,8 @@ struct ItemSOBuilder;
 
 namespace kb::app {
 
-// Plays the shop as a player would, through taps only: picks a language when asked, opens each
+// Plays the shop as a player would, through taps only: picks a language when asked, closes the
+// news, declines the rate prompt and the offer of a rewarded video, opens each
 // day with the sign and the start window, fills every order by paging to the item buttons it
 // needs (taking a wrong item back out of the bento), and closes the day from the end-of-day
 // screen. It thinks between taps like a quick player.

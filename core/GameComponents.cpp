@@ -42,11 +42,14 @@
 #include "progression/PlayerHandlerUI.h"
 #include "progression/PurchaseScreen.h"
 #include "records/Enumerations.h"
+#include "rewards/RewardsComponents.h"
 #include "services/ScreenShotHandler.h"
 #include "services/TakeScreenshot.h"
+#include "ui/AnimatePattern.h"
 #include "ui/AnimateWindowOpenClose.h"
 #include "ui/ConfigurationWindow.h"
 #include "ui/DisableSelf.h"
+#include "ui/HideObjectList.h"
 #include "ui/ImageRaycastAlphaLimit.h"
 #include "ui/LoadScene.h"
 #include "ui/LoadSceneAsync.h"
@@ -223,6 +226,17 @@ void RegisterEffects(ComponentRegistry& r) {
         .Method("DisableInstant", &DisableSelf::DisableInstant)
         .Method("DisableInstantObject", &DisableSelf::DisableInstantObject);
     r.Register<ImageRaycastAlphaLimit>("ImageRaycastAlphaLimit");
+    RegisterEnum<AnimatePattern::xDirection>({"Left", "Right"});
+    RegisterEnum<AnimatePattern::yDirection>({"Up", "Down"});
+    r.Register<AnimatePattern>("AnimatePattern")
+        .Field("speed", &AnimatePattern::speed)
+        .Field("scrollX", &AnimatePattern::scrollX)
+        .Field("scrollY", &AnimatePattern::scrollY)
+        .Field("horizontalDirection", &AnimatePattern::horizontalDirection)
+        .Field("verticalDirection", &AnimatePattern::verticalDirection);
+    r.Register<HideObjectList>("HideObjectList")
+        .Field("list", &HideObjectList::list)
+        .Method("HideObjects", &HideObjectList::HideObjects);
     r.Register<ScreenShotHandler>("ScreenShotHandler");
     r.Register<GalleryHandler>("GalleryHandler")
         .Field("pictureSets", &GalleryHandler::pictureSets)
@@ -275,6 +289,7 @@ void RegisterGameComponents() {
     RegisterEffects(registry);
     RegisterI18nComponents(registry);
     RegisterAdministratorComponents(registry);
+    RegisterRewardsComponents(registry);
 }
 
 }  // namespace kb
