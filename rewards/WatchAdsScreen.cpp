@@ -11,13 +11,6 @@
 
 namespace kb {
 
-namespace {
-Text* Caption(Button* button) {
-    return button && button->node().childCount() > 0 ? button->node().child(0)->GetComponent<Text>()
-                                                     : nullptr;
-}
-}  // namespace
-
 void WatchAdsScreen::Awake() {
     if (RegisterInstance(this))
         if (auto* gm = GameManager::Instance; gm && !gm->watchAdsScreen) gm->watchAdsScreen = this;
@@ -65,8 +58,8 @@ void WatchAdsScreen::CancelPurchase() {
 void WatchAdsScreen::UpdateText() {
     SetLabels({{title, &GameText::watchADsTextTitle},
                {description, &GameText::watchADsTextDescription},
-               {Caption(yesButton), &GameText::watchADsTextButton},
-               {Caption(noButton), &GameText::cancelText}});
+               {ButtonCaption(yesButton), &GameText::watchADsTextButton},
+               {ButtonCaption(noButton), &GameText::cancelText}});
 }
 
 void WatchAdsScreen::ReportState(Json& state) const {
