@@ -7,13 +7,7 @@ set -eu
 game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-first_start='wait 5
-tap Canvas/LanguageWindow/Panel/English
-wait 2.5
-tap Canvas/LanguageWindow/Panel/Close
-wait 1
-tap Canvas/NewsWindow/Panel/Close
-wait 1
+first_start="$(cat "$(dirname "$0")/new_player.script")
 state
 tap Canvas/ItemPanel/Japanese/Carbs/Buttons/Dango
 wait 1
@@ -24,7 +18,7 @@ state
 wait 4
 state
 wait 6
-quit'
+quit"
 printf '%s\n' "$first_start" | "$game" --headless --data-dir "$work/data" --script - > "$work/watch.jsonl" 2> "$work/err"
 printf 'wait 5\nstate\nquit\n' | "$game" --headless --data-dir "$work/data" --script - > "$work/restart.jsonl" 2>> "$work/err"
 printf '%s\n' "$first_start" | "$game" --headless --ads show-fails --data-dir "$work/fails" --script - \

@@ -6,6 +6,7 @@
 #include "support/TestWorld.h"
 #include "ui/AnimatePattern.h"
 #include "ui/AnimateWindowOpenClose.h"
+#include "ui/DisableSelf.h"
 #include "ui/HideObjectList.h"
 
 namespace kb {
@@ -105,6 +106,22 @@ TEST(AnimateWindowOpenCloseTest, AMissingEntryStopsTheWalkAndTheWindowStaysOpen)
     EXPECT_TRUE(window.activeSelf()) << "a stopped walk does not hide the window";
     EXPECT_NEAR(first.rect().scale.x, 0, 1e-3f);
     EXPECT_EQ(last.rect().scale.x, 1) << "entries after the missing one are left alone";
+}
+
+TEST(DisableSelfTest, TheCountdownHidesItsObjectAndShownAgainItHidesAtOnce) {
+    test::TestWorld w;
+    Node& node = w.root().CreateChild("note");
+    auto& self = node.AddComponent<DisableSelf>();
+    self.timerDisableSelf = true;
+    self.timeToDisable = 1;
+    w.scene().Build();
+    w.Seconds(0.9);
+    EXPECT_TRUE(node.activeSelf());
+    w.Seconds(0.2);
+    EXPECT_FALSE(node.activeSelf());
+    node.SetActive(true);
+    w.Frames(1);
+    EXPECT_FALSE(node.activeSelf()) << "the countdown is not reset";
 }
 
 }  // namespace

@@ -472,7 +472,8 @@ def settings_window():
         button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLilac", "Change language",
                [call("Canvas/LanguageWindow", "SetActive", arg=True), call(audio, "PlayButtonSFX", "PlayAudio")], size=30),
         node("Privacy", {"anchor": "bottom", "pos": [0, -120], "size": [400, 36]}, [
-            text("Privacy policy", 22), {"type": "Button", "onClick": [call("Rewards/Links", "OpenPrivacyPolicy", "OpenLink")]}]),
+            text("Privacy policy", 22, raycastTarget=True),
+            {"type": "Button", "onClick": [call("Rewards/Links", "OpenPrivacyPolicy", "OpenLink")]}]),
         button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
                [close_window("SettingsWindow"), call(audio, "PlayButtonSFX", "PlayAudio")]),
     ])
