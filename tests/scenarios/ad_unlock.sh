@@ -1,7 +1,7 @@
 #!/bin/sh
 # A new game taps the ad-locked Dango, accepts the offer and waits the sponsor break: Dango is
 # unlocked, and still unlocked after a restart. With --ads show-fails the break never plays, the
-# dialog stays open and Dango stays locked.
+# dialog stays open and Dango stays locked. The bot told to watch videos accepts the offer.
 # usage: ad_unlock.sh KOTORI_BENTO
 set -eu
 game="$1"
@@ -23,6 +23,10 @@ printf '%s\n' "$first_start" | "$game" --headless --data-dir "$work/data" --scri
 printf 'wait 5\nstate\nquit\n' | "$game" --headless --data-dir "$work/data" --script - > "$work/restart.jsonl" 2>> "$work/err"
 printf '%s\n' "$first_start" | "$game" --headless --ads show-fails --data-dir "$work/fails" --script - \
     > "$work/fails.jsonl" 2>> "$work/err"
+{
+    cat "$(dirname "$0")/new_player.script"
+    printf 'tap Canvas/ItemPanel/Japanese/Carbs/Buttons/Dango\nbot on watch-ads\nwait 7\nstate\nquit\n'
+} | "$game" --headless --data-dir "$work/bot" --script - > "$work/bot.jsonl" 2>> "$work/err"
 python3 - "$work" <<'CHECK'
 import json, os, sys
 work = sys.argv[1]
@@ -47,6 +51,8 @@ last = fails[-1]
 expect(last["ads"]["mode"] == "show-fails" and last["ads"]["dialog"] and last["ads"]["pending"] == 1
        and not last["ads"]["breakPlaying"], "with show-fails the offer stays open after yes", last)
 expect("Dango" not in last["unlockedItems"], "with show-fails Dango stays locked", last)
+(by_bot,) = states("bot.jsonl")
+expect("Dango" in by_bot["unlockedItems"], "the bot told to watch accepts the offer", by_bot)
 if problems:
     print("\n".join(problems))
     sys.exit(1)
