@@ -1,6 +1,7 @@
 #include "rewards/WatchAdsScreen.h"
 
 #include "core/GameManager.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -40,7 +41,10 @@ void WatchAdsScreen::EnableADsScreen(bool value) {
 
 void WatchAdsScreen::Purchase() {
     RewardedAd* videos = Videos();
-    if (!videos) return;
+    if (!videos) {
+        Log::Warning("The video offer has no rewarded videos: no AdsInitializer in the scene");
+        return;
+    }
     if (!rewardedNotice_.active() && videos->service())
         rewardedNotice_ = videos->service()->onAdRewarded.Subscribe(
             [this](Component*, const AdService::Rewarded&) {
