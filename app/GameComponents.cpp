@@ -25,6 +25,7 @@
 #include "progression/PlayerHandler.h"
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 
@@ -63,6 +64,7 @@ void RegisterGameComponents() {
     RegisterEffectsComponents(registry);
     RegisterCoreComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterRewardsComponents(registry);
     RegisterOrdersComponents(registry);
     RegisterAdministratorComponents(registry);
     RegisterGalleryComponents(registry);
