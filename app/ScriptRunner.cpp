@@ -13,10 +13,14 @@
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
 #include "engine/PointerRouter.h"
+#include "services/ScreenShotHandler.h"
 
 namespace kb::app {
 
 namespace {
+
+// The largest capture multiplier: F10's.
+constexpr int kLargestMultiplier = 16;
 
 // A line that cannot run; the message says why.
 struct LineError : std::runtime_error {
@@ -90,6 +94,8 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         Nodes(words);
     } else if (command == "shot") {
         Shot(words);
+    } else if (command == "capture") {
+        Capture(words);
     } else if (command == "bot") {
         ExpectArgs(words, 1, 1, "bot on|off");
         if (words[1] != "on" && words[1] != "off") throw LineError("usage: bot on|off");
@@ -169,6 +175,24 @@ void ScriptRunner::Shot(const std::vector<std::string>& words) {
     if (!platform_.CaptureOffscreen(words[1], static_cast<int>(Scene::kCanvas.x),
                                     static_cast<int>(Scene::kCanvas.y)))
         throw LineError("cannot write the picture " + words[1]);
+}
+
+void ScriptRunner::Capture(const std::vector<std::string>& words) {
+    ExpectArgs(words, 1, 1, "capture N");
+    int multiplier = Count(words[1], "a multiplier");
+    if (multiplier < 1 || multiplier > kLargestMultiplier)
+        throw LineError("the multiplier goes from 1 to " + std::to_string(kLargestMultiplier));
+    ScreenShotHandler* shots = ScreenShotHandler::instance;
+    if (!shots) throw LineError("no screenshot handler in the scenes");
+    int before = shots->screenShotNumber;
+    shots->TakeScreenshot(static_cast<int>(Scene::kCanvas.x) * multiplier,
+                          static_cast<int>(Scene::kCanvas.y) * multiplier);
+    // Pending captures are taken one per frame; the handler may go with its scene meanwhile.
+    while ((shots = ScreenShotHandler::instance) && shots->takeScreenshotNextFrame &&
+           !engine_.stopMessage())
+        Frames(1);
+    if (!shots || shots->screenShotNumber == before)
+        throw LineError("the picture was not saved (the warning above says why)");
 }
 
 }  // namespace kb::app

@@ -49,8 +49,10 @@ SdlPlatform::SdlPlatform(Options options) {
     std::string audioError;
     if (options.audio) mixer_ = sdl::MixerDevice::Open(audioError);
     // Headless runs are silent on purpose; a window without sound is worth a warning.
-    if (!options.audio) Log::Info("Sound is off for this run");
-    else if (!mixer_) Log::Warning("Sound is off: " + audioError);
+    if (!options.audio)
+        Log::Info("Sound is off for this run");
+    else if (!mixer_)
+        Log::Warning("Sound is off: " + audioError);
     if (options.window) window_ = std::make_unique<sdl::Window>();
 }
 
@@ -114,15 +116,8 @@ bool SdlPlatform::CaptureOffscreen(const std::filesystem::path& png, int width, 
         Log::Warning("Cannot capture at " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     }
-    if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height) {
-        offscreen_.reset();
-        try {
-            offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
-        } catch (const std::runtime_error& e) {
-            Log::Warning(e.what());
-            return false;
-        }
-    }
+    if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height)
+        offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
     return offscreen_->Capture(*engine_, png);
 }
 

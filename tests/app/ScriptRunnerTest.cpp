@@ -10,6 +10,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "services/ScreenShotHandler.h"
 #include "support/TestWorld.h"
 
 namespace kb::app {
@@ -107,6 +108,33 @@ TEST_F(DriverFixture, NodesPrintsTheTree) {
     EXPECT_NE(out.str().find("Hidden (hidden)"), std::string::npos);
 }
 
+TEST_F(DriverFixture, CaptureNeedsAScreenshotHandler) {
+    EXPECT_EQ(Run("capture 1\n"), 1);
+    EXPECT_NE(err.str().find("line 1: capture 1: no screenshot handler"), std::string::npos)
+        << err.str();
+}
+
+TEST(ScriptCapture, TakesTheGamesPictureAtTimesTheCanvas) {
+    test::TestWorld w;
+    w.root().CreateChild("Shots").AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    NullPlatform platform;
+    std::ostringstream out, err;
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    std::istringstream script("capture 8\ncapture 0\ncapture 17\ncapture 1\n");
+    EXPECT_EQ(runner.Run(script), 1);
+    const auto& captures = w.platform().captures;
+    ASSERT_EQ(captures.size(), 2u);
+    EXPECT_EQ(captures[0].png.filename(), "ScreenShot0.png");
+    EXPECT_EQ(captures[0].width, 5760);
+    EXPECT_EQ(captures[0].height, 10240);
+    EXPECT_EQ(captures[1].png.filename(), "ScreenShot1.png");
+    EXPECT_EQ(captures[1].width, 720);
+    for (const char* line : {"line 2: capture 0: the multiplier goes from 1 to 16",
+                             "line 3: capture 17: the multiplier goes from 1 to 16"})
+        EXPECT_NE(err.str().find(line), std::string::npos) << err.str();
+}
+
 TEST(Options, ParsesAndRefuses) {
     auto parse = [](std::vector<const char*> args, std::string& error) {
         args.insert(args.begin(), "kotori-bento");
@@ -127,14 +155,15 @@ TEST(Options, ParsesAndRefuses) {
         std::vector<const char*> args;
         const char* message;
     };
-    for (const auto& c : std::vector<Case>{{{"--headless"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
-                                           {{"--seed", "x"}, "--seed needs a whole number"},
-                                           {{"--fps", "0"}, "--fps needs a number"},
-                                           {{"--script", "a"}, "only with --headless"},
-                                           {{"--data-dir"}, "needs a value"},
-                                           {{"--frobnicate"}, "unknown option"}}) {
+    for (const auto& c :
+         std::vector<Case>{{{"--headless"}, "needs either --script"},
+                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
+                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
+                           {{"--seed", "x"}, "--seed needs a whole number"},
+                           {{"--fps", "0"}, "--fps needs a number"},
+                           {{"--script", "a"}, "only with --headless"},
+                           {{"--data-dir"}, "needs a value"},
+                           {{"--frobnicate"}, "unknown option"}}) {
         error.clear();
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

@@ -1,0 +1,249 @@
+#include "platform/sdl/RasterTarget.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace kb::sdl {
+
+namespace {
+
+// Positions are kept in 1/256 of a picture pixel, so edges are exact integers.
+constexpr int kSubpixelBits = 8;
+constexpr std::int64_t kSubpixel = std::int64_t{1} << kSubpixelBits;
+// Far enough for any scene, near enough that edge products stay inside 64 bits.
+constexpr double kFarthest = static_cast<double>(std::int64_t{1} << 29);
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - (a % b != 0 && a < 0);
+}
+
+std::uint8_t Byte(float value) {
+    return static_cast<std::uint8_t>(std::min(value, 255.0f) + 0.5f);
+}
+
+// Pixels with premultiplied alpha, RGBA bytes, row after row.
+class RasterTexture final : public DrawTarget::Texture {
+public:
+    RasterTexture(int width, int height, std::vector<std::uint8_t> pixels)
+        : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+    Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    // Bilinear sample at texture coordinates (u, v), clamped to the edges; channels 0 to 1.
+    void Sample(double u, double v, float out[4]) const {
+        double fx = u * width_ - 0.5, fy = v * height_ - 0.5;
+        double left = std::floor(fx), top = std::floor(fy);
+        auto tx = static_cast<float>(fx - left), ty = static_cast<float>(fy - top);
+        int x0 = std::clamp(static_cast<int>(left), 0, width_ - 1);
+        int x1 = std::clamp(static_cast<int>(left) + 1, 0, width_ - 1);
+        int y0 = std::clamp(static_cast<int>(top), 0, height_ - 1);
+        int y1 = std::clamp(static_cast<int>(top) + 1, 0, height_ - 1);
+        const std::uint8_t* p00 = Texel(x0, y0);
+        const std::uint8_t* p10 = Texel(x1, y0);
+        const std::uint8_t* p01 = Texel(x0, y1);
+        const std::uint8_t* p11 = Texel(x1, y1);
+        for (int i = 0; i < 4; ++i) {
+            float upper = p00[i] + (p10[i] - p00[i]) * tx;
+            float lower = p01[i] + (p11[i] - p01[i]) * tx;
+            out[i] = (upper + (lower - upper) * ty) * (1.0f / 255.0f);
+        }
+    }
+
+private:
+    const std::uint8_t* Texel(int x, int y) const {
+        return pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
+    }
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace
+
+struct RasterTarget::Point {
+    std::int64_t x;
+    std::int64_t y;
+    float u;
+    float v;
+};
+
+namespace {
+
+// Twice the signed area of (p, q, r): the edge function of p -> q at r.
+std::int64_t Edge(std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy,
+                  std::int64_t rx, std::int64_t ry) {
+    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+}
+
+// Pixels exactly on an edge belong to the triangle only on its top and left edges, so two
+// triangles sharing an edge cover each pixel once.
+std::int64_t EdgeBias(std::int64_t dx, std::int64_t dy) {
+    bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+    return topLeft ? 0 : -1;
+}
+
+}  // namespace
+
+void RasterTarget::SetView(Region region, std::uint8_t* pixels, std::size_t pitch) {
+    view_ = region;
+    clip_ = region;
+    pixels_ = pixels;
+    pitch_ = pitch;
+}
+
+std::uint8_t* RasterTarget::PixelAt(int x, int y) const {
+    return pixels_ + static_cast<std::size_t>(y - view_.y) * pitch_ +
+           static_cast<std::size_t>(x - view_.x) * 4;
+}
+
+std::unique_ptr<DrawTarget::Texture> RasterTarget::Upload(SDL_Surface& pixels) {
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&pixels, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return nullptr;
+    std::vector<std::uint8_t> premultiplied(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    SDL_LockSurface(rgba.get());
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::size_t>(y) * rgba->pitch;
+        std::uint8_t* out = premultiplied.data() + static_cast<std::size_t>(y) * rgba->w * 4;
+        for (int x = 0; x < rgba->w; ++x) {
+            const std::uint8_t* p = row + x * 4;
+            for (int i = 0; i < 3; ++i)
+                out[x * 4 + i] = static_cast<std::uint8_t>((p[i] * p[3] + 127) / 255);
+            out[x * 4 + 3] = p[3];
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    return std::make_unique<RasterTexture>(rgba->w, rgba->h, std::move(premultiplied));
+}
+
+void RasterTarget::Clear(Color color) {
+    auto fill = ClearBytes(color);
+    clip_ = view_;
+    for (int y = view_.y; y < view_.y + view_.h; ++y) {
+        std::uint8_t* p = PixelAt(view_.x, y);
+        for (int x = 0; x < view_.w; ++x, p += 4) std::copy(fill.begin(), fill.end(), p);
+    }
+}
+
+void RasterTarget::Clip(const std::optional<Rect>& clip) {
+    clip_ = view_;
+    if (!clip) return;
+    int x0 = static_cast<int>(std::floor(clip->x * scale_ + origin_.x));
+    int y0 = static_cast<int>(std::floor(clip->y * scale_ + origin_.y));
+    int x1 = static_cast<int>(std::ceil((clip->x + clip->w) * scale_ + origin_.x));
+    int y1 = static_cast<int>(std::ceil((clip->y + clip->h) * scale_ + origin_.y));
+    x0 = std::max(x0, view_.x), y0 = std::max(y0, view_.y);
+    x1 = std::min(x1, view_.x + view_.w), y1 = std::min(y1, view_.y + view_.h);
+    clip_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void RasterTarget::Draw(const Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices, Color color) {
+    if (!pixels_ || clip_.w <= 0 || clip_.h <= 0) return;
+    auto fixed = [](double picture) {
+        return static_cast<std::int64_t>(
+            std::llround(std::clamp(picture * kSubpixel, -kFarthest, kFarthest)));
+    };
+    std::vector<Point> points(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        points[i] = {fixed(v.position.x * scale_ + origin_.x),
+                     fixed(v.position.y * scale_ + origin_.y), v.uv.x, v.uv.y};
+    }
+    const float tint[4] = {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        DrawTriangle(&points[indices[i]], &points[indices[i + 1]], &points[indices[i + 2]], texture,
+                     tint);
+}
+
+void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
+                                const Texture* texture, const float tint[4]) {
+    std::int64_t area = Edge(a->x, a->y, b->x, b->y, c->x, c->y);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    // Pixel centres inside the bounding box, within the clip.
+    std::int64_t minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
+    std::int64_t minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
+    std::int64_t half = kSubpixel / 2;
+    int x0 = static_cast<int>(std::max<std::int64_t>(clip_.x, -FloorDiv(half - minX, kSubpixel)));
+    int y0 = static_cast<int>(std::max<std::int64_t>(clip_.y, -FloorDiv(half - minY, kSubpixel)));
+    int x1 = static_cast<int>(
+        std::min<std::int64_t>(clip_.x + clip_.w - 1, FloorDiv(maxX - half, kSubpixel)));
+    int y1 = static_cast<int>(
+        std::min<std::int64_t>(clip_.y + clip_.h - 1, FloorDiv(maxY - half, kSubpixel)));
+    if (x0 > x1 || y0 > y1) return;
+
+    // Edges opposite a, b and c, as E(x, y) = A x + B y + C over fixed-point pixel centres.
+    const Point* from[3] = {b, c, a};
+    const Point* to[3] = {c, a, b};
+    std::int64_t stepX[3], bias[3];
+    for (int e = 0; e < 3; ++e) {
+        std::int64_t dx = to[e]->x - from[e]->x, dy = to[e]->y - from[e]->y;
+        stepX[e] = -dy * kSubpixel;
+        bias[e] = EdgeBias(dx, dy);
+    }
+    // Texture coordinates as planes over whole pixel numbers, worked out afresh at each pixel.
+    double du[3] = {0, 0, 0}, dv[3] = {0, 0, 0};  // per x, per y, at pixel (0, 0)
+    const auto* sampled = static_cast<const RasterTexture*>(texture);
+    if (sampled) {
+        const Point* corner[3] = {a, b, c};
+        for (int e = 0; e < 3; ++e) {
+            double ex = static_cast<double>(-(to[e]->y - from[e]->y));
+            double ey = static_cast<double>(to[e]->x - from[e]->x);
+            double e0 = static_cast<double>(
+                Edge(from[e]->x, from[e]->y, to[e]->x, to[e]->y, kSubpixel / 2, kSubpixel / 2));
+            double weights[3] = {ex * kSubpixel, ey * kSubpixel, e0};
+            for (int i = 0; i < 3; ++i) {
+                du[i] += weights[i] * corner[e]->u / static_cast<double>(area);
+                dv[i] += weights[i] * corner[e]->v / static_cast<double>(area);
+            }
+        }
+    }
+    const bool opaqueFill = !sampled && tint[3] >= 1.0f;
+    const std::uint8_t fill[4] = {Byte(tint[0] * 255), Byte(tint[1] * 255), Byte(tint[2] * 255),
+                                  255};
+    for (int y = y0; y <= y1; ++y) {
+        // The run of pixels inside all three edges, exactly, from their integer values.
+        std::int64_t cy = y * kSubpixel + half, cx = x0 * kSubpixel + half;
+        std::int64_t first = 0, last = x1 - x0;
+        for (int e = 0; e < 3 && first <= last; ++e) {
+            std::int64_t w = Edge(from[e]->x, from[e]->y, to[e]->x, to[e]->y, cx, cy) + bias[e];
+            if (stepX[e] > 0)
+                first = std::max(first, -FloorDiv(w, stepX[e]));
+            else if (stepX[e] < 0)
+                last = std::min(last, FloorDiv(w, -stepX[e]));
+            else if (w < 0)
+                last = -1;
+        }
+        if (first > last) continue;
+        std::uint8_t* dst = PixelAt(x0 + static_cast<int>(first), y);
+        for (int x = x0 + static_cast<int>(first); x <= x0 + last; ++x, dst += 4) {
+            if (opaqueFill) {
+                std::copy(fill, fill + 4, dst);
+                continue;
+            }
+            float src[4] = {tint[0], tint[1], tint[2], tint[3]};
+            if (sampled) {
+                float texel[4];
+                sampled->Sample(du[0] * x + du[1] * y + du[2], dv[0] * x + dv[1] * y + dv[2],
+                                texel);
+                for (int i = 0; i < 4; ++i) src[i] *= texel[i];
+            }
+            if (src[3] <= 0) continue;  // nothing shows: skipped, as blending would leave it
+            float keep = 1.0f - src[3];
+            for (int i = 0; i < 4; ++i) dst[i] = Byte(src[i] * 255.0f + dst[i] * keep);
+        }
+    }
+}
+
+}  // namespace kb::sdl
