@@ -19,12 +19,19 @@ constexpr std::int64_t kSubpixel = std::int64_t{1} << kSubpixelBits;
 // Far enough for any scene, near enough that edge products stay inside 64 bits.
 constexpr double kFarthest = static_cast<double>(std::int64_t{1} << 29);
 
+// floor() without the library call, for values well inside 64 bits.
+std::int64_t Floor(double x) {
+    auto t = static_cast<std::int64_t>(x);
+    return t - (x < static_cast<double>(t));
+}
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && a < 0);
 }
 
-std::uint8_t Byte(float value) {
-    return static_cast<std::uint8_t>(std::min(value, 255.0f) + 0.5f);
+// a * b / 255 for bytes, rounded.
+unsigned Scale(unsigned a, unsigned b) {
+    return (a * b + 127) / 255;
 }
 
 // Pixels with premultiplied alpha, RGBA bytes, row after row.
@@ -35,23 +42,23 @@ public:
 
     Vec2 size() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
-    // Bilinear sample at texture coordinates (u, v), clamped to the edges; channels 0 to 1.
-    void Sample(double u, double v, float out[4]) const {
-        double fx = u * width_ - 0.5, fy = v * height_ - 0.5;
-        double left = std::floor(fx), top = std::floor(fy);
-        auto tx = static_cast<float>(fx - left), ty = static_cast<float>(fy - top);
-        int x0 = std::clamp(static_cast<int>(left), 0, width_ - 1);
-        int x1 = std::clamp(static_cast<int>(left) + 1, 0, width_ - 1);
-        int y0 = std::clamp(static_cast<int>(top), 0, height_ - 1);
-        int y1 = std::clamp(static_cast<int>(top) + 1, 0, height_ - 1);
+    // Bilinear sample at texture coordinates (u, v), clamped to the edges, with 8-bit weights.
+    void Sample(double u, double v, unsigned out[4]) const {
+        std::int64_t fx = Floor(std::clamp((u * width_ - 0.5) * 256, -kFarthest, kFarthest));
+        std::int64_t fy = Floor(std::clamp((v * height_ - 0.5) * 256, -kFarthest, kFarthest));
+        auto left = static_cast<int>(std::clamp<std::int64_t>(fx >> 8, -1, width_));
+        auto top = static_cast<int>(std::clamp<std::int64_t>(fy >> 8, -1, height_));
+        unsigned tx = static_cast<unsigned>(fx & 255), ty = static_cast<unsigned>(fy & 255);
+        int x0 = std::clamp(left, 0, width_ - 1), x1 = std::clamp(left + 1, 0, width_ - 1);
+        int y0 = std::clamp(top, 0, height_ - 1), y1 = std::clamp(top + 1, 0, height_ - 1);
         const std::uint8_t* p00 = Texel(x0, y0);
         const std::uint8_t* p10 = Texel(x1, y0);
         const std::uint8_t* p01 = Texel(x0, y1);
         const std::uint8_t* p11 = Texel(x1, y1);
         for (int i = 0; i < 4; ++i) {
-            float upper = p00[i] + (p10[i] - p00[i]) * tx;
-            float lower = p01[i] + (p11[i] - p01[i]) * tx;
-            out[i] = (upper + (lower - upper) * ty) * (1.0f / 255.0f);
+            unsigned upper = p00[i] * (256 - tx) + p10[i] * tx;
+            unsigned lower = p01[i] * (256 - tx) + p11[i] * tx;
+            out[i] = (upper * (256 - ty) + lower * ty + 32768) >> 16;
         }
     }
 
@@ -157,14 +164,18 @@ void RasterTarget::Draw(const Texture* texture, std::span<const Vertex> vertices
         points[i] = {fixed(v.position.x * scale_ + origin_.x),
                      fixed(v.position.y * scale_ + origin_.y), v.uv.x, v.uv.y};
     }
-    const float tint[4] = {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+    auto byte = [](float c) {
+        return static_cast<unsigned>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    const unsigned tint[4] = {byte(color.r * color.a), byte(color.g * color.a),
+                              byte(color.b * color.a), byte(color.a)};
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         DrawTriangle(&points[indices[i]], &points[indices[i + 1]], &points[indices[i + 2]], texture,
                      tint);
 }
 
 void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
-                                const Texture* texture, const float tint[4]) {
+                                const Texture* texture, const unsigned tint[4]) {
     std::int64_t area = Edge(a->x, a->y, b->x, b->y, c->x, c->y);
     if (area == 0) return;
     if (area < 0) {
@@ -209,9 +220,10 @@ void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
             }
         }
     }
-    const bool opaqueFill = !sampled && tint[3] >= 1.0f;
-    const std::uint8_t fill[4] = {Byte(tint[0] * 255), Byte(tint[1] * 255), Byte(tint[2] * 255),
-                                  255};
+    const bool opaqueFill = !sampled && tint[3] == 255;
+    const std::uint8_t fill[4] = {static_cast<std::uint8_t>(tint[0]),
+                                  static_cast<std::uint8_t>(tint[1]),
+                                  static_cast<std::uint8_t>(tint[2]), 255};
     for (int y = y0; y <= y1; ++y) {
         // The run of pixels inside all three edges, exactly, from their integer values.
         std::int64_t cy = y * kSubpixel + half, cx = x0 * kSubpixel + half;
@@ -232,16 +244,17 @@ void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
                 std::copy(fill, fill + 4, dst);
                 continue;
             }
-            float src[4] = {tint[0], tint[1], tint[2], tint[3]};
+            unsigned src[4] = {tint[0], tint[1], tint[2], tint[3]};
             if (sampled) {
-                float texel[4];
+                unsigned texel[4];
                 sampled->Sample(du[0] * x + du[1] * y + du[2], dv[0] * x + dv[1] * y + dv[2],
                                 texel);
-                for (int i = 0; i < 4; ++i) src[i] *= texel[i];
+                if (texel[3] == 0) continue;  // premultiplied: nothing of it shows
+                for (int i = 0; i < 4; ++i) src[i] = Scale(texel[i], tint[i]);
             }
-            if (src[3] <= 0) continue;  // nothing shows: skipped, as blending would leave it
-            float keep = 1.0f - src[3];
-            for (int i = 0; i < 4; ++i) dst[i] = Byte(src[i] * 255.0f + dst[i] * keep);
+            unsigned keep = 255 - src[3];
+            for (int i = 0; i < 4; ++i)
+                dst[i] = static_cast<std::uint8_t>(std::min(255u, src[i] + Scale(dst[i], keep)));
         }
     }
 }

@@ -39,7 +39,7 @@ public:
 private:
     struct Point;
     void DrawTriangle(const Point* a, const Point* b, const Point* c, const Texture* texture,
-                      const float tint[4]);
+                      const unsigned tint[4]);
     std::uint8_t* PixelAt(int x, int y) const;
 
     double scale_;
