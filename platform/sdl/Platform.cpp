@@ -118,7 +118,12 @@ bool SdlPlatform::CaptureOffscreen(const std::filesystem::path& png, int width, 
     }
     if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height)
         offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
-    return offscreen_->Capture(*engine_, png);
+    bool saved = offscreen_->Capture(*engine_, png);
+    // Pictures up to the canvas's size are kept for the next capture; a larger one's labels,
+    // rasterised at its scale, would hold on to memory.
+    if (static_cast<double>(width) * height > Scene::kCanvas.x * Scene::kCanvas.y)
+        offscreen_.reset();
+    return saved;
 }
 
 bool SdlPlatform::OpenUrl(const std::string& address) {

@@ -29,9 +29,10 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && a < 0);
 }
 
-// a * b / 255 for bytes, rounded.
+// a * b / 255 for bytes, rounded, without a division.
 unsigned Scale(unsigned a, unsigned b) {
-    return (a * b + 127) / 255;
+    unsigned t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
 }
 
 // Pixels with premultiplied alpha, RGBA bytes, row after row.
@@ -221,6 +222,7 @@ void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
         }
     }
     const bool opaqueFill = !sampled && tint[3] == 255;
+    const bool plainTint = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
     const std::uint8_t fill[4] = {static_cast<std::uint8_t>(tint[0]),
                                   static_cast<std::uint8_t>(tint[1]),
                                   static_cast<std::uint8_t>(tint[2]), 255};
@@ -250,7 +252,8 @@ void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
                 sampled->Sample(du[0] * x + du[1] * y + du[2], dv[0] * x + dv[1] * y + dv[2],
                                 texel);
                 if (texel[3] == 0) continue;  // premultiplied: nothing of it shows
-                for (int i = 0; i < 4; ++i) src[i] = Scale(texel[i], tint[i]);
+                for (int i = 0; i < 4; ++i)
+                    src[i] = plainTint ? texel[i] : Scale(texel[i], tint[i]);
             }
             unsigned keep = 255 - src[3];
             for (int i = 0; i < 4; ++i)

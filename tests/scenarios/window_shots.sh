@@ -5,16 +5,10 @@
 set -eu
 game="$1"
 scene="$2"
-if [ -z "${DISPLAY:-}" ]; then
-    # A display of its own, searched from a number of its own, so parallel runs do not collide.
-    exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 800x1400x24" "$0" "$@"
-fi
-work=$(mktemp -d)
-"$game" --scene "$scene" --data-dir "$work/data" &
-pid=$!
-# The pictures are hundreds of megabytes once decoded; nothing of them stays behind.
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-window=$(xdotool search --sync --onlyvisible --name "Kotori Bento" | head -n 1)
+. "$(dirname "$0")/window.sh"
+own_display 800x1400x24 "$0" "$@"
+# The pictures go into $work, removed at the end: nothing of them stays behind.
+start_game --scene "$scene"
 xdotool windowsize --sync "$window" 720 1280
 xdotool windowfocus --sync "$window"
 sleep 1
