@@ -37,6 +37,7 @@ void Offscreen::DrawTile(const Engine& engine, RasterTarget::Region tile, std::u
     target_.SetView(tile, pixels, pitch);
     drawer_.Clear();
     drawer_.Draw(engine);
+    target_.Finish();
 }
 
 std::vector<std::uint8_t> Offscreen::DrawRegion(const Engine& engine, RasterTarget::Region region) {

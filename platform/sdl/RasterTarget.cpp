@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -75,13 +76,6 @@ private:
 
 }  // namespace
 
-struct RasterTarget::Point {
-    std::int64_t x;
-    std::int64_t y;
-    float u;
-    float v;
-};
-
 namespace {
 
 // Twice the signed area of (p, q, r): the edge function of p -> q at r.
@@ -100,6 +94,7 @@ std::int64_t EdgeBias(std::int64_t dx, std::int64_t dy) {
 }  // namespace
 
 void RasterTarget::SetView(Region region, std::uint8_t* pixels, std::size_t pitch) {
+    Finish();
     view_ = region;
     clip_ = region;
     pixels_ = pixels;
@@ -132,6 +127,9 @@ std::unique_ptr<DrawTarget::Texture> RasterTarget::Upload(SDL_Surface& pixels) {
 }
 
 void RasterTarget::Clear(Color color) {
+    // What was gathered would be covered anyway.
+    points_.clear();
+    triangles_.clear();
     auto fill = ClearBytes(color);
     clip_ = view_;
     for (int y = view_.y; y < view_.y + view_.h; ++y) {
@@ -159,24 +157,56 @@ void RasterTarget::Draw(const Texture* texture, std::span<const Vertex> vertices
         return static_cast<std::int64_t>(
             std::llround(std::clamp(picture * kSubpixel, -kFarthest, kFarthest)));
     };
-    std::vector<Point> points(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        points[i] = {fixed(v.position.x * scale_ + origin_.x),
-                     fixed(v.position.y * scale_ + origin_.y), v.uv.x, v.uv.y};
-    }
     auto byte = [](float c) {
         return static_cast<unsigned>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
-    const unsigned tint[4] = {byte(color.r * color.a), byte(color.g * color.a),
-                              byte(color.b * color.a), byte(color.a)};
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        DrawTriangle(&points[indices[i]], &points[indices[i + 1]], &points[indices[i + 2]], texture,
-                     tint);
+    Triangle triangle{
+        {0, 0, 0},
+        clip_,
+        texture,
+        {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)}};
+    const int base = static_cast<int>(points_.size());
+    for (const Vertex& v : vertices)
+        points_.push_back({fixed(v.position.x * scale_ + origin_.x),
+                           fixed(v.position.y * scale_ + origin_.y), v.uv.x, v.uv.y});
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        for (int k = 0; k < 3; ++k) triangle.corners[k] = base + indices[i + k];
+        triangles_.push_back(triangle);
+    }
 }
 
-void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
-                                const Texture* texture, const unsigned tint[4]) {
+void RasterTarget::Finish() {
+    if (triangles_.empty() || !pixels_) {
+        points_.clear();
+        triangles_.clear();
+        return;
+    }
+    // Each pixel's value depends only on the triangles over it, in order, so rows can be shared
+    // out freely. A few threads: the machine has other work.
+    constexpr int kRowsPerThread = 16;
+    int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    threads = std::clamp(view_.h / kRowsPerThread, 1, threads);
+    std::vector<std::jthread> workers;
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back([this, t, threads] {
+            DrawRows(view_.y + view_.h * t / threads, view_.y + view_.h * (t + 1) / threads);
+        });
+    DrawRows(view_.y, view_.y + view_.h / threads);
+    workers.clear();  // joins
+    points_.clear();
+    triangles_.clear();
+}
+
+void RasterTarget::DrawRows(int rowBegin, int rowEnd) const {
+    for (const Triangle& triangle : triangles_) DrawTriangle(triangle, rowBegin, rowEnd);
+}
+
+void RasterTarget::DrawTriangle(const Triangle& triangle, int rowBegin, int rowEnd) const {
+    const Point* a = &points_[triangle.corners[0]];
+    const Point* b = &points_[triangle.corners[1]];
+    const Point* c = &points_[triangle.corners[2]];
+    const Region& clip = triangle.clip;
+    const unsigned* tint = triangle.tint;
     std::int64_t area = Edge(a->x, a->y, b->x, b->y, c->x, c->y);
     if (area == 0) return;
     if (area < 0) {
@@ -187,12 +217,13 @@ void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
     std::int64_t minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
     std::int64_t minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
     std::int64_t half = kSubpixel / 2;
-    int x0 = static_cast<int>(std::max<std::int64_t>(clip_.x, -FloorDiv(half - minX, kSubpixel)));
-    int y0 = static_cast<int>(std::max<std::int64_t>(clip_.y, -FloorDiv(half - minY, kSubpixel)));
+    int x0 = static_cast<int>(std::max<std::int64_t>(clip.x, -FloorDiv(half - minX, kSubpixel)));
+    int y0 = static_cast<int>(
+        std::max<std::int64_t>(std::max(clip.y, rowBegin), -FloorDiv(half - minY, kSubpixel)));
     int x1 = static_cast<int>(
-        std::min<std::int64_t>(clip_.x + clip_.w - 1, FloorDiv(maxX - half, kSubpixel)));
-    int y1 = static_cast<int>(
-        std::min<std::int64_t>(clip_.y + clip_.h - 1, FloorDiv(maxY - half, kSubpixel)));
+        std::min<std::int64_t>(clip.x + clip.w - 1, FloorDiv(maxX - half, kSubpixel)));
+    int y1 = static_cast<int>(std::min<std::int64_t>(std::min(clip.y + clip.h, rowEnd) - 1,
+                                                     FloorDiv(maxY - half, kSubpixel)));
     if (x0 > x1 || y0 > y1) return;
 
     // Edges opposite a, b and c, as E(x, y) = A x + B y + C over fixed-point pixel centres.
@@ -206,7 +237,7 @@ void RasterTarget::DrawTriangle(const Point* a, const Point* b, const Point* c,
     }
     // Texture coordinates as planes over whole pixel numbers, worked out afresh at each pixel.
     double du[3] = {0, 0, 0}, dv[3] = {0, 0, 0};  // per x, per y, at pixel (0, 0)
-    const auto* sampled = static_cast<const RasterTexture*>(texture);
+    const auto* sampled = static_cast<const RasterTexture*>(triangle.texture);
     if (sampled) {
         const Point* corner[3] = {a, b, c};
         for (int e = 0; e < 3; ++e) {
