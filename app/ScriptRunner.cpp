@@ -187,10 +187,14 @@ void ScriptRunner::Capture(const std::vector<std::string>& words) {
     int before = shots->screenShotNumber;
     shots->TakeScreenshot(static_cast<int>(Scene::kCanvas.x) * multiplier,
                           static_cast<int>(Scene::kCanvas.y) * multiplier);
-    // Pending captures are taken one per frame; the handler may go with its scene meanwhile.
-    while ((shots = ScreenShotHandler::instance) && shots->takeScreenshotNextFrame &&
-           !engine_.stopMessage())
+    // Captures are taken one per frame, in turn, so ours comes within as many frames as wait.
+    // The handler may go with its scene meanwhile, or, hidden, take none.
+    std::size_t frames = shots->pendingCaptures();
+    for (std::size_t i = 0; i < frames && !engine_.stopMessage(); ++i) {
         Frames(1);
+        shots = ScreenShotHandler::instance;
+        if (!shots || !shots->takeScreenshotNextFrame) break;
+    }
     if (!shots || shots->screenShotNumber == before)
         throw LineError("the picture was not saved (the warning above says why)");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     // Asks for an off-screen capture of the next frame at this size, after those already asked.
     void TakeScreenshot(int width, int height);
     static void TakeScreenshot_Static(int width, int height);
+    // Off-screen captures asked for and not yet taken.
+    std::size_t pendingCaptures() const { return pending_.size(); }
     void TakeScreenShotF8(const InputActionContext& context);
     Routine TakeScreenShotRoutine(int multiplier);
     void UpdatePPScreenshotNumber();

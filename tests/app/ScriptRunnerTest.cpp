@@ -135,6 +135,22 @@ TEST(ScriptCapture, TakesTheGamesPictureAtTimesTheCanvas) {
         EXPECT_NE(err.str().find(line), std::string::npos) << err.str();
 }
 
+TEST(ScriptCapture, AHiddenHandlerFailsTheLineInsteadOfWaiting) {
+    test::TestWorld w;
+    Node& node = w.root().CreateChild("Shots");
+    node.AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    node.SetActive(false);
+    NullPlatform platform;
+    std::ostringstream out, err;
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    std::istringstream script("capture 2\n");
+    EXPECT_EQ(runner.Run(script), 1);
+    EXPECT_TRUE(w.platform().captures.empty());
+    EXPECT_NE(err.str().find("line 1: capture 2: the picture was not saved"), std::string::npos)
+        << err.str();
+}
+
 TEST(Options, ParsesAndRefuses) {
     auto parse = [](std::vector<const char*> args, std::string& error) {
         args.insert(args.begin(), "kotori-bento");
