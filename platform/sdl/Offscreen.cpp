@@ -50,8 +50,8 @@ std::vector<std::uint8_t> Offscreen::DrawRegion(const Engine& engine, RasterTarg
 bool Offscreen::Capture(const Engine& engine, const std::filesystem::path& png) {
     const std::size_t pitch = static_cast<std::size_t>(width_) * 4;
     const int side = std::max(1, tiling_.largestSide);
-    const int rows =
-        std::clamp(static_cast<int>(tiling_.bandBytes / pitch), 1, std::min(side, height_));
+    const int rows = static_cast<int>(std::clamp<std::size_t>(
+        tiling_.bandBytes / pitch, 1, static_cast<std::size_t>(std::min(side, height_))));
     PngWriter writer;
     bool ok = writer.Open(png, width_, height_);
     std::vector<std::uint8_t> band(ok ? pitch * rows : 0);

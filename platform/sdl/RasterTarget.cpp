@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -74,10 +75,6 @@ private:
     std::vector<std::uint8_t> pixels_;
 };
 
-}  // namespace
-
-namespace {
-
 // Twice the signed area of (p, q, r): the edge function of p -> q at r.
 std::int64_t Edge(std::int64_t px, std::int64_t py, std::int64_t qx, std::int64_t qy,
                   std::int64_t rx, std::int64_t ry) {
@@ -118,7 +115,7 @@ std::unique_ptr<DrawTarget::Texture> RasterTarget::Upload(SDL_Surface& pixels) {
         for (int x = 0; x < rgba->w; ++x) {
             const std::uint8_t* p = row + x * 4;
             for (int i = 0; i < 3; ++i)
-                out[x * 4 + i] = static_cast<std::uint8_t>((p[i] * p[3] + 127) / 255);
+                out[x * 4 + i] = static_cast<std::uint8_t>(Scale(p[i], p[3]));
             out[x * 4 + 3] = p[3];
         }
     }
@@ -176,23 +173,25 @@ void RasterTarget::Draw(const Texture* texture, std::span<const Vertex> vertices
 }
 
 void RasterTarget::Finish() {
-    if (triangles_.empty() || !pixels_) {
-        points_.clear();
-        triangles_.clear();
-        return;
-    }
-    // Each pixel's value depends only on the triangles over it, in order, so rows can be shared
-    // out freely. A few threads: the machine has other work.
-    constexpr int kRowsPerThread = 16;
-    int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
-    threads = std::clamp(view_.h / kRowsPerThread, 1, threads);
-    std::vector<std::jthread> workers;
-    for (int t = 1; t < threads; ++t)
-        workers.emplace_back([this, t, threads] {
+    if (!triangles_.empty() && pixels_) {
+        // Each pixel depends only on the triangles over it, in order, so the rows can be shared
+        // out freely. At most four threads: a capture should not take the whole machine.
+        constexpr int kLeastRowsEach = 16;
+        int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+        threads = std::clamp(view_.h / kLeastRowsEach, 1, threads);
+        auto share = [&](int t) {
             DrawRows(view_.y + view_.h * t / threads, view_.y + view_.h * (t + 1) / threads);
-        });
-    DrawRows(view_.y, view_.y + view_.h / threads);
-    workers.clear();  // joins
+        };
+        std::vector<std::jthread> workers;
+        int started = 1;
+        try {
+            for (; started < threads; ++started) workers.emplace_back(share, started);
+        } catch (const std::system_error&) {
+            // No more threads to be had: this one draws the rest.
+        }
+        for (int t = started; t < threads; ++t) share(t);
+        share(0);
+    }  // the workers join here
     points_.clear();
     triangles_.clear();
 }
