@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
@@ -30,6 +31,9 @@ void ScenaryCustomizationPurchaseButton::Awake() {
     }
     if (!sCSO && !sCSOName.empty() && ContentLoader::Instance)
         sCSO = ContentLoader::Instance->catalog().Definition<SCSOBuilder>(sCSOName);
+    if (sCSO)
+        if (Node* picture = node().Find("Picture"))
+            if (auto* image = picture->GetComponent<Image>()) image->SetSprite(sCSO->sprite);
     if (!sCSO)
         Log::Warning("The buy button " + node().Path() + " names the scenery record \"" + sCSOName +
                      "\", which is not in the catalogue");

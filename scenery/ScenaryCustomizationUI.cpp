@@ -137,11 +137,20 @@ void ScenaryCustomizationUI::WriteSave(Save& save) const {
 
 void ScenaryCustomizationUI::ReadSave(const Save& save) {
     if (!scenaryCustomizationHandler || !scenaryCustomizationHandler->scenaryObjects) return;
+    RestoreUnlocks(save);
+    RestoreSlots(save);
+}
+
+void ScenaryCustomizationUI::RestoreUnlocks(const Save& save) {
     std::vector<ItemInfo> unlocked;
     for (const auto& e : save.scenaryCustomizationUnlocked) unlocked.push_back(ParseItemInfo(e));
     for (const auto& record : *scenaryCustomizationHandler->scenaryObjects)
         for (const auto& entry : unlocked)
             if (record->name == entry.itemName) record->isUnlocked = entry.unlocked;
+}
+
+// Where several entries name one slot's category, the last one decides.
+void ScenaryCustomizationUI::RestoreSlots(const Save& save) {
     for (const auto& e : save.scenaryCustomizationSelectedObjects) {
         auto parts = Split(e, ',');
         if (parts.size() < 2) continue;
@@ -150,10 +159,13 @@ void ScenaryCustomizationUI::ReadSave(const Save& save) {
             if (!slot || !slot->GetSCSOBuilder() || slot->GetSCSOBuilder()->category != category)
                 continue;
             auto record = scenaryCustomizationHandler->GetScenaryObject(parts[1]);
-            if (!record)
+            if (!record || record->category != category) {
                 Log::Warning("The save shows \"" + parts[1] + "\" in the " + parts[0] +
-                             " slot, but the catalogue has no such record; the slot keeps " +
+                             " slot, but the catalogue has no such record of that category; the "
+                             "slot keeps " +
                              slot->GetSCSOBuilder()->name);
+                continue;
+            }
             slot->SetSCSOBuilder(std::move(record));
         }
     }

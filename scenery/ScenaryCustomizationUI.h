@@ -70,6 +70,8 @@ private:
     // run-time unlock flag and the name the save game writes.
     void AdoptCatalogueCopies();
     void UpdateTexts();
+    void RestoreUnlocks(const Save& save);
+    void RestoreSlots(const Save& save);
 
     std::optional<ScenaryObjectCategory> openCategory_;
     Subscription listUpdated_, saveBuilding_, saveRestoring_, translated_;

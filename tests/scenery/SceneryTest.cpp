@@ -394,6 +394,7 @@ TEST_F(SceneryFixture, ASavedRecordNoLongerInTheCatalogueLeavesTheSlotWithALogLi
     save.scenaryCustomizationUnlocked = {"TileCounter(Clone),True", "MarbleCounter(Clone),False",
                                          "Sofa(Clone),True"};
     save.scenaryCustomizationSelectedObjects = {"Counter,Sofa(Clone)", "Counter",
+                                                "Counter,RoundWindow(Clone)",
                                                 "Kitchen,TileCounter(Clone)"};
     s.handler->UnlockObjectNoEvent(s.Copy("MarbleCounter").get());
     LogCapture log;
@@ -402,6 +403,8 @@ TEST_F(SceneryFixture, ASavedRecordNoLongerInTheCatalogueLeavesTheSlotWithALogLi
     EXPECT_FALSE(s.Copy("MarbleCounter")->isUnlocked) << "a saved False is honoured";
     EXPECT_EQ(s.counterSlot->GetSCSOBuilder(), s.Copy("OakCounter"));
     EXPECT_TRUE(log.Contains("Sofa(Clone)", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("RoundWindow(Clone)", LogLevel::Warning))
+        << "a window is no counter: the slot keeps its counter";
     EXPECT_EQ(s.view->GetScenaryCustomizableObject(Category::Window)->GetSCSOBuilder(),
               s.Copy("SquareWindow"))
         << "an unknown category reads as Bento, which no slot here shows";
@@ -473,8 +476,11 @@ TEST(ShippedShop, EverySlotStandsOnceWithAnOwnedDefaultAndEveryRecordIsForSale) 
     std::vector<ScenaryCustomizationPurchaseButton*> buttons;
     scene.root().GetComponentsInChildren(buttons, /*includeInactive=*/true);
     std::set<std::string> sold;
-    for (const auto* b : buttons)
-        if (b->sCSO) sold.insert(b->sCSO->name + "(Clone)");
+    for (const auto* b : buttons) {
+        ASSERT_TRUE(b->sCSO);
+        sold.insert(b->sCSO->name + "(Clone)");
+        EXPECT_EQ(b->node().Find("Picture")->GetComponent<Image>()->sprite, b->sCSO->sprite);
+    }
     std::set<std::string> catalogue;
     for (const auto& r : *GameManager::Instance->scenaryCustomizationHandler->scenaryObjects)
         catalogue.insert(r->name);
