@@ -33,9 +33,16 @@ void ScenaryCustomizationUI::Start() {
     auto* gm = GameManager::Instance;
     if (!gm) return;
     scenaryCustomizationHandler = gm->scenaryCustomizationHandler;
-    if (scenaryCustomizationHandler)
+    if (scenaryCustomizationHandler) {
         listUpdated_ = scenaryCustomizationHandler->onObjectListUpdated.Subscribe(
             [this](Component*, const EmptyRecord&) { AdoptCatalogueCopies(); });
+        // A record bought while its category is open joins the choices at once.
+        unlocked_ = scenaryCustomizationHandler->onScenaryObjectUnlocked.Subscribe(
+            [this](Component*, const ScenaryCustomizationHandler::ScenaryObjectUnlocked& e) {
+                if (openCategory_ && e.scenaryObject && e.scenaryObject->category == *openCategory_)
+                    EnableCategory(*openCategory_);
+            });
+    }
     if (SaveHandler* saves = gm->saveHandler) {
         saveBuilding_ = saves->onSaveBuilding.Subscribe(
             [this](Component*, const SaveHandler::SaveBuilding& e) { WriteSave(*e.save); });

@@ -74,7 +74,7 @@ private:
     void RestoreSlots(const Save& save);
 
     std::optional<ScenaryObjectCategory> openCategory_;
-    Subscription listUpdated_, saveBuilding_, saveRestoring_, translated_;
+    Subscription listUpdated_, unlocked_, saveBuilding_, saveRestoring_, translated_;
 };
 
 }  // namespace kb

@@ -341,6 +341,9 @@ TEST_F(SceneryFixture, ACategoryOffersItsUnlockedRecordsAndAChoiceShowsInTheSlot
     s.view->EnableCategory(Category::Window);
     s.shop->world.Frames(1);
     EXPECT_EQ(s.choices->childCount(), 1u) << "the next category replaces the buttons";
+    s.handler->UnlockObject(s.Copy("RoundWindow").get());
+    s.shop->world.Frames(1);
+    EXPECT_EQ(s.choices->childCount(), 2u) << "a record unlocked while its category is open joins";
 }
 
 TEST_F(SceneryFixture, WithoutASlotForTheCategoryItsChoicesDoNothing) {
