@@ -346,6 +346,17 @@ TEST_F(SceneryFixture, ACategoryOffersItsUnlockedRecordsAndAChoiceShowsInTheSlot
     EXPECT_EQ(s.choices->childCount(), 2u) << "a record unlocked while its category is open joins";
 }
 
+TEST_F(SceneryFixture, InTheRelaxedSceneAChoiceLeavesTheShopSlotAlone) {
+    Shop s = Make();
+    s.shop->Start();
+    s.handler->UnlockObject(s.Copy("MarbleCounter").get());
+    s.view->EnableCategory(Category::Counter);
+    ASSERT_EQ(s.choices->child(0)->name(), "MarbleCounter(Clone)");
+    s.shop->gm.SetCurrentScene(GameManager::GameScene::CHILL);
+    s.choices->child(0)->GetComponent<ScenaryCustomizableButton>()->OnClick();
+    EXPECT_EQ(s.counterSlot->GetSCSOBuilder(), s.Copy("OakCounter"));
+}
+
 TEST_F(SceneryFixture, WithoutASlotForTheCategoryItsChoicesDoNothing) {
     Shop s = Make(nullptr, /*counterSlot=*/false);
     s.shop->Start();
