@@ -13,6 +13,7 @@
 #include "scenery/BackgroundRandomizer.h"
 #include "scenery/ScenaryCustomizableButton.h"
 #include "scenery/ScenaryCustomizableObject.h"
+#include "scenery/ScenaryCustomizationCategoryButton.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationPurchaseButton.h"
 #include "scenery/ScenaryCustomizationPurchaseCategoryWindow.h"
@@ -84,9 +85,16 @@ void ScenaryCustomizationUI::CleanCategory() {
     for (std::size_t i = 0; i < container->childCount(); ++i) container->child(i)->Destroy();
 }
 
+void ScenaryCustomizationUI::AddCategoryButton(ScenaryCustomizationCategoryButton* button) {
+    if (button) categoryButtons_.push_back(button);
+}
+
 void ScenaryCustomizationUI::EnableCategory(ScenaryObjectCategory category) {
     CleanCategory();
     openCategory_ = category;
+    for (ScenaryCustomizationCategoryButton* tab : categoryButtons_)
+        if (auto* background = tab->node().GetComponent<Image>())
+            background->color = tab->category == category ? shownChoiceColor : Color::White();
     Node* container = ButtonsContainer();
     if (!container || !scenaryObjectCustomizationButtonTemplate || !scenaryCustomizationHandler)
         return;

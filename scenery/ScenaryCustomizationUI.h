@@ -15,6 +15,7 @@ namespace kb {
 class BackgroundRandomizer;
 class Node;
 class ScenaryCustomizableObject;
+class ScenaryCustomizationCategoryButton;
 class ScenaryCustomizationHandler;
 class ScenaryCustomizationPurchaseButton;
 class ScenaryCustomizationPurchaseCategoryWindow;
@@ -51,6 +52,8 @@ public:
     ScenaryCustomizableObject* GetScenaryCustomizableObject(ScenaryObjectCategory category) const;
     // Removes every selection button.
     void CleanCategory();
+    // A category tab joins the view, which tints the tab of the open category.
+    void AddCategoryButton(ScenaryCustomizationCategoryButton* button);
     void AddToCustomizationButtonPurchaseList(ScenaryCustomizationPurchaseButton* button);
     const std::vector<ScenaryCustomizationPurchaseButton*>& GetCustozimationPurchaseButtons()
         const {
@@ -74,6 +77,7 @@ private:
     void RestoreSlots(const Save& save);
 
     std::optional<ScenaryObjectCategory> openCategory_;
+    std::vector<ScenaryCustomizationCategoryButton*> categoryButtons_;
     Subscription listUpdated_, unlocked_, saveBuilding_, saveRestoring_, translated_;
 };
 

@@ -90,6 +90,7 @@ SCENERY = (
     ("WorldBackground", "WorldBackground", ("View outside", "Paisagem", "Paisaje", "Panorama")),
 )
 SCENERY_VIEW = "Managers/SceneryView"
+SHOWN = "#ffd97a"  # tint of the tab and the choice being shown
 
 
 def scenery_records(folder):
@@ -180,7 +181,7 @@ def scenery_managers():
             "scenaryCustomizableObjects": [f"Canvas/{slot_path(c)}" for c in SLOT_ORDER],
             "scenaryObjectCustomizationButtonTemplate": "Canvas/CustomizationWindow/Panel/ChoiceTemplate",
             "iconsPlace": "Canvas/CustomizationWindow/Panel/Choices",
-            "iconSpacing": [150, 150], "iconsPerRow": 4, "shownChoiceColor": "#ffd97a",
+            "iconSpacing": [150, 150], "iconsPerRow": 4, "shownChoiceColor": SHOWN,
             "customizationWindow": "Canvas/CustomizationWindow", "purchaseWindow": "Canvas/SceneryShopWindow",
             "purchaseCategoryWindow": "Canvas/SceneryShopWindow",
             "backgroundRandomizer": "Managers/Background",
@@ -751,7 +752,8 @@ def scenery_shop_window():
                [close_window("SceneryShopWindow"), call(audio, "PlayButtonSFX", "PlayAudio")], size=30),
     ])
     w["components"].append({"type": "ScenaryCustomizationPurchaseCategoryWindow", "purchaseItemsWindows": [
-        f"{base}/Panel/Pages/{c}" for c, _, _ in SCENERY]})
+        f"{base}/Panel/Pages/{c}" for c, _, _ in SCENERY], "pageTabs": [f"{base}/Panel/Tabs/{c}" for c, _, _ in SCENERY],
+        "shownTabColor": SHOWN})
     return w
 
 
