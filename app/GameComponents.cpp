@@ -26,6 +26,7 @@
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
 #include "relaxed/RelaxedComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationUI.h"
 #include "scenery/SceneryComponents.h"
@@ -69,6 +70,7 @@ void RegisterGameComponents() {
     RegisterEffectsComponents(registry);
     RegisterCoreComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterRewardsComponents(registry);
     RegisterOrdersComponents(registry);
     RegisterAdministratorComponents(registry);
     RegisterGalleryComponents(registry);

@@ -10,6 +10,7 @@ namespace kb {
 void ScenaryCustomizationCategoryButton::Start() {
     if (auto* button = node().GetComponent<Button>())
         button->onClick.AddListener([this] { OnClick(); });
+    if (customizationUIScript) customizationUIScript->AddCategoryButton(this);
 }
 
 void ScenaryCustomizationCategoryButton::OnClick() {

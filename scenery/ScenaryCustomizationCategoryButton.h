@@ -13,7 +13,7 @@ public:
     ScenaryCustomizationUI* customizationUIScript = nullptr;        // scene-set
     ScenaryObjectCategory category = ScenaryObjectCategory::Bento;  // scene-set
 
-    // Binds the press.
+    // Binds the press and joins the view.
     void Start() override;
     void OnClick();
 };

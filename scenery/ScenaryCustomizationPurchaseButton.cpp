@@ -5,10 +5,12 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
+#include "rewards/WatchAdsScreen.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationUI.h"
 
@@ -30,6 +32,9 @@ void ScenaryCustomizationPurchaseButton::Awake() {
     }
     if (!sCSO && !sCSOName.empty() && ContentLoader::Instance)
         sCSO = ContentLoader::Instance->catalog().Definition<SCSOBuilder>(sCSOName);
+    if (sCSO)
+        if (Node* picture = node().Find("Picture"))
+            if (auto* image = picture->GetComponent<Image>()) image->SetSprite(sCSO->sprite);
     if (!sCSO)
         Log::Warning("The buy button " + node().Path() + " names the scenery record \"" + sCSOName +
                      "\", which is not in the catalogue");
@@ -111,8 +116,15 @@ void ScenaryCustomizationPurchaseButton::AskPurchase() {
 }
 
 void ScenaryCustomizationPurchaseButton::AskRewardedAd() {
-    Log::Info("\"" + sCSO->name +
-              "\" is earned with a rewarded video, which this build does not offer");
+    WatchAdsScreen* offer = WatchAdsScreen::Instance;
+    if (!offer) return;
+    // Subscribed before asking and left at the first answer, as every requester does.
+    adRewarded_ =
+        offer->onAdRewarded.Subscribe([this](Component*, const WatchAdsScreen::AdRewarded& e) {
+            adRewarded_.Reset();
+            if (e.rewarded) Unlocked();
+        });
+    offer->AskPurchase();
 }
 
 void ScenaryCustomizationPurchaseButton::Unlocked() {

@@ -12,10 +12,10 @@ namespace kb {
 class Button;
 class Text;
 
-// One buy button of the purchase window, for the record the scene names: its child "Buy" is the
-// buy control and the label of "Buy/Title" the price tag ("SOLD", "ADs", "Level: " n or the
-// price). Buying goes through the purchase confirmation, ad-locked records through the offer of
-// a rewarded video.
+// One buy button of the purchase window, for the record the scene names: its child "Picture"
+// shows the record's picture, "Buy" is the buy control and the label of "Buy/Title" the price
+// tag ("SOLD", "ADs", "Level: " n or the price). Buying goes through the purchase confirmation,
+// ad-locked records through the offer of a rewarded video.
 class ScenaryCustomizationPurchaseButton : public Component {
 public:
     static constexpr const char* kSoldTag = "SOLD";
@@ -28,7 +28,7 @@ public:
     bool isUnlocked = false;
     Text* priceText = nullptr;
 
-    // Finds the buy control and the tag, and resolves the record.
+    // Finds the buy control and the tag, resolves the record and shows its picture.
     void Awake() override;
     // Joins the view's list of buy buttons.
     void Start() override;
@@ -53,7 +53,7 @@ private:
     void Unlocked();
 
     bool bound_ = false;
-    Subscription listUpdated_, purchased_;
+    Subscription listUpdated_, purchased_, adRewarded_;
 };
 
 }  // namespace kb

@@ -13,6 +13,7 @@
 #include "scenery/BackgroundRandomizer.h"
 #include "scenery/ScenaryCustomizableButton.h"
 #include "scenery/ScenaryCustomizableObject.h"
+#include "scenery/ScenaryCustomizationCategoryButton.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationPurchaseButton.h"
 #include "scenery/ScenaryCustomizationPurchaseCategoryWindow.h"
@@ -33,9 +34,16 @@ void ScenaryCustomizationUI::Start() {
     auto* gm = GameManager::Instance;
     if (!gm) return;
     scenaryCustomizationHandler = gm->scenaryCustomizationHandler;
-    if (scenaryCustomizationHandler)
+    if (scenaryCustomizationHandler) {
         listUpdated_ = scenaryCustomizationHandler->onObjectListUpdated.Subscribe(
             [this](Component*, const EmptyRecord&) { AdoptCatalogueCopies(); });
+        // A record bought while its category is open joins the choices at once.
+        unlocked_ = scenaryCustomizationHandler->onScenaryObjectUnlocked.Subscribe(
+            [this](Component*, const ScenaryCustomizationHandler::ScenaryObjectUnlocked& e) {
+                if (openCategory_ && e.scenaryObject && e.scenaryObject->category == *openCategory_)
+                    EnableCategory(*openCategory_);
+            });
+    }
     // The hub holds the save handler as the part the folders below see; this one stands above it.
     if (auto* saves = dynamic_cast<SaveHandler*>(gm->saveHandler)) {
         saveBuilding_ = saves->onSaveBuilding.Subscribe(
@@ -78,9 +86,16 @@ void ScenaryCustomizationUI::CleanCategory() {
     for (std::size_t i = 0; i < container->childCount(); ++i) container->child(i)->Destroy();
 }
 
+void ScenaryCustomizationUI::AddCategoryButton(ScenaryCustomizationCategoryButton* button) {
+    if (button) categoryButtons_.push_back(button);
+}
+
 void ScenaryCustomizationUI::EnableCategory(ScenaryObjectCategory category) {
     CleanCategory();
     openCategory_ = category;
+    for (ScenaryCustomizationCategoryButton* tab : categoryButtons_)
+        if (auto* background = tab->node().GetComponent<Image>())
+            background->color = tab->category == category ? shownChoiceColor : Color::White();
     Node* container = ButtonsContainer();
     if (!container || !scenaryObjectCustomizationButtonTemplate || !scenaryCustomizationHandler)
         return;
@@ -138,11 +153,20 @@ void ScenaryCustomizationUI::WriteSave(Save& save) const {
 
 void ScenaryCustomizationUI::ReadSave(const Save& save) {
     if (!scenaryCustomizationHandler || !scenaryCustomizationHandler->scenaryObjects) return;
+    RestoreUnlocks(save);
+    RestoreSlots(save);
+}
+
+void ScenaryCustomizationUI::RestoreUnlocks(const Save& save) {
     std::vector<ItemInfo> unlocked;
     for (const auto& e : save.scenaryCustomizationUnlocked) unlocked.push_back(ParseItemInfo(e));
     for (const auto& record : *scenaryCustomizationHandler->scenaryObjects)
         for (const auto& entry : unlocked)
             if (record->name == entry.itemName) record->isUnlocked = entry.unlocked;
+}
+
+// Where several entries name one slot's category, the last one decides.
+void ScenaryCustomizationUI::RestoreSlots(const Save& save) {
     for (const auto& e : save.scenaryCustomizationSelectedObjects) {
         auto parts = Split(e, ',');
         if (parts.size() < 2) continue;
@@ -151,10 +175,13 @@ void ScenaryCustomizationUI::ReadSave(const Save& save) {
             if (!slot || !slot->GetSCSOBuilder() || slot->GetSCSOBuilder()->category != category)
                 continue;
             auto record = scenaryCustomizationHandler->GetScenaryObject(parts[1]);
-            if (!record)
+            if (!record || record->category != category) {
                 Log::Warning("The save shows \"" + parts[1] + "\" in the " + parts[0] +
-                             " slot, but the catalogue has no such record; the slot keeps " +
+                             " slot, but the catalogue has no such record of that category; the "
+                             "slot keeps " +
                              slot->GetSCSOBuilder()->name);
+                continue;
+            }
             slot->SetSCSOBuilder(std::move(record));
         }
     }

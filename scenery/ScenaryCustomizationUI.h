@@ -15,6 +15,7 @@ namespace kb {
 class BackgroundRandomizer;
 class Node;
 class ScenaryCustomizableObject;
+class ScenaryCustomizationCategoryButton;
 class ScenaryCustomizationHandler;
 class ScenaryCustomizationPurchaseButton;
 class ScenaryCustomizationPurchaseCategoryWindow;
@@ -58,6 +59,8 @@ public:
     ScenaryCustomizableObject* GetScenaryCustomizableObject(ScenaryObjectCategory category) const;
     // Removes every selection button.
     void CleanCategory();
+    // A category tab joins the view, which tints the tab of the open category.
+    void AddCategoryButton(ScenaryCustomizationCategoryButton* button);
     void AddToCustomizationButtonPurchaseList(ScenaryCustomizationPurchaseButton* button);
     const std::vector<ScenaryCustomizationPurchaseButton*>& GetCustozimationPurchaseButtons()
         const {
@@ -77,9 +80,12 @@ private:
     // run-time unlock flag and the name the save game writes.
     void AdoptCatalogueCopies();
     void UpdateTexts();
+    void RestoreUnlocks(const Save& save);
+    void RestoreSlots(const Save& save);
 
     std::optional<ScenaryObjectCategory> openCategory_;
-    Subscription listUpdated_, saveBuilding_, saveRestoring_, translated_;
+    std::vector<ScenaryCustomizationCategoryButton*> categoryButtons_;
+    Subscription listUpdated_, unlocked_, saveBuilding_, saveRestoring_, translated_;
 };
 
 }  // namespace kb

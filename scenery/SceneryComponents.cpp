@@ -49,6 +49,8 @@ void RegisterSceneryComponents(ComponentRegistry& r) {
          "ScenaryCustomizationPurchaseCategoryWindow")
         .Field("purchaseItemsWindows",
                &ScenaryCustomizationPurchaseCategoryWindow::purchaseItemsWindows)
+        .Field("pageTabs", &ScenaryCustomizationPurchaseCategoryWindow::pageTabs)
+        .Field("shownTabColor", &ScenaryCustomizationPurchaseCategoryWindow::shownTabColor)
         .Method("EnableWindow", &ScenaryCustomizationPurchaseCategoryWindow::EnableWindowNamed);
 }
 

@@ -49,8 +49,10 @@ SdlPlatform::SdlPlatform(Options options) {
     std::string audioError;
     if (options.audio) mixer_ = sdl::MixerDevice::Open(audioError);
     // Headless runs are silent on purpose; a window without sound is worth a warning.
-    if (!options.audio) Log::Info("Sound is off for this run");
-    else if (!mixer_) Log::Warning("Sound is off: " + audioError);
+    if (!options.audio)
+        Log::Info("Sound is off for this run");
+    else if (!mixer_)
+        Log::Warning("Sound is off: " + audioError);
     if (options.window) window_ = std::make_unique<sdl::Window>();
 }
 
@@ -58,7 +60,9 @@ SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::Attach(Engine& engine) {
     engine_ = &engine;
-    if (window_) window_->SetInput(&engine.input());
+    if (!window_) return;
+    window_->SetInput(&engine.input());
+    window_->SetFocusHandler([&engine](bool focused) { engine.SetApplicationPaused(!focused); });
 }
 
 AudioDevice& SdlPlatform::audio() {
@@ -114,16 +118,14 @@ bool SdlPlatform::CaptureOffscreen(const std::filesystem::path& png, int width, 
         Log::Warning("Cannot capture at " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     }
-    if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height) {
+    if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height)
+        offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
+    bool saved = offscreen_->Capture(*engine_, png);
+    // Pictures up to the canvas's size are kept for the next capture; a larger one's labels,
+    // rasterised at its scale, would hold on to memory.
+    if (static_cast<double>(width) * height > Scene::kCanvas.x * Scene::kCanvas.y)
         offscreen_.reset();
-        try {
-            offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
-        } catch (const std::runtime_error& e) {
-            Log::Warning(e.what());
-            return false;
-        }
-    }
-    return offscreen_->Capture(*engine_, png);
+    return saved;
 }
 
 bool SdlPlatform::OpenUrl(const std::string& address) {

@@ -16,6 +16,7 @@
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/RectMask.h"
 #include "engine/widgets/Text.h"
+#include "platform/sdl/SdlHandles.h"
 
 namespace kb::sdl {
 
@@ -37,10 +38,8 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Vec2 TextureSize(SDL_Texture* texture) {
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+Vec2 TextureSize(const DrawTarget::Texture* texture) {
+    return texture ? texture->size() : Vec2{};
 }
 
 // Shrinks the rectangle to the picture's proportions, placed by the pivot.
@@ -79,6 +78,27 @@ void AddSliced(Mesh& mesh, const Rect& r, float border, Vec2 picture) {
         for (int col = 0; col < 3; ++col)
             mesh.AddQuad({xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
                          {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]});
+}
+
+// The picture repeated over the rectangle: `uv` in picture sizes, cut at every whole picture so
+// each quad samples inside one copy.
+void AddTiled(Mesh& mesh, const Rect& r, const Rect& uv) {
+    if (uv.w <= 0 || uv.h <= 0) return;
+    auto cuts = [](float from, float length) {
+        std::vector<float> at{from};
+        for (float k = std::floor(from) + 1; k < from + length; ++k) at.push_back(k);
+        at.push_back(from + length);
+        return at;
+    };
+    std::vector<float> us = cuts(uv.x, uv.w), vs = cuts(uv.y, uv.h);
+    auto x = [&](float u) { return r.x + (u - uv.x) / uv.w * r.w; };
+    auto y = [&](float v) { return r.y + (v - uv.y) / uv.h * r.h; };
+    for (std::size_t j = 0; j + 1 < vs.size(); ++j)
+        for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+            float u0 = us[i] - std::floor(us[i]), v0 = vs[j] - std::floor(vs[j]);
+            mesh.AddQuad({x(us[i]), y(vs[j]), x(us[i + 1]) - x(us[i]), y(vs[j + 1]) - y(vs[j])},
+                         {u0, v0, us[i + 1] - us[i], vs[j + 1] - vs[j]});
+        }
 }
 
 // A pie from the centre, starting at the origin side (0 top, then clockwise) and sweeping
@@ -144,19 +164,15 @@ void AddFilled(Mesh& mesh, const Image& image, const Rect& r) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), text_(target) {}
+Renderer::Renderer(DrawTarget& target) : target_(target), text_(target) {}
 
 void Renderer::Clear() {
-    SDL_RenderSetClipRect(target_, nullptr);
+    target_.Clip(std::nullopt);
     appliedClip_.reset();
-    SDL_SetRenderDrawColor(target_, static_cast<Uint8>(kBackdrop.r * 255),
-                           static_cast<Uint8>(kBackdrop.g * 255),
-                           static_cast<Uint8>(kBackdrop.b * 255), 255);
-    SDL_RenderClear(target_);
+    target_.Clear(kBackdrop);
 }
 
 void Renderer::Draw(const Engine& engine) {
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     for (auto& scene : engine.scenes()) DrawNode(scene->root(), std::nullopt);
     ApplyClip(std::nullopt);
     text_.EndFrame();
@@ -165,17 +181,7 @@ void Renderer::Draw(const Engine& engine) {
 void Renderer::ApplyClip(const std::optional<Rect>& clip) {
     if (clip == appliedClip_) return;
     appliedClip_ = clip;
-    if (!clip) {
-        SDL_RenderSetClipRect(target_, nullptr);
-        return;
-    }
-    // Whole pixels covering the mask; callers never pass an empty one, which SDL would take as
-    // "no clipping".
-    int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
-    int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
-    int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
-    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(target_, &rect);
+    target_.Clip(clip);
 }
 
 void Renderer::DrawNode(const Node& node, std::optional<Rect> clip) {
@@ -197,19 +203,18 @@ void Renderer::DrawNode(const Node& node, std::optional<Rect> clip) {
     for (std::size_t i = 0; i < node.childCount(); ++i) DrawNode(*node.child(i), clip);
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Image& image) {
+const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
     if (auto it = sprites_.find(image.sprite); it != sprites_.end()) return it->second.get();
-    TexturePtr texture;
+    std::unique_ptr<DrawTarget::Texture> texture;
     const Sprite* sprite = image.GetSprite();
     if (!sprite) {
         Log::Warning("Unknown sprite \"" + image.sprite + "\" on " + image.node().Path());
     } else if (sprite->path.empty()) {
         Log::Warning("Sprite \"" + image.sprite + "\" has no picture file");
     } else {
-        texture.reset(IMG_LoadTexture(target_, sprite->path.string().c_str()));
-        if (texture)
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        else
+        SurfacePtr pixels(IMG_Load(sprite->path.string().c_str()));
+        if (pixels) texture = target_.Upload(*pixels);
+        if (!texture)
             Log::Warning("Cannot load sprite \"" + image.sprite + "\": " + IMG_GetError());
     }
     return (sprites_[image.sprite] = std::move(texture)).get();
@@ -220,7 +225,7 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Outline* ou
     Color color = image.color * image.tint;
     color.a *= alpha;
     if (color.a <= 0) return;
-    SDL_Texture* texture = nullptr;
+    const DrawTarget::Texture* texture = nullptr;
     if (!image.sprite.empty()) {
         texture = SpriteTexture(image);
         if (!texture) return;
@@ -231,7 +236,10 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Outline* ou
     switch (image.type) {
         case Image::Type::Simple:
             if (image.preserveAspect) r = PreserveAspect(r, picture, node.rect().pivot);
-            mesh_.AddQuad(r, kFullUv);
+            if (image.uvRect == kFullUv)
+                mesh_.AddQuad(r, kFullUv);
+            else
+                AddTiled(mesh_, r, image.uvRect);
             break;
         case Image::Type::Sliced:
             AddSliced(mesh_, r, image.border, picture);
@@ -260,7 +268,8 @@ void Renderer::DrawText(const Node& node, const Text& text, const Outline* outli
     Submit(node, label->texture, outline, color);
 }
 
-void Renderer::Submit(const Node& node, SDL_Texture* texture, const Outline* outline, Color color) {
+void Renderer::Submit(const Node& node, const DrawTarget::Texture* texture, const Outline* outline,
+                      Color color) {
     Affine world = node.WorldMatrix();
     if (outline) {
         Color effect = outline->effectColor;

@@ -10,6 +10,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "services/ScreenShotHandler.h"
 #include "support/TestWorld.h"
 
 namespace kb::app {
@@ -73,7 +74,7 @@ TEST_F(DriverFixture, CommandsDriveTheSceneAndReportState) {
 
 TEST_F(DriverFixture, LinesThatCannotRunAreReportedWithTheirNumberAndTheScriptGoesOn) {
     EXPECT_EQ(Run("tap Canvas/Nope\ntap Canvas/Off\ntap Canvas/Hidden\nfly away\nframes x\n"
-                  "press Q\ntap Canvas/Button\n"),
+                  "press Q\nbot on sideways\ntap Canvas/Button\n"),
               1);
     std::string e = err.str();
     for (const char* expected :
@@ -81,7 +82,7 @@ TEST_F(DriverFixture, LinesThatCannotRunAreReportedWithTheirNumberAndTheScriptGo
           "line 2: tap Canvas/Off: cannot tap: it does not accept input",
           "line 3: tap Canvas/Hidden: cannot tap: it is hidden",
           "line 4: fly away: unknown command", "line 5: frames x: expected a frame count",
-          "line 6: press Q: unknown key"})
+          "line 6: press Q: unknown key", "line 7: bot on sideways: usage: bot on [watch-ads]|off"})
         EXPECT_NE(e.find(expected), std::string::npos) << e;
     EXPECT_EQ(counter->clicks, 1);
 }
@@ -107,6 +108,49 @@ TEST_F(DriverFixture, NodesPrintsTheTree) {
     EXPECT_NE(out.str().find("Hidden (hidden)"), std::string::npos);
 }
 
+TEST_F(DriverFixture, CaptureNeedsAScreenshotHandler) {
+    EXPECT_EQ(Run("capture 1\n"), 1);
+    EXPECT_NE(err.str().find("line 1: capture 1: no screenshot handler"), std::string::npos)
+        << err.str();
+}
+
+TEST(ScriptCapture, TakesTheGamesPictureAtTimesTheCanvas) {
+    test::TestWorld w;
+    w.root().CreateChild("Shots").AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    NullPlatform platform;
+    std::ostringstream out, err;
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    std::istringstream script("capture 8\ncapture 0\ncapture 17\ncapture 1\n");
+    EXPECT_EQ(runner.Run(script), 1);
+    const auto& captures = w.platform().captures;
+    ASSERT_EQ(captures.size(), 2u);
+    EXPECT_EQ(captures[0].png.filename(), "ScreenShot0.png");
+    EXPECT_EQ(captures[0].width, 5760);
+    EXPECT_EQ(captures[0].height, 10240);
+    EXPECT_EQ(captures[1].png.filename(), "ScreenShot1.png");
+    EXPECT_EQ(captures[1].width, 720);
+    for (const char* line : {"line 2: capture 0: the multiplier goes from 1 to 16",
+                             "line 3: capture 17: the multiplier goes from 1 to 16"})
+        EXPECT_NE(err.str().find(line), std::string::npos) << err.str();
+}
+
+TEST(ScriptCapture, AHiddenHandlerFailsTheLineInsteadOfWaiting) {
+    test::TestWorld w;
+    Node& node = w.root().CreateChild("Shots");
+    node.AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    node.SetActive(false);
+    NullPlatform platform;
+    std::ostringstream out, err;
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    std::istringstream script("capture 2\n");
+    EXPECT_EQ(runner.Run(script), 1);
+    EXPECT_TRUE(w.platform().captures.empty());
+    EXPECT_NE(err.str().find("line 1: capture 2: the picture was not saved"), std::string::npos)
+        << err.str();
+}
+
 TEST(Options, ParsesAndRefuses) {
     auto parse = [](std::vector<const char*> args, std::string& error) {
         args.insert(args.begin(), "kotori-bento");
@@ -127,14 +171,16 @@ TEST(Options, ParsesAndRefuses) {
         std::vector<const char*> args;
         const char* message;
     };
-    for (const auto& c : std::vector<Case>{{{"--headless"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
-                                           {{"--seed", "x"}, "--seed needs a whole number"},
-                                           {{"--fps", "0"}, "--fps needs a number"},
-                                           {{"--script", "a"}, "only with --headless"},
-                                           {{"--data-dir"}, "needs a value"},
-                                           {{"--frobnicate"}, "unknown option"}}) {
+    for (const auto& c :
+         std::vector<Case>{{{"--headless"}, "needs either --script"},
+                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
+                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
+                           {{"--seed", "x"}, "--seed needs a whole number"},
+                           {{"--fps", "0"}, "--fps needs a number"},
+                           {{"--script", "a"}, "only with --headless"},
+                           {{"--data-dir"}, "needs a value"},
+                           {{"--ads", "sometimes"}, "--ads needs reward, load-fails or show-fails"},
+                           {{"--frobnicate"}, "unknown option"}}) {
         error.clear();
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

@@ -7,11 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 foods=Canvas/RelaxedWindow/ItemsPlace/ItemPanel/Japanese/Carbs/Buttons
 "$game" --headless --seed 1 --data-dir "$work/data" --script - > "$work/first.txt" <<SCRIPT
-wait 10
-tap Canvas/LanguageWindow/Panel/English
-wait 2.2
-tap Canvas/LanguageWindow/Panel/Close
-wait 0.5
+$(cat "$(dirname "$0")/new_player.script")
 tap Canvas/SideMenu/Relaxed
 wait 1
 tap Canvas/RelaxedWindow/Panel/Slots/Slot2
@@ -25,8 +21,10 @@ wait 1
 state
 SCRIPT
 "$game" --headless --seed 1 --data-dir "$work/data" --script - > "$work/second.txt" <<'SCRIPT'
-wait 10
+wait 5
 state
+tap Canvas/NewsWindow/Panel/Close
+wait 1
 tap Canvas/SideMenu/Relaxed
 wait 1
 state

@@ -36,7 +36,9 @@ wait 6
 tap Canvas/LanguageWindow/Panel/English
 wait 2.2
 tap Canvas/LanguageWindow/Panel/Close
-wait 0.5
+wait 1
+tap Canvas/NewsWindow/Panel/Close
+wait 1
 $napkins
 tap Canvas/SceneryShopWindow/Panel/Pages/Napkin/CheckNapkin/Buy
 wait 0.5
@@ -56,6 +58,8 @@ SCRIPT
 "$game" --headless --data-dir "$work/data" --seed 2 --script - > "$work/second.txt" <<SCRIPT
 wait 6
 state
+tap Canvas/NewsWindow/Panel/Close
+wait 1
 $napkins
 state
 SCRIPT

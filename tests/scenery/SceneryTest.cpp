@@ -341,6 +341,20 @@ TEST_F(SceneryFixture, ACategoryOffersItsUnlockedRecordsAndAChoiceShowsInTheSlot
     s.view->EnableCategory(Category::Window);
     s.shop->world.Frames(1);
     EXPECT_EQ(s.choices->childCount(), 1u) << "the next category replaces the buttons";
+    s.handler->UnlockObject(s.Copy("RoundWindow").get());
+    s.shop->world.Frames(1);
+    EXPECT_EQ(s.choices->childCount(), 2u) << "a record unlocked while its category is open joins";
+}
+
+TEST_F(SceneryFixture, InTheRelaxedSceneAChoiceLeavesTheShopSlotAlone) {
+    Shop s = Make();
+    s.shop->Start();
+    s.handler->UnlockObject(s.Copy("MarbleCounter").get());
+    s.view->EnableCategory(Category::Counter);
+    ASSERT_EQ(s.choices->child(0)->name(), "MarbleCounter(Clone)");
+    s.shop->gm.SetCurrentScene(GameManager::GameScene::CHILL);
+    s.choices->child(0)->GetComponent<ScenaryCustomizableButton>()->OnClick();
+    EXPECT_EQ(s.counterSlot->GetSCSOBuilder(), s.Copy("OakCounter"));
 }
 
 TEST_F(SceneryFixture, WithoutASlotForTheCategoryItsChoicesDoNothing) {
@@ -394,6 +408,7 @@ TEST_F(SceneryFixture, ASavedRecordNoLongerInTheCatalogueLeavesTheSlotWithALogLi
     save.scenaryCustomizationUnlocked = {"TileCounter(Clone),True", "MarbleCounter(Clone),False",
                                          "Sofa(Clone),True"};
     save.scenaryCustomizationSelectedObjects = {"Counter,Sofa(Clone)", "Counter",
+                                                "Counter,RoundWindow(Clone)",
                                                 "Kitchen,TileCounter(Clone)"};
     s.handler->UnlockObjectNoEvent(s.Copy("MarbleCounter").get());
     LogCapture log;
@@ -402,6 +417,8 @@ TEST_F(SceneryFixture, ASavedRecordNoLongerInTheCatalogueLeavesTheSlotWithALogLi
     EXPECT_FALSE(s.Copy("MarbleCounter")->isUnlocked) << "a saved False is honoured";
     EXPECT_EQ(s.counterSlot->GetSCSOBuilder(), s.Copy("OakCounter"));
     EXPECT_TRUE(log.Contains("Sofa(Clone)", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("RoundWindow(Clone)", LogLevel::Warning))
+        << "a window is no counter: the slot keeps its counter";
     EXPECT_EQ(s.view->GetScenaryCustomizableObject(Category::Window)->GetSCSOBuilder(),
               s.Copy("SquareWindow"))
         << "an unknown category reads as Bento, which no slot here shows";
@@ -473,8 +490,11 @@ TEST(ShippedShop, EverySlotStandsOnceWithAnOwnedDefaultAndEveryRecordIsForSale) 
     std::vector<ScenaryCustomizationPurchaseButton*> buttons;
     scene.root().GetComponentsInChildren(buttons, /*includeInactive=*/true);
     std::set<std::string> sold;
-    for (const auto* b : buttons)
-        if (b->sCSO) sold.insert(b->sCSO->name + "(Clone)");
+    for (const auto* b : buttons) {
+        ASSERT_TRUE(b->sCSO);
+        sold.insert(b->sCSO->name + "(Clone)");
+        EXPECT_EQ(b->node().Find("Picture")->GetComponent<Image>()->sprite, b->sCSO->sprite);
+    }
     std::set<std::string> catalogue;
     for (const auto& r : *GameManager::Instance->scenaryCustomizationHandler->scenaryObjects)
         catalogue.insert(r->name);

@@ -9,7 +9,7 @@ import os
 import sys
 import tempfile
 
-from game_window import GameWindow
+from window import GameWindow
 
 GAME = sys.argv[1]
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -23,7 +23,7 @@ CHANGES = (("Bento", "WoodenBento"), ("Window", "RoundWindow"), ("Curtains", "Bl
            ("Counter", "BambooCounter"), ("TableCloth", "GinghamCloth"))
 
 # Canvas positions of the controls (the scene's layout, tools/scenes/game_scene.py).
-ENGLISH, LANGUAGE_OK = (360, 450), (360, 956)
+ENGLISH, LANGUAGE_OK, NEWS_CLOSE = (360, 450), (360, 956), (360, 1096)
 SCENERY_BUTTON = (664, 420)
 SHOP, CUSTOMIZE_OK = (230, 1080), (490, 1080)
 SHOP_OK, CONFIRM = (360, 1174), (220, 810)
@@ -70,15 +70,15 @@ def main():
             "scenaryCustomizationSelectedObjects": []}
     with open(os.path.join(data, "SaveGame", "savegame.save"), "w") as f:
         json.dump(save, f, indent=2)
-    game = GameWindow(GAME, "--seed", "1", "--data-dir", data)
-    shot, click = game.shot, lambda point, pause=0.6: game.click(point, pause)
-    try:
+    with GameWindow(GAME, "--seed", "1", data=data) as w:
+        click = lambda point, pause=0.6: w.click(point, pause)
         click(ENGLISH, 2.6)
         click(LANGUAGE_OK, 1)
-        shot("scenery-shop-before.png")
+        click(NEWS_CLOSE, 1)
+        w.shot("scenery-shop-before.png")
         click(SCENERY_BUTTON)
         click(SHOP)
-        shot("scenery-purchase.png")  # the bento page: SOLD, ADs, Level and a price
+        w.shot("scenery-purchase.png")  # the bento page: SOLD, ADs, Level and a price
         for category, record in CHANGES:
             click(tab(category, 220), 0.3)
             click(buy_button(category, record))
@@ -87,12 +87,10 @@ def main():
         for category, record in CHANGES:
             click(tab(category, 310), 0.3)
             if category == "Window":
-                shot("scenery-customization.png")
+                w.shot("scenery-customization.png")
             click(choice(category, record), 0.3)
         click(CUSTOMIZE_OK, 1)
-        shot("scenery-shop-after.png")
-    finally:
-        game.close()
+        w.shot("scenery-shop-after.png")
 
 
 if __name__ == "__main__":

@@ -1,15 +1,21 @@
-"""The game's real window under Xvfb, driven with xdotool: clicks at canvas positions of the
-720 x 1280 scene, letterboxed into whatever size the window got, and screenshots into docs/."""
+"""The game in a real window under Xvfb, clicked with xdotool at canvas positions and captured
+with ImageMagick's import. Shared by the screenshot scripts."""
 import os
 import subprocess
+import tempfile
 import time
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "screenshots")
 
 
 class GameWindow:
-    def __init__(self, game, *arguments):
-        self.process = subprocess.Popen([game, *arguments])
+    """Starts the game on a data folder, a fresh one unless given; `with GameWindow(...) as w:` stops it
+    at the end."""
+
+    def __init__(self, game, *args, data=None):
+        self.process = subprocess.Popen([game, *args, "--data-dir", data or tempfile.mkdtemp()])
+
+    def __enter__(self):
         self.window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
                                      capture_output=True, text=True, check=True).stdout.split()[0]
         time.sleep(7)  # the loading scene, then the loading screen until the save is restored
@@ -17,8 +23,14 @@ class GameWindow:
                                   text=True, check=True).stdout
         size = dict(line.split("=") for line in geometry.split())
         width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+        # The canvas is letterboxed into whatever size the window got.
         self.scale = min(width / 720, height / 1280)
         self.left, self.top = (width - 720 * self.scale) / 2, (height - 1280 * self.scale) / 2
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait()
 
     def shot(self, name):
         subprocess.run(["import", "-window", self.window, os.path.join(OUT, name)], check=True)
@@ -27,7 +39,3 @@ class GameWindow:
         x, y = round(self.left + point[0] * self.scale), round(self.top + point[1] * self.scale)
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1"], check=True)
         time.sleep(pause)
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
