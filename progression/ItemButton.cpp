@@ -43,9 +43,13 @@ void ItemButton::Start() {
                 CheckLockedStatus();
             });
     }
-    if (gm->orderHandler)
+    if (gm->orderHandler) {
         orderSuccess_ = gm->orderHandler->onOrderSucessfull.Subscribe(
             [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
+        // A failed order has had its bento emptied: a late tap must not start the next one.
+        orderFailed_ = gm->orderHandler->onOrderFailed.Subscribe(
+            [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
+    }
     if (gm->playerHandler)
         levelUp_ = gm->playerHandler->onLevelUp.Subscribe(
             [this](Component*, const EmptyRecord&) { UpdateItem(); });

@@ -48,8 +48,8 @@ private:
     void Reread();
     bool BelowLevel() const;
 
-    Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, levelUp_,
-        sceneChanged_, translated_, menuChanged_, purchased_;
+    Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, orderFailed_,
+        levelUp_, sceneChanged_, translated_, menuChanged_, purchased_;
 };
 
 }  // namespace kb

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorHandler.h"
 #include "app/Inspect.h"
@@ -55,6 +57,19 @@ struct GameSceneFixture : ::testing::Test {
         w.Tap(n.WorldCenter());
         w.Seconds(0.5);  // windows opened by the tap finish popping in
         return true;
+    }
+    // Runs frames while `busy` holds, for at most ten seconds; false when it still holds.
+    bool RunWhile(const std::function<bool()>& busy) {
+        for (int frame = 0; busy(); ++frame) {
+            if (frame > 600) return false;
+            w.Frames(1);
+        }
+        return true;
+    }
+    // Runs until the day cycle next enters PREPARING: the next order is ready to be filled.
+    bool RunUntilNextOrder() {
+        auto preparing = [this] { return gm->currentState == GameManager::GameState::PREPARING; };
+        return RunWhile(preparing) && RunWhile([&] { return !preparing(); });
     }
     void ChooseEnglish() {
         ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/English"));
@@ -155,6 +170,30 @@ TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
     EXPECT_EQ(gm->bentoHandler->GetItemsInBento().size(), 1u);
     ASSERT_EQ(place.childCount(), 1u);
     EXPECT_EQ(place.child(0), first) << "only the tapped picture goes";
+}
+
+TEST_F(GameSceneFixture, AfterAFailedOrderNoTapReachesTheBentoUntilTheNextOrder) {
+    Start("English");
+    const std::string gohan = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan";
+    auto& orders = *gm->orderHandler;
+    gm->SetNextGameState();
+    struct Outcome {
+        const char* name;
+        bool timeOut;
+    };
+    for (auto [outcome, timeOut] :
+         {Outcome{"a time-out", true}, Outcome{"a wrong delivery", false}}) {
+        ASSERT_TRUE(RunUntilNextOrder());
+        EXPECT_TRUE(gm->bentoHandler->GetItemsInBento().empty()) << "each order starts empty";
+        if (timeOut)
+            orders.orderCurrentTimer = 0;
+        else
+            orders.DeliverOrder();
+        w.Frames(1);
+        ASSERT_TRUE(orders.resolved()) << outcome;
+        EXPECT_FALSE(Tap(gohan)) << "a tap just after " << outcome;
+        EXPECT_TRUE(gm->bentoHandler->GetItemsInBento().empty()) << outcome;
+    }
 }
 
 TEST_F(GameSceneFixture, LevelUpsWaitForTheEndOfDayWindowsAndListTheLevelsNewThings) {
