@@ -4,6 +4,7 @@
 
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorHandler.h"
+#include "administrators/AdministratorHandlerUI.h"
 #include "app/Inspect.h"
 #include "app/Tap.h"
 #include "core/EndGameNotificationsDisableCheck.h"
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -21,6 +23,7 @@
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
 #include "persistence/ContentLoader.h"
+#include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 #include "support/TestWorld.h"
@@ -255,10 +258,73 @@ TEST_F(GameSceneFixture, EveryDayEndsWithAMemoryOfTheAdministratorOnDuty) {
         << "the first memory of a set is always unlocked";
     At("Canvas/EndDayScreen").SetActive(false);
     ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
-    std::string tile = "Canvas/GalleryWindow/Panel/View/Content/Amiru" +
+    std::string tile = "Canvas/GalleryWindow/Panel/Memories/View/Content/Amiru" +
                        memory.substr(std::string("AmiruMemory").size());
     EXPECT_FALSE(Shown(tile + "/Cover"));
-    EXPECT_TRUE(Shown("Canvas/GalleryWindow/Panel/View/Content/Tomaki1/Cover"));
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow/Panel/Memories/View/Content/Tomaki1/Cover"));
+}
+
+TEST_F(GameSceneFixture, TheMouseWheelBringsTheGallerysLastRowFullyIntoView) {
+    Start("English");
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    const std::string view = "Canvas/GalleryWindow/Panel/Memories/View";
+    auto within = [&](const std::string& tile) {
+        Rect v = At(view).WorldBounds(), t = At(view + "/Content/" + tile).WorldBounds();
+        return t.y >= v.y && t.y + t.h <= v.y + v.h;
+    };
+    EXPECT_TRUE(within("Tomaki1"));
+    EXPECT_FALSE(within("Esuka5")) << "the last row starts below the view";
+    auto wheel = [&](float move) {
+        w.engine().input().QueuePointer(
+            {PointerEvent::Type::Scroll, 0, At(view).WorldCenter(), {0, move}});
+        w.Frames(1);
+    };
+    wheel(-kWheelStep);
+    EXPECT_FALSE(within("Tomaki1")) << "one notch down moves the first row out";
+    wheel(-20 * kWheelStep);
+    EXPECT_TRUE(within("Esuka5")) << "the end of the list is reachable and not cut";
+    EXPECT_TRUE(within("Gideli1"));
+    wheel(20 * kWheelStep);
+    EXPECT_TRUE(within("Tomaki1")) << "and back up to the first row";
+}
+
+TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllows) {
+    Start("English");
+    w.Seconds(1);
+    int galleryOpened = 0;
+    auto* window = At("Canvas").GetComponent<AdministratorHandlerUI>();
+    auto s = window->onGalleryWindowEnabled.Subscribe(
+        [&](Component*, const EmptyRecord&) { ++galleryOpened; });
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    EXPECT_EQ(galleryOpened, 1) << "the window tutorials hear of the gallery";
+    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
+    EXPECT_FALSE(Shown("Canvas/GalleryWindow/Panel/Memories"));
+    const std::string menus = "Canvas/GalleryWindow/Panel/Menus/";
+    const auto& text = TranslationHandler::Instance->gameText;
+    EXPECT_EQ(Label(menus + "Korean/Name"), text.galleryFoodMenuKoreanText);
+    EXPECT_EQ(Label(menus + "Chinese/Soon"), text.galleryFoodMenuComingSoonText);
+    EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuNowActive);
+    EXPECT_FALSE(Tap(menus + "Japanese/Choose")) << "the current menu's button rests";
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), "Lv: 20");
+    EXPECT_FALSE(Tap(menus + "Korean/Choose")) << "below level 20";
+
+    gm->playerHandler->level = 20;
+    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MemoriesTab"));
+    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuAtivate);
+    ASSERT_TRUE(Tap(menus + "Korean/Choose"));
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Korean);
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuNowActive);
+    EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuAtivate);
+    EXPECT_TRUE(Shown("Canvas/ItemPanel/Korean/Carbs/Buttons/Kimbap"));
+    EXPECT_EQ(At("Canvas/ItemPanel/Japanese").GetComponent<CanvasGroup>()->alpha, 0);
+    ASSERT_TRUE(Tap(menus + "Japanese/Choose"));
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese);
+
+    gm->playerHandler->level = 80;
+    At(menus + "Chinese/Choose").GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese)
+        << "the Chinese menu is still to come";
 }
 
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {

@@ -280,6 +280,7 @@ def side_menu():
         node("Gallery", {"pos": [0, 300], "size": [88, 88]}, [
             image("IconGallery"),
             {"type": "Button", "onClick": [call("Canvas/GalleryWindow", "SetActive", arg=True),
+                                           call("Canvas", "GalleryWindowEnabled", "AdministratorHandlerUI"),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
         node("Settings", {"pos": [0, 200], "size": [88, 88]}, [
             image("IconSettings"),
@@ -524,9 +525,7 @@ def admin_window():
                [call("Canvas", "AdminDetailsWindowDisabled", "AdministratorHandlerUI"),
                 call(f"{base}/Details", "SetActive", arg=False)], size=30),
     ], active=False)
-    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]},
-                 [text("Staff", 44), {"type": "LocalTranslation", "english": "Staff", "portuguese": "Equipe",
-                                      "spanish": "Personal", "italian": "Staff"}])
+    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Staff", 44)])
     return window("AdminWindow", [640, 640], [
         title, *roster,
         button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
@@ -535,27 +534,76 @@ def admin_window():
     ])
 
 
-def gallery_window():
+MENU_ICONS = {"Japanese": "OnigiriIcon", "Korean": "KimbapIcon", "Chinese": "FriedRiceIcon"}
+
+
+def gallery_tab(name, x, caption, shows, hides):
+    base = "Canvas/GalleryWindow/Panel"
+    return button(name, {"anchor": "top", "pos": [x, 170], "size": [270, 76]}, "ButtonSky", caption, [
+        call(f"{base}/{shows}", "SetActive", arg=True), call(f"{base}/{hides}", "SetActive", arg=False),
+        call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=28)
+
+
+def tab_marker(x):
+    """The bar under the tab of the page it belongs to, so the shown page's tab stands out."""
+    return node("Marker", {"anchor": "top", "pos": [x, 214], "size": [220, 8]},
+                [image("", color="#e06080", raycastTarget=False)])
+
+
+def memories_page():
     tiles = []
-    for i, a in enumerate(ADMINISTRATORS):
+    for row, a in enumerate(ADMINISTRATORS):
         for k in range(5):
-            row = i
-            tiles.append(node(f"{a}{k + 1}", {"anchor": "top", "pos": [(k - 2) * 114, 60 + row * 92], "size": [106, 80]}, [
+            tiles.append(node(f"{a}{k + 1}", {"anchor": "top", "pos": [(k - 2) * 114, 50 + row * 92], "size": [106, 80]}, [
                 sliced("PanelCream", 20), {"type": "Button"}, {"type": "GalleryPictureButton"}], [
                 node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
                      [image(f"{a}Memory{k + 1}", preserveAspect=True, raycastTarget=False)]),
                 node("Cover", {"anchor": "stretch"}, [sliced("PanelCream", 20, color=[0.2, 0.15, 0.25, 0.8], raycastTarget=False)]),
                 node("Lock", {"size": [40, 40]}, [image("LockOverlay", raycastTarget=False)]),
             ]))
-    content = node("Content", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -(40 + len(ADMINISTRATORS) * 92)]},
+    # The last row ends 10 pixels above the content's end, which the scroll range reaches.
+    content = node("Content", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -(10 + len(ADMINISTRATORS) * 92)]},
                    children=tiles)
-    view = node("View", {"anchor": "top", "pos": [0, 560], "size": [600, 820]},
+    view = node("View", {"anchor": "top", "pos": [0, 612], "size": [600, 736]},
                 [image("", color=[1, 1, 1, 0.01]), {"type": "RectMask"},
-                 {"type": "ScrollView", "content": "Canvas/GalleryWindow/Panel/View/Content", "vertical": True,
+                 {"type": "ScrollView", "content": "Canvas/GalleryWindow/Panel/Memories/View/Content", "vertical": True,
                   "horizontal": False}], [content])
-    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Memories", 44)])
+    return node("Memories", {"anchor": "stretch"}, children=[tab_marker(-140), view])
+
+
+def menu_row(menu, y):
+    base = "Canvas/GalleryWindow/Panel/Menus"
+    children = [
+        node("Icon", {"anchor": "left", "pos": [80, 0], "size": [110, 110]},
+             [image(MENU_ICONS[menu], preserveAspect=True, raycastTarget=False)]),
+        label("Name", f"{menu} food", 30, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, -22], "size": [220, 50]},
+              alignment="MiddleLeft", wrap=False, bestFit=True, minSize=18),
+        button("Choose", {"anchor": "right", "pos": [-110, 0], "size": [190, 76]}, "ButtonMint", "Activate", size=26,
+               extra=[{"type": "ChangeFoodMenuButton", "foodMenu": menu}]),
+    ]
+    if menu != "Japanese":
+        children.append(label("Soon", "Coming soon!", 22, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 24], "size": [220, 36]},
+                              alignment="MiddleLeft", color="#8a6a8c"))
+    return node(menu, {"anchor": "top", "pos": [0, y], "size": [580, 150]}, [sliced("PanelBlue", 40, raycastTarget=False)],
+                children)
+
+
+def menus_page():
+    return node("Menus", {"anchor": "stretch"}, children=[
+        tab_marker(140),
+        label("Description", "Choose the cuisine your shop serves.", 26, {"anchor": "top", "pos": [0, 300], "size": [560, 100]}),
+        label("NowServing", "Now serving", 30, {"anchor": "top", "pos": [0, 390], "size": [560, 50]}),
+        *[menu_row(menu, 500 + i * 170) for i, menu in enumerate(MENUS)],
+    ], active=False)
+
+
+def gallery_window():
+    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Gallery", 44)])
     return window("GalleryWindow", [660, 1100], [
-        title, view,
+        title,
+        gallery_tab("MemoriesTab", -140, "Memories", "Memories", "Menus"),
+        gallery_tab("MenusTab", 140, "Food Menus", "Menus", "Memories"),
+        memories_page(), menus_page(),
         button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
                [close_window("GalleryWindow"), call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
     ])
@@ -667,7 +715,19 @@ def canvas():
         "administratorButtons": [f"Canvas/AdminWindow/Panel/{a}" for a in ADMINISTRATORS]}, {
         "type": "GalleryHandlerUI", "endDayPictureImage": "Canvas/EndDayScreen/Panel/Memory/Picture",
         "galleryZoomImageWindow": "Canvas/ZoomWindow", "galleryZoomImage": "Canvas/ZoomWindow/Panel/Picture",
-        "galleryMemoriesText": "Canvas/GalleryWindow/Panel/Title"}], [
+        "galleryTitleText": "Canvas/GalleryWindow/Panel/Title",
+        "galleryMemoriesText": "Canvas/GalleryWindow/Panel/MemoriesTab/Label",
+        "galleryEmployeText": "Canvas/AdminWindow/Panel/Title",
+        "unlockByText": "Canvas/AdminWindow/Panel/Details/UnlockWith/Caption",
+        "activateText": "Canvas/AdminWindow/Panel/Details/Activate/Label",
+        "menusButtonText": "Canvas/GalleryWindow/Panel/MenusTab/Label",
+        "menusDescText": "Canvas/GalleryWindow/Panel/Menus/Description",
+        "menusNowActiveText": "Canvas/GalleryWindow/Panel/Menus/NowServing",
+        "menusKoreanSoonText": "Canvas/GalleryWindow/Panel/Menus/Korean/Soon",
+        "menusChineseSoonText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Soon",
+        "menusJapaneseText": "Canvas/GalleryWindow/Panel/Menus/Japanese/Name",
+        "menusKoreanText": "Canvas/GalleryWindow/Panel/Menus/Korean/Name",
+        "menusChineseText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Name"}], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
         node("Customer", {"anchor": "top", "pos": [-45, 340], "size": [300, 300]},
              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
