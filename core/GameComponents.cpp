@@ -2,6 +2,8 @@
 
 #include "administrators/AdministratorComponents.h"
 #include "administrators/AdministratorHandler.h"
+#include "core/DaySummaryUI.h"
+#include "core/DayTakingsUI.h"
 #include "core/DayTimeTrigger.h"
 #include "core/DisableInteractionGameState.h"
 #include "core/EndGameNotificationsDisableCheck.h"
@@ -11,6 +13,7 @@
 #include "core/GameManagerUI.h"
 #include "core/OpenCloseSign.h"
 #include "core/PlayAudio.h"
+#include "core/Toast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
@@ -27,6 +30,7 @@
 #include "orders/ComboHandler.h"
 #include "orders/CustomerHandler.h"
 #include "orders/CustomerHandlerUI.h"
+#include "orders/MissedOrderCue.h"
 #include "orders/OrderHandler.h"
 #include "orders/OrderHandlerUI.h"
 #include "orders/OrderSlot.h"
@@ -115,6 +119,30 @@ void RegisterDayPresentation(ComponentRegistry& r) {
         .Field("endDayClosedSign", &GameManagerUI::endDayClosedSign)
         .Field("openCloseSignText", &GameManagerUI::openCloseSignText)
         .Method("ChangeSKyColor", &GameManagerUI::ChangeSKyColor);
+    r.Register<DaySummaryUI>("DaySummaryUI")
+        .Field("servedText", &DaySummaryUI::servedText)
+        .Field("missedText", &DaySummaryUI::missedText)
+        .Field("takingsText", &DaySummaryUI::takingsText)
+        .Field("bonusText", &DaySummaryUI::bonusText)
+        .Field("xpText", &DaySummaryUI::xpText)
+        .Field("payoutText", &DaySummaryUI::payoutText)
+        .Field("servedCaption", &DaySummaryUI::servedCaption)
+        .Field("missedCaption", &DaySummaryUI::missedCaption)
+        .Field("takingsCaption", &DaySummaryUI::takingsCaption)
+        .Field("bonusCaption", &DaySummaryUI::bonusCaption)
+        .Field("xpCaption", &DaySummaryUI::xpCaption)
+        .Field("payoutCaption", &DaySummaryUI::payoutCaption)
+        .Field("countUpSeconds", &DaySummaryUI::countUpSeconds);
+    r.Register<DayTakingsUI>("DayTakingsUI")
+        .Field("badge", &DayTakingsUI::badge)
+        .Field("takingsText", &DayTakingsUI::takingsText)
+        .Field("popScale", &DayTakingsUI::popScale)
+        .Field("popSeconds", &DayTakingsUI::popSeconds);
+    r.Register<Toast>("Toast").Field("messageText", &Toast::messageText);
+    r.Register<MissedOrderCue>("MissedOrderCue")
+        .Field("cue", &MissedOrderCue::cue)
+        .Field("caption", &MissedOrderCue::caption)
+        .Field("sound", &MissedOrderCue::sound);
     r.Register<OpenCloseSign>("OpenCloseSign")
         .Field("sign", &OpenCloseSign::sign)
         .Field("startDayWindow", &OpenCloseSign::startDayWindow)

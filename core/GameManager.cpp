@@ -141,11 +141,15 @@ void GameManager::PayOut() {
         Log::Warning("The day cannot be paid out: the game manager has no player handler");
         return;
     }
-    const auto& difficulty = Difficulty();
-    float money = rewardMultiplier * static_cast<float>(dayMoney) * difficulty.rewardMultiplier;
-    playerHandler->SetMoney(playerHandler->GetMoney() + Truncate(money));
-    float xp = difficulty.rewardMultiplier * static_cast<float>(dayXP);
-    playerHandler->AddXP(Truncate(xp));
+    Payout payout = DayPayout();
+    playerHandler->SetMoney(playerHandler->GetMoney() + payout.money);
+    playerHandler->AddXP(payout.xp);
+}
+
+GameManager::Payout GameManager::DayPayout() const {
+    float difficulty = Difficulty().rewardMultiplier;
+    return {Truncate(rewardMultiplier * static_cast<float>(dayMoney) * difficulty),
+            Truncate(difficulty * static_cast<float>(dayXP))};
 }
 
 void GameManager::SetCurrentScene(GameScene scene) {

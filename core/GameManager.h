@@ -50,6 +50,11 @@ public:
     struct GameStateChanged {
         GameState state = GameState::STOPPED;
     };
+    // What a day's end adds to the wallet.
+    struct Payout {
+        std::int32_t money = 0;
+        std::int32_t xp = 0;
+    };
 
     // References set by the scene.
     kb::AdsInitializer* AdsInitializer = nullptr;
@@ -115,6 +120,10 @@ public:
 
     void SetReward(float value);
     void AddDayTimer(float value);
+
+    // The day's takings and experience as the end of the day pays them: scaled by the reward
+    // multiplier (money only) and the difficulty.
+    Payout DayPayout() const;
 
     // The difficulty in force (normal when the scene sets no difficulty component).
     const GameDifficulty::Difficulty& Difficulty() const;

@@ -20,6 +20,10 @@ struct LabelText {
 // Sets each label from the current language's texts; labels the scene left empty are skipped.
 void SetLabels(std::initializer_list<LabelText> labels);
 
+// The current language's text of `key`, each "{0}", "{1}"... replaced by that argument; empty
+// without a translation handler or when the table lacks the key.
+std::string Translate(const std::string& key, std::initializer_list<std::string> args = {});
+
 // Calls `refresh` after every language update; an empty subscription without a translation
 // handler in the scene.
 [[nodiscard]] Subscription OnTranslationUpdated(std::function<void()> refresh);

@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "i18n/GameText.h"
 #include "persistence/ContentLoader.h"
 #include "records/AdministratorSOBuilder.h"
 #include "records/GalleryPictureSOBuilder.h"
@@ -186,7 +187,9 @@ TEST_F(ShippedFixture, TranslationTablesHoldEveryKey) {
                 << language << " " << entry["keyName"];
             keys.insert(entry["keyName"].get<std::string>());
         }
-        EXPECT_EQ(keys.size(), 90u) << language;
+        // The 90 typed texts, and beside them the texts views read by name.
+        for (const auto& key : GameText::Keys())
+            EXPECT_TRUE(keys.contains(std::string(key.name))) << language << " " << key.name;
         if (englishKeys.empty()) englishKeys = keys;
         EXPECT_EQ(keys, englishKeys) << language;
     }

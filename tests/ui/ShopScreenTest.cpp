@@ -13,6 +13,7 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
+#include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
@@ -197,6 +198,50 @@ TEST_F(GameSceneFixture, AfterAFailedOrderNoTapReachesTheBentoUntilTheNextOrder)
         EXPECT_FALSE(Tap(gohan)) << "a tap just after " << outcome;
         EXPECT_TRUE(gm->bentoHandler->GetItemsInBento().empty()) << outcome;
     }
+}
+
+TEST_F(GameSceneFixture, TheEndOfDayScreenCountsTheDayAndTheTakingsShowWhileTheShopIsOpen) {
+    Start("English");
+    auto& orders = *gm->orderHandler;
+    const std::string figures = "Canvas/EndDayScreen/Panel/Summary/";
+    EXPECT_FALSE(Shown("Canvas/TopBar/Takings")) << "no takings while the shop is closed";
+    orders.ordersCompleted = 4;  // an earlier day's orders are not this day's
+    orders.ordersFailed = 3;
+    gm->SetNextGameState();
+    ASSERT_TRUE(RunUntilNextOrder());
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+0 today");
+    std::int32_t price = orders.GetOrderPrice();
+    for (const auto& item : orders.orderItems)
+        if (item) gm->bentoHandler->AddItemToPart(item);
+    ASSERT_TRUE(RunUntilNextOrder());
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+" + std::to_string(price) + " today");
+    const std::string sign = "Canvas/SignHolder/Sign/Caption/Label";
+    EXPECT_EQ(Label(sign), "Closed");
+    gm->SetTimer(0);  // the day runs out during this order, which then times out
+    w.Frames(2);
+    EXPECT_EQ(Label(sign), "Last order!") << "the sign that comes back does not send anyone away";
+    EXPECT_FALSE(Shown("Canvas/Cues/Missed"));
+    orders.orderCurrentTimer = 0;
+    w.Frames(2);
+    EXPECT_TRUE(Shown("Canvas/Cues/Missed")) << "a timed-out order is missed out loud";
+    EXPECT_EQ(At("Managers/Audio/MissedSource").GetComponent<AudioSource>()->lastPlayed(),
+              "Missed");
+    ASSERT_TRUE(RunWhile([&] { return gm->currentState != GameManager::GameState::END; }));
+    w.Frames(2);
+    EXPECT_EQ(Label(figures + "Served/Value"), "1");
+    EXPECT_EQ(Label(figures + "Missed/Value"), "1");
+    EXPECT_EQ(Label(figures + "Takings/Value"), std::to_string(price));
+    GameManager::Payout payout = gm->DayPayout();
+    EXPECT_EQ(Label(figures + "Bonus/Value"), "+" + std::to_string(payout.money - price));
+    EXPECT_EQ(Label(figures + "Xp/Value"), "+" + std::to_string(payout.xp));
+    EXPECT_LT(std::stoi(Label(figures + "Payout/Value")), payout.money) << "the payout counts up";
+    w.Seconds(1.5);
+    EXPECT_EQ(Label(figures + "Payout/Value"), std::to_string(payout.money));
+    EXPECT_EQ(Label(figures + "Payout/Caption"), "Payout");
+    ASSERT_TRUE(Tap("Canvas/EndDayScreen/Panel/Nice"));
+    w.Seconds(1);
+    EXPECT_FALSE(Shown("Canvas/TopBar/Takings"));
+    EXPECT_EQ(Label(sign), "Closed");
 }
 
 TEST_F(GameSceneFixture, LevelUpsWaitForTheEndOfDayWindowsAndListTheLevelsNewThings) {

@@ -75,7 +75,8 @@ def food_records(menu, part):
 # ------------------------------------------------------------------ logic ---
 def managers():
     sources = [("VoiceSource", "", 1.0), ("ButtonSource", "ButtonClick", 0.8), ("CashSource", "Till", 0.9),
-               ("CloseWindowSource", "WindowClose", 0.7), ("OpenWindowSource", "WindowOpen", 0.7)]
+               ("CloseWindowSource", "WindowClose", 0.7), ("OpenWindowSource", "WindowOpen", 0.7),
+               ("MissedSource", "Missed", 0.8), ("ShutterSource", "Shutter", 0.8)]
     audio = [node(n, components=[{"type": "AudioSource", "clip": clip, "volume": volume}]) for n, clip, volume in sources]
     audio.append(node("Music", components=[{"type": "AudioSource", "clip": "ShopMusic", "volume": 0.35,
                                             "loop": True, "playOnAwake": True}, {"type": "MusicAudioSource"}]))
@@ -128,6 +129,8 @@ def managers():
         node("Cues", components=[{"type": "AnimationsEnabler", "angryAnimation": "Canvas/Cues/Angry",
                                   "heartAnimation": "Canvas/Cues/Heart", "bentoClosingAnimation": "Canvas/Cues/Lid",
                                   "coinReceivingAnimation": "Canvas/Cues/Coins"}]),
+        node("MissedCue", components=[{"type": "MissedOrderCue", "cue": "Canvas/Cues/Missed",
+                                       "caption": "Canvas/Cues/Missed/Label", "sound": "Managers/Audio/MissedSource"}]),
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
     ])
@@ -135,11 +138,17 @@ def managers():
 
 # ---------------------------------------------------------------- the shop ---
 def top_bar():
-    return node("TopBar", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -84]}, children=[
+    return node("TopBar", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -84]}, [
+        {"type": "DayTakingsUI", "badge": "Canvas/TopBar/Takings", "takingsText": "Canvas/TopBar/Takings/Text",
+         "popScale": 1.3, "popSeconds": 0.35}], [
         node("Wallet", {"anchor": "topLeft", "pivot": [0, 0], "pos": [16, 12], "size": [200, 60]},
              [sliced("PanelCream", 30)], [
                  node("Coin", {"anchor": "left", "pos": [34, 0], "size": [48, 48]}, [image("Coin", raycastTarget=False)]),
                  label("Money", "0", 34, {"anchor": "stretch", "offsets": [64, 0, 12, 0]}, alignment="MiddleLeft")]),
+        node("Takings", {"anchor": "topLeft", "pivot": [0, 0.5], "pos": [24, 104], "size": [184, 40]},
+             [sliced("PanelMint", 20, raycastTarget=False)],
+             [label("Text", "+0 today", 24, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
+                    minSize=14)], active=False),
         node("DayBar", {"anchor": "top", "pos": [0, 42], "size": [250, 34]}, [image("TimerBarBack", raycastTarget=False)], [
             node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
                                                        raycastTarget=False)])]),
@@ -160,8 +169,9 @@ def sign():
     return node("SignHolder", {"anchor": "top", "pos": [195, 95], "size": [10, 10]}, children=[
         node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, 40], "size": [200, 138]},
              [image("SignClosed"), {"type": "Button"}],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [150, 44]}, [sliced("PanelCream", 20)],
-                   [label("Label", "Closed", 26)])]),
+             [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [170, 44]}, [sliced("PanelCream", 20)],
+                   [label("Label", "Closed", 26, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
+                          minSize=14)])]),
         node("ClickIndicator", {"anchor": "top", "pos": [-80, 150], "size": [90, 90], "rotation": 25},
              [image("PointingHand", raycastTarget=False)], active=False),
     ])
@@ -322,7 +332,12 @@ def cues():
              [image("Coin", raycastTarget=False),
               one_shot("Fly", 1.2, [track("", "PosX", (0, -120), (1.2, -250)), track("", "PosY", (0, 800), (1.2, 60)),
                                     track("", "ColorA", (0, 1), (1, 1), (1.2, 0))])], active=False),
-        node("Angry", {"anchor": "top", "pos": [190, 250], "size": [110, 110]},
+        node("Missed", {"anchor": "top", "pos": [-45, 250], "size": [260, 84]}, [
+            sliced("PanelPink", 40, raycastTarget=False),
+            one_shot("Pop", 1.6, [track("", "ScaleX", (0, 0), (0.2, 1.2), (0.35, 1)), track("", "ScaleY", (0, 0), (0.2, 1.2), (0.35, 1)),
+                                  track("", "PosY", (0, 250), (1.6, 200)), track("", "ColorA", (0, 1), (1.2, 1), (1.6, 0))])],
+             [label("Label", "Missed!", 36, color="#c0304f")], active=False),
+        node("Angry", {"anchor": "top", "pos": [-175, 270], "size": [110, 110]},
              [image("AngryMark", raycastTarget=False),
               {"type": "Animator", "defaultState": "Angry", "clips": [{"name": "Angry", "length": 1, "loop": True, "tracks": [
                   track("", "ScaleX", (0, 0.8), (0.5, 1.15), (1, 0.8)), track("", "ScaleY", (0, 0.8), (0.5, 1.15), (1, 0.8))]}]}],
@@ -389,18 +404,54 @@ def start_day_window():
     ])
 
 
+SUMMARY_ROWS = (("Served", "Orders served"), ("Missed", "Orders missed"), ("Takings", "Takings"), ("Bonus", "Bonus"),
+                ("Xp", "Experience"))
+
+
+def summary_row(name, caption, y, size=28, value_color=INK):
+    return node(name, {"anchor": "top", "pos": [0, y], "size": [480, 40]}, children=[
+        label("Caption", caption, size, {"anchor": "stretch"}, alignment="MiddleLeft"),
+        label("Value", "0", size, {"anchor": "stretch"}, alignment="MiddleRight", color=value_color),
+    ])
+
+
+def day_summary():
+    base = "Canvas/EndDayScreen/Panel/Summary"
+    rows = [summary_row(name, caption, 36 + i * 42) for i, (name, caption) in enumerate(SUMMARY_ROWS)]
+    payout = node("Payout", {"anchor": "bottom", "pos": [0, -40], "size": [480, 56]}, [sliced("PanelCream", 20, raycastTarget=False)], [
+        node("Coin", {"anchor": "left", "pos": [34, 0], "size": [44, 44]}, [image("Coin", raycastTarget=False)]),
+        label("Caption", "Payout", 32, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleLeft"),
+        label("Value", "0", 38, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleRight", color="#c07a10"),
+    ])
+    return node("Summary", {"anchor": "top", "pos": [0, 810], "size": [540, 320]},
+                [sliced("PanelBlue", 40, raycastTarget=False)], [*rows, payout])
+
+
+def day_summary_ui():
+    """Lives on the canvas, which is always shown, to count the day from its start."""
+    base = "Canvas/EndDayScreen/Panel/Summary"
+    fields = {"type": "DaySummaryUI", "countUpSeconds": 1.2}
+    for name, _ in SUMMARY_ROWS + (("Payout", ""),):
+        key = name[0].lower() + name[1:]
+        fields[f"{key}Text"] = f"{base}/{name}/Value"
+        fields[f"{key}Caption"] = f"{base}/{name}/Caption"
+    return fields
+
+
 def end_day_window():
-    return window("EndDayScreen", [600, 900], [
-        label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
-        node("Memory", {"anchor": "top", "pos": [0, 470], "size": [400, 300]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
+    return window("EndDayScreen", [620, 1180], [
+        label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 66], "size": [520, 70]}),
+        node("ClosedSign", {"anchor": "top", "pos": [0, 170], "size": [170, 117]}, [image("SignClosed", raycastTarget=False)],
+             [node("Caption", {"anchor": "bottom", "pos": [0, 22], "size": [140, 40]}, [sliced("PanelCream", 16)],
+                   [label("Label", "Closed", 24, {"anchor": "stretch", "offsets": [8, 0, 8, 0]}, wrap=False, bestFit=True,
+                          minSize=12)])]),
+        node("Memory", {"anchor": "top", "pos": [0, 420], "size": [370, 260]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
             node("Picture", {"anchor": "stretch", "offsets": [12, 12, 12, 12]},
                  [image("", preserveAspect=True, raycastTarget=False)])]),
-        node("ClosedSign", {"anchor": "top", "pos": [0, 200], "size": [220, 151]}, [image("SignClosed", raycastTarget=False)],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 30], "size": [170, 48]}, [sliced("PanelCream", 20)],
-                   [label("Label", "Closed", 28)])]),
-        label("Description", "Great work today. Here is what you earned.", 30,
-              {"anchor": "top", "pos": [0, 690], "size": [520, 110]}),
-        button("Nice", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Nice!", [
+        label("Description", "Great work today. Here is what you earned.", 26,
+              {"anchor": "top", "pos": [0, 600], "size": [540, 80]}),
+        day_summary(),
+        button("Nice", {"anchor": "bottom", "pos": [0, -66], "size": [280, 96]}, "ButtonMint", "Nice!", [
             call("Managers", "SetNextGameState", "GameManager"), close_window("EndDayScreen"),
             call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
     ], extra=[{"type": "EndGameNotificationsDisableCheck"}])
@@ -479,7 +530,8 @@ def settings_window():
     base = "Canvas/SettingsWindow/Panel"
     w["components"].append({
         "type": "ConfigurationWindow",
-        "sfxSources": [f"Managers/Audio/{n}" for n in ("ButtonSource", "CashSource", "CloseWindowSource", "OpenWindowSource")],
+        "sfxSources": [f"Managers/Audio/{n}" for n in ("ButtonSource", "CashSource", "CloseWindowSource", "OpenWindowSource",
+                                                       "MissedSource", "ShutterSource")],
         "voiceSource": "Managers/Audio/VoiceSource", "musicVolumeSlider": f"{base}/Music/Slider",
         "sfxVolumeSlider": f"{base}/Effects/Slider", "voicesVolumeSlider": f"{base}/Voices/Slider",
         "configurationWindowTitleText": f"{base}/Title", "cWChangeLanguageText": f"{base}/Language/Label",
@@ -639,6 +691,23 @@ def delivery_timer():
     ], active=False)
 
 
+def toast():
+    """One short message at a time over the shop; its animation fades it out and hides it."""
+    return node("Toast", {"anchor": "bottom", "pos": [0, -330], "size": [560, 64]}, [
+        sliced("PanelCream", 30, raycastTarget=False), {"type": "Toast", "messageText": "Canvas/Toast/Text"},
+        one_shot("Show", 2.6, [track("", "ScaleX", (0, 0.6), (0.2, 1)), track("", "ScaleY", (0, 0.6), (0.2, 1)),
+                               track("", "ColorA", (0, 1), (2.2, 1), (2.6, 0))])],
+        [label("Text", "", 26, {"anchor": "stretch", "offsets": [20, 0, 20, 0]}, wrap=False, bestFit=True, minSize=14)],
+        active=False)
+
+
+def flash():
+    """The camera's flash over the whole canvas."""
+    return node("Flash", {"anchor": "stretch"}, [
+        image("", color=[1, 1, 1, 0.85], raycastTarget=False),
+        one_shot("Flash", 0.4, [track("", "ColorA", (0, 0.85), (0.4, 0))])], active=False)
+
+
 def language_window():
     languages = (("English", "English"), ("Portuguese", "Português"), ("Spanish", "Español"), ("Italian", "Italiano"))
     buttons = [button(name, {"anchor": "top", "pos": [0, 190 + i * 104], "size": [360, 88]}, "ButtonSky", caption,
@@ -727,7 +796,7 @@ def canvas():
         "menusChineseSoonText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Soon",
         "menusJapaneseText": "Canvas/GalleryWindow/Panel/Menus/Japanese/Name",
         "menusKoreanText": "Canvas/GalleryWindow/Panel/Menus/Korean/Name",
-        "menusChineseText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Name"}], [
+        "menusChineseText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Name"}, day_summary_ui()], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
         node("Customer", {"anchor": "top", "pos": [-45, 340], "size": [300, 300]},
              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
@@ -739,6 +808,7 @@ def canvas():
         start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(),
         purchase_window(), settings_window(), language_window(),
+        toast(), flash(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])
 
