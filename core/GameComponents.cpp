@@ -204,7 +204,8 @@ void RegisterProgression(ComponentRegistry& r) {
     RegisterEnum<ItemButton::State>({"STOPPED", "PREPARING", "DISABLED"});
     r.Register<ItemButton>("ItemButton")
         .Field("item", &ItemButton::item)
-        .Field("currentState", &ItemButton::currentState);
+        .Field("currentState", &ItemButton::currentState)
+        .Field("toast", &ItemButton::toast);
     r.Register<ItemButtonsHandlerUI>("ItemButtonsHandlerUI")
         .Field("buttonsWindows", &ItemButtonsHandlerUI::buttonsWindows)
         .Method("SelectNextButtonWindow", &ItemButtonsHandlerUI::SelectNextButtonWindow)
@@ -218,7 +219,10 @@ void RegisterProgression(ComponentRegistry& r) {
         .Field("notEnoughScreen", &PurchaseScreen::notEnoughScreen)
         .Field("purchaseNotEnoughMoneyTitleText", &PurchaseScreen::purchaseNotEnoughMoneyTitleText)
         .Field("purchaseNotEnoughMoneyText", &PurchaseScreen::purchaseNotEnoughMoneyText)
-        .Field("notEnoughMoneyCloseButtonText", &PurchaseScreen::notEnoughMoneyCloseButtonText);
+        .Field("notEnoughMoneyCloseButtonText", &PurchaseScreen::notEnoughMoneyCloseButtonText)
+        .Field("itemNameText", &PurchaseScreen::itemNameText)
+        .Field("itemPriceText", &PurchaseScreen::itemPriceText)
+        .Field("itemPicture", &PurchaseScreen::itemPicture);
     r.Register<PlayerHandlerUI>("PlayerHandlerUI")
         .Field("moneyText", &PlayerHandlerUI::moneyText)
         .Field("levelText", &PlayerHandlerUI::levelText)

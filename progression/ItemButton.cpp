@@ -2,6 +2,7 @@
 
 #include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
+#include "core/Toast.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -11,6 +12,7 @@
 #include "persistence/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
+#include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 
@@ -81,8 +83,15 @@ bool ItemButton::BelowLevel() const {
 void ItemButton::HandleClick() {
     if (!itemSOBuilder) return;
     if (isUnlocked) return HandleUnlockedItems();
-    if (BelowLevel()) return;
+    if (BelowLevel()) return ShowLevelHint();
     HandleLockedItems();
+}
+
+// A tap on a food the player's level does not open yet says which level opens it.
+void ItemButton::ShowLevelHint() {
+    if (toast)
+        toast->Show(
+            Translate("levelLockedHintText", {std::to_string(itemSOBuilder->levelToUnlock)}));
 }
 
 void ItemButton::HandleUnlockedItems() {
@@ -106,7 +115,8 @@ void ItemButton::HandleLockedItems() {
                 purchased_.Reset();
                 if (e.purchased) PurchaseItem();
             });
-        PurchaseScreen::Instance->AskPurchase(itemSOBuilder->buyPrice);
+        PurchaseScreen::Instance->AskPurchaseOf(
+            itemSOBuilder->buyPrice, ItemDisplayName(*itemSOBuilder), itemSOBuilder->itemSprite);
     }
     // Ads-locked items are earned through the rewarded-video offer, which is not in the game yet.
 }

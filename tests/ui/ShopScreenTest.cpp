@@ -128,7 +128,9 @@ TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     EXPECT_FALSE(Tap(gohan)) << "unlocked items wait for an order";
     EXPECT_EQ(Label(ramen + "/Lock/Price"), "Lv: 6");
     EXPECT_TRUE(Tap(ramen));
-    EXPECT_FALSE(Shown("Canvas/PurchaseWindow")) << "below its level a tap does nothing";
+    EXPECT_FALSE(Shown("Canvas/PurchaseWindow")) << "below its level a tap buys nothing";
+    EXPECT_TRUE(Shown("Canvas/Toast")) << "but says which level opens it";
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Opens at level 6");
 
     auto& player = *gm->playerHandler;
     player.SetXP(474 + 182);  // level 4 -> a level short
@@ -138,6 +140,8 @@ TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     EXPECT_EQ(Label(ramen + "/Lock/Price"), "350");
     ASSERT_TRUE(Tap(ramen));
     EXPECT_TRUE(Shown("Canvas/PurchaseWindow"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Name"), "Ramen");
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Price/Value"), "350 coins");
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
     EXPECT_TRUE(Shown("Canvas/PurchaseWindow/NotEnough"));
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/NotEnough/Panel/Close"));

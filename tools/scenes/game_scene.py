@@ -112,7 +112,9 @@ def managers():
             "notEnoughScreen": "Canvas/PurchaseWindow/NotEnough",
             "purchaseNotEnoughMoneyTitleText": "Canvas/PurchaseWindow/NotEnough/Panel/Title",
             "purchaseNotEnoughMoneyText": "Canvas/PurchaseWindow/NotEnough/Panel/Description",
-            "notEnoughMoneyCloseButtonText": "Canvas/PurchaseWindow/NotEnough/Panel/Close/Label"}]),
+            "notEnoughMoneyCloseButtonText": "Canvas/PurchaseWindow/NotEnough/Panel/Close/Label",
+            "itemNameText": "Canvas/PurchaseWindow/Panel/Name", "itemPriceText": "Canvas/PurchaseWindow/Panel/Price/Value",
+            "itemPicture": "Canvas/PurchaseWindow/Panel/Picture"}]),
         node("Audio", components=[{
             "type": "PlayAudio", "voiceSource": "Managers/Audio/VoiceSource",
             "buttonSource": "Managers/Audio/ButtonSource", "cashSource": "Managers/Audio/CashSource",
@@ -227,7 +229,7 @@ def item_button(menu, part, i, record, count):
     path = f"Canvas/ItemPanel/{menu}/{part}/{record['itemName']}"
     return node(record["itemName"], {"pos": [round(x), round(y)], "size": [width, 108]},
                 [sliced("PanelBlue", 48, color="#ffffff"), {"type": "Button"},
-                 {"type": "ItemButton", "item": record["itemName"]}], [
+                 {"type": "ItemButton", "item": record["itemName"], "toast": "Canvas/Toast"}], [
         node("Picture", {"anchor": "stretch", "offsets": [30, 8, 30, 8]},
              [image(record["itemSprite"], preserveAspect=True, raycastTarget=False)]),
         node("Lock", {"anchor": "stretch"}, [sliced("PanelCream", 48, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)], [
@@ -468,9 +470,15 @@ def purchase_window():
                 close_window("PurchaseWindow")]),
         ]),
     ], active=False)
-    w = window("PurchaseWindow", [600, 480], [
+    w = window("PurchaseWindow", [600, 680], [
         label("Title", "Unlock this item?", 44, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
-        label("Description", "It will be yours for good.", 30, {"anchor": "top", "pos": [0, 180], "size": [520, 120]}),
+        node("Picture", {"anchor": "top", "pos": [0, 200], "size": [150, 150]}, [image("", preserveAspect=True, raycastTarget=False)]),
+        label("Name", "", 36, {"anchor": "top", "pos": [0, 306], "size": [520, 54]}, wrap=False, bestFit=True, minSize=18),
+        node("Price", {"anchor": "top", "pos": [0, 362], "size": [260, 52]}, [sliced("PanelCream", 20, raycastTarget=False)], [
+            node("Coin", {"anchor": "left", "pos": [30, 0], "size": [40, 40]}, [image("Coin", raycastTarget=False)]),
+            label("Value", "", 30, {"anchor": "stretch", "offsets": [56, 0, 12, 0]}, color="#c07a10", wrap=False, bestFit=True,
+                  minSize=14)]),
+        label("Description", "It will be yours for good.", 28, {"anchor": "top", "pos": [0, 450], "size": [520, 90]}),
         button("Yes", {"anchor": "bottom", "pos": [-140, -70], "size": [240, 96]}, "ButtonMint", "Buy"),
         button("No", {"anchor": "bottom", "pos": [140, -70], "size": [240, 96]}, "ButtonPink", "Cancel"),
     ])
@@ -805,10 +813,10 @@ def canvas():
         node("AdminFigure", {"anchor": "topRight", "pos": [-95, 800], "size": [190, 300]},
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
-        start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
+        toast(), start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(),
         purchase_window(), settings_window(), language_window(),
-        toast(), flash(),
+        flash(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])
 
