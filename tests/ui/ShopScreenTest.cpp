@@ -279,6 +279,9 @@ TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrator
     ASSERT_TRUE(Tap("Canvas/SideMenu/Administrators"));
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
     EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Name"), "Oburo");
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Oburo/Name/Label"), "Oburo");
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/UnlockDetail"), "Ramen: 350 coins, level 6")
+        << "what unlocking takes, in words";
     EXPECT_FALSE(Tap("Canvas/AdminWindow/Panel/Details/Activate"))
         << "a locked administrator cannot be chosen";
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Back"));
@@ -288,6 +291,8 @@ TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrator
     w.Seconds(0.5);
     ASSERT_TRUE(Tap("Canvas/AdminUnlockedWindow/Panel/Close")) << "the unlock is congratulated";
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/UnlockDetail"),
+              "Already on your team!\nRamen: 350 coins, level 6");
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Activate"));
     EXPECT_EQ(gm->administratorHandler->currentAdministrator, oburo);
     EXPECT_EQ(At("Canvas/SideMenu/Administrators/Portrait/Picture").GetComponent<Image>()->sprite,

@@ -563,6 +563,8 @@ def admin_window():
                  [image(f"{a}Portrait0", preserveAspect=True, raycastTarget=False)]),
             node("locked", {"anchor": "stretch"}, [sliced("PanelCream", 40, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)],
                  [node("Padlock", {"size": [48, 48]}, [image("LockOverlay", raycastTarget=False)])]),
+            node("Name", {"anchor": "bottom", "pos": [0, -16], "size": [104, 30]}, [sliced("PanelCream", 14, raycastTarget=False)],
+                 [label("Label", a, 19, {"anchor": "stretch", "offsets": [4, 0, 4, 0]}, wrap=False, bestFit=True, minSize=11)]),
         ]))
     outfit_template = node("OutfitTemplate", {"anchor": "top", "size": [96, 96]}, [sliced("PanelCream", 30), {"type": "Button"}], [
         node("Picture", {"anchor": "stretch", "offsets": [6, 6, 6, 6]}, [image("", preserveAspect=True, raycastTarget=False)]),
@@ -578,6 +580,7 @@ def admin_window():
                   alignment="MiddleLeft"),
             node("Item", {"anchor": "right", "pos": [-50, 0], "size": [80, 80]}, [image("", preserveAspect=True, raycastTarget=False)]),
         ]),
+        label("UnlockDetail", "", 20, {"anchor": "top", "pos": [120, 372], "size": [300, 60]}),
         node("Outfits", {"anchor": "top", "pos": [0, 450], "size": [10, 10]}),
         outfit_template,
         button("Activate", {"anchor": "bottom", "pos": [-130, -60], "size": [230, 84]}, "ButtonMint", "Choose", size=30),
@@ -782,6 +785,7 @@ def canvas():
         "adminNameText": "Canvas/AdminWindow/Panel/Details/Name", "rewardText": "Canvas/AdminWindow/Panel/Details/Reward",
         "adminPicture": "Canvas/AdminWindow/Panel/Details/Picture",
         "unlockedItem": "Canvas/AdminWindow/Panel/Details/UnlockWith/Item",
+        "unlockedItemText": "Canvas/AdminWindow/Panel/Details/UnlockDetail",
         "activationButton": "Canvas/AdminWindow/Panel/Details/Activate",
         "outfitsButtonsPlace": "Canvas/AdminWindow/Panel/Details/Outfits",
         "selectOutfitButtonTemplate": "Canvas/AdminWindow/Panel/Details/OutfitTemplate",
