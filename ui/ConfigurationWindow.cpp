@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslatedLabels.h"
@@ -37,6 +38,16 @@ void ConfigurationWindow::ChangeSoundMuteState(bool mute) {
         if (source) source->mute = isGameMute;
     if (voiceSource) voiceSource->mute = isGameMute;
     if (MusicAudioSource::MusicSource) MusicAudioSource::MusicSource->mute = isGameMute;
+    ShowMuteState();
+}
+
+void ConfigurationWindow::ShowMuteState() {
+    if (isGameMute)
+        SetLabel(cWMuteAudioText, Translate("cWUnmuteAudioText"));
+    else
+        SetLabels({{cWMuteAudioText, &GameText::cWMuteAudioText}});
+    const std::string& look = isGameMute ? mutedSprite : soundOnSprite;
+    if (muteButtonImage && !look.empty()) muteButtonImage->sprite = look;
 }
 
 void ConfigurationWindow::UpdateSfxVolumes() {
@@ -61,11 +72,11 @@ void ConfigurationWindow::UpdateMusicVolume() {
 void ConfigurationWindow::UpdateTexts() {
     SetLabels({{configurationWindowTitleText, &GameText::configurationWindowTitleText},
                {cWChangeLanguageText, &GameText::cWChangeLanguageText},
-               {cWMuteAudioText, &GameText::cWMuteAudioText},
                {cWMusicVolumeText, &GameText::cWMusicVolumeText},
                {cWSFXVolumeText, &GameText::cWSFXVolumeText},
                {cWVoicesVolumeText, &GameText::cWVoicesVolumeText},
                {privacyPolicyText, &GameText::privacyPolicyText}});
+    ShowMuteState();
 }
 
 }  // namespace kb

@@ -99,6 +99,38 @@ TEST_F(GameSceneFixture, FirstStartAsksForALanguageAndLabelsFollowTwoSecondsLate
     EXPECT_FALSE(Shown("Canvas/LanguageWindow"));
 }
 
+TEST_F(GameSceneFixture, TheLanguageWindowShowsItIsBusyAndMarksTheLanguageInUse) {
+    Start();
+    auto look = [&](const char* language) {
+        return At(std::string("Canvas/LanguageWindow/Panel/") + language)
+            .GetComponent<Image>()
+            ->sprite;
+    };
+    EXPECT_EQ(look("English"), look("Italian")) << "nothing is marked before a choice";
+    EXPECT_FALSE(Shown("Canvas/LanguageWindow/Panel/Busy"));
+    ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/Spanish"));
+    EXPECT_TRUE(Shown("Canvas/LanguageWindow/Panel/Busy")) << "while the texts load";
+    w.Seconds(1.6);
+    EXPECT_FALSE(Shown("Canvas/LanguageWindow/Panel/Busy"));
+    EXPECT_NE(look("Spanish"), look("English"));
+    EXPECT_EQ(look("English"), look("Italian"));
+}
+
+TEST_F(GameSceneFixture, TheMuteButtonSaysWhatATapWillDoAndLooksTheState) {
+    Start("English");
+    w.Seconds(2);
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Settings"));
+    const std::string mute = "Canvas/SettingsWindow/Panel/Mute";
+    std::string soundOn = At(mute).GetComponent<Image>()->sprite;
+    EXPECT_EQ(Label(mute + "/Label"), "Mute sound");
+    ASSERT_TRUE(Tap(mute));
+    EXPECT_EQ(Label(mute + "/Label"), "Unmute sound");
+    EXPECT_NE(At(mute).GetComponent<Image>()->sprite, soundOn);
+    ASSERT_TRUE(Tap(mute));
+    EXPECT_EQ(Label(mute + "/Label"), "Mute sound");
+    EXPECT_EQ(At(mute).GetComponent<Image>()->sprite, soundOn);
+}
+
 TEST_F(GameSceneFixture, AStoredLanguageIsAppliedAtStartWithoutTheWindow) {
     Start("Spanish");
     w.Seconds(1);

@@ -529,7 +529,7 @@ def settings_window():
         volume_slider("Music", 270, "Music", "UpdateMusicVolume", 0.35),
         volume_slider("Effects", 380, "Sound effects", "UpdateSfxVolumes", 0.8),
         volume_slider("Voices", 490, "Voices", "UpdateVoiceVolume", 1),
-        button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLilac", "Change language",
+        button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLemon", "Change language",
                [call("Canvas/LanguageWindow", "SetActive", arg=True), call(audio, "PlayButtonSFX", "PlayAudio")], size=30),
         label("Privacy", "Privacy policy", 22, {"anchor": "bottom", "pos": [0, -120], "size": [400, 36]}),
         button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
@@ -545,7 +545,8 @@ def settings_window():
         "configurationWindowTitleText": f"{base}/Title", "cWChangeLanguageText": f"{base}/Language/Label",
         "cWMuteAudioText": f"{base}/Mute/Label", "cWMusicVolumeText": f"{base}/Music/Caption",
         "cWSFXVolumeText": f"{base}/Effects/Caption", "cWVoicesVolumeText": f"{base}/Voices/Caption",
-        "privacyPolicyText": f"{base}/Privacy"})
+        "privacyPolicyText": f"{base}/Privacy", "muteButtonImage": f"{base}/Mute",
+        "soundOnSprite": "ButtonSky", "mutedSprite": "ButtonGrey"})
     return w
 
 
@@ -721,19 +722,25 @@ def flash():
 
 def language_window():
     languages = (("English", "English"), ("Portuguese", "Português"), ("Spanish", "Español"), ("Italian", "Italiano"))
-    buttons = [button(name, {"anchor": "top", "pos": [0, 190 + i * 104], "size": [360, 88]}, "ButtonSky", caption,
+    buttons = [button(name, {"anchor": "top", "pos": [0, 250 + i * 104], "size": [360, 88]}, "ButtonSky", caption,
                       [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=32)
                for i, (name, caption) in enumerate(languages)]
     base = "Canvas/LanguageWindow/Panel"
     return node("LanguageWindow", {"anchor": "stretch"}, [{
         "type": "SelectLanguageWindow", "englishButton": f"{base}/English", "portugueseButton": f"{base}/Portuguese",
         "spanishButton": f"{base}/Spanish", "italianButton": f"{base}/Italian",
-        "closeButtonText": f"{base}/Close/Label"}], [
+        "closeButtonText": f"{base}/Close/Label", "busyIndicator": f"{base}/Busy",
+        "currentSprite": "ButtonMint", "otherSprite": "ButtonSky"}], [
         node("Dim", {"anchor": "stretch"}, [image("", color=DIM)]),
-        node("Panel", {"size": [560, 760]}, [sliced("PanelCream", 48)], [
-            node("Flag", {"anchor": "top", "pos": [0, 90], "size": [300, 150]},
+        node("Panel", {"size": [560, 830]}, [sliced("PanelCream", 48)], [
+            node("Flag", {"anchor": "top", "pos": [0, 110], "size": [280, 140]},
                  [image("Logo", preserveAspect=True, raycastTarget=False)]),
             *buttons,
+            node("Busy", {"anchor": "bottom", "pos": [0, -160], "size": [60, 60]}, [
+                image("Coin", raycastTarget=False),
+                {"type": "Animator", "defaultState": "Spin", "clips": [{"name": "Spin", "length": 0.8, "loop": True, "tracks": [
+                    track("", "ScaleX", (0, 1), (0.4, 0.08), (0.8, 1))]}]}],
+                 active=False),
             button("Close", {"anchor": "bottom", "pos": [0, -64], "size": [240, 88]}, "ButtonMint", "OK", [
                 call("TranslationHandler", "CloseLanguageWindow", "TranslationHandler"),
                 call("Canvas/LanguageWindow", "SetActive", arg=False)]),
