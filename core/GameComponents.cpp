@@ -306,7 +306,11 @@ void RegisterEffects(ComponentRegistry& r) {
         .Method("UpdateVoiceVolume", &ConfigurationWindow::UpdateVoiceVolume)
         .Method("UpdateMusicVolume", &ConfigurationWindow::UpdateMusicVolume);
     r.Register<LoadScene>("LoadScene").Method("LoadSceneWithName", &LoadScene::LoadSceneWithName);
-    r.Register<TakeScreenshot>("TakeScreenshot").Method("DoIt", &TakeScreenshot::DoIt);
+    r.Register<TakeScreenshot>("TakeScreenshot")
+        .Field("flash", &TakeScreenshot::flash)
+        .Field("toast", &TakeScreenshot::toast)
+        .Field("shutter", &TakeScreenshot::shutter)
+        .Method("DoIt", &TakeScreenshot::DoIt);
 }
 
 }  // namespace

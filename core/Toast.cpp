@@ -5,10 +5,15 @@
 
 namespace kb {
 
+void Replay(Node* node) {
+    if (!node) return;
+    node->SetActive(false);
+    node->SetActive(true);
+}
+
 void Toast::Show(const std::string& message) {
     SetLabel(messageText, message);
-    node().SetActive(false);
-    node().SetActive(true);
+    Replay(&node());
 }
 
 }  // namespace kb

@@ -6,7 +6,11 @@
 
 namespace kb {
 
+class Node;
 class Text;
+
+// Shows a node whose animation plays each time it is shown, restarting it when it already shows.
+void Replay(Node* node);
 
 // A short message that pops up over the shop and fades by its own animation: hints and
 // confirmations that need no window.

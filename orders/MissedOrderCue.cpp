@@ -1,6 +1,7 @@
 #include "orders/MissedOrderCue.h"
 
 #include "core/GameManager.h"
+#include "core/Toast.h"
 #include "engine/Node.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Text.h"
@@ -18,10 +19,7 @@ void MissedOrderCue::Start() {
 }
 
 void MissedOrderCue::Play() {
-    if (cue) {
-        cue->SetActive(false);
-        cue->SetActive(true);
-    }
+    Replay(cue);
     if (sound) sound->Play();
 }
 

@@ -413,6 +413,22 @@ TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllow
         << "the Chinese menu is still to come";
 }
 
+TEST_F(GameSceneFixture, TheCameraButtonFlashesAndNamesTheSavedFile) {
+    Start("English");
+    w.Seconds(2);
+    EXPECT_FALSE(Shown("Canvas/Flash"));
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
+    EXPECT_TRUE(Shown("Canvas/Toast"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot0.png");
+    EXPECT_EQ(At("Managers/Audio/ShutterSource").GetComponent<AudioSource>()->lastPlayed(),
+              "Shutter");
+    w.Seconds(3);
+    EXPECT_FALSE(Shown("Canvas/Flash")) << "flash and message fade away";
+    EXPECT_FALSE(Shown("Canvas/Toast"));
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot1.png");
+}
+
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {
     test::TestWorld w;
     auto& queue = w.root().CreateChild("queue").AddComponent<EndGameNotificationsQueue>();

@@ -299,7 +299,8 @@ def side_menu():
             {"type": "Button", "onClick": [call("Canvas/SettingsWindow", "SetActive", arg=True),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
         node("Screenshot", {"pos": [0, 100], "size": [88, 88]}, [
-            image("IconScreenshot"), {"type": "TakeScreenshot"},
+            image("IconScreenshot"), {"type": "TakeScreenshot", "flash": "Canvas/Flash", "toast": "Canvas/Toast",
+                                      "shutter": "Managers/Audio/ShutterSource"},
             {"type": "Button", "onClick": [call("Canvas/SideMenu/Screenshot", "DoIt", "TakeScreenshot"),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
     ])
