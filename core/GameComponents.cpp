@@ -5,6 +5,7 @@
 #include "core/DaySummaryUI.h"
 #include "core/DayTakingsUI.h"
 #include "core/DayTimeTrigger.h"
+#include "core/DifficultyDescriptionUI.h"
 #include "core/DisableInteractionGameState.h"
 #include "core/EndGameNotificationsDisableCheck.h"
 #include "core/EndGameNotificationsQueue.h"
@@ -138,6 +139,8 @@ void RegisterDayPresentation(ComponentRegistry& r) {
         .Field("takingsText", &DayTakingsUI::takingsText)
         .Field("popScale", &DayTakingsUI::popScale)
         .Field("popSeconds", &DayTakingsUI::popSeconds);
+    r.Register<DifficultyDescriptionUI>("DifficultyDescriptionUI")
+        .Field("descriptionText", &DifficultyDescriptionUI::descriptionText);
     r.Register<Toast>("Toast").Field("messageText", &Toast::messageText);
     r.Register<MissedOrderCue>("MissedOrderCue")
         .Field("cue", &MissedOrderCue::cue)

@@ -153,6 +153,24 @@ TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {
     EXPECT_FALSE(Shown("Canvas/StartDayWindow")) << "a tap on the sign during the day does nothing";
 }
 
+TEST_F(GameSceneFixture, TheHandPointingAtTheSignOpensTheDayAndDifficultiesSayWhatTheyChange) {
+    Start("English");
+    w.Seconds(1);
+    ASSERT_TRUE(Shown("Canvas/SignHolder/Sign/ClickIndicator"));
+    ASSERT_TRUE(Tap("Canvas/SignHolder/Sign/ClickIndicator"));
+    ASSERT_TRUE(Shown("Canvas/StartDayWindow"));
+    const std::string info = "Canvas/StartDayWindow/Panel/DifficultyInfo";
+    struct Case {
+        const char* button;
+        const char* says;
+    };
+    for (auto [button, says] :
+         {Case{"Hard", "Coins ×1.7."}, Case{"Easy", "Coins ×0.8."}, Case{"Normal", "Coins ×1."}}) {
+        ASSERT_TRUE(Tap(std::string("Canvas/StartDayWindow/Panel/Difficulty/") + button));
+        EXPECT_TRUE(Label(info).ends_with(says)) << button << ": " << Label(info);
+    }
+}
+
 TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     Start("English");
     const std::string ramen = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Ramen";

@@ -173,9 +173,10 @@ def sign():
              [image("SignClosed"), {"type": "Button"}],
              [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [170, 44]}, [sliced("PanelCream", 20)],
                    [label("Label", "Closed", 26, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
-                          minSize=14)])]),
-        node("ClickIndicator", {"anchor": "top", "pos": [-80, 150], "size": [90, 90], "rotation": 25},
-             [image("PointingHand", raycastTarget=False)], active=False),
+                          minSize=14)]),
+              # Part of the sign, so that tapping the hand that points at it opens the day too.
+              node("ClickIndicator", {"anchor": "top", "pos": [-80, 110], "size": [90, 90], "rotation": 25},
+                   [image("PointingHand")], active=False)]),
     ])
 
 
@@ -236,8 +237,9 @@ def item_button(menu, part, i, record, count):
             node("Padlock", {"anchor": "topRight", "pos": [-22, 24], "size": [44, 44]},
                  [image("LockOverlay", raycastTarget=False)]),
             node("Tag", {"anchor": "bottom", "pos": [0, -18], "size": [110, 44]}, [image("PriceTag", raycastTarget=False)]),
-            node("Price", {"anchor": "bottom", "pos": [8, -18], "size": [90, 40]},
-                 [text(str(record["buyPrice"]), 26, raycastTarget=False, wrap=False, bestFit=True, minSize=14)]),
+            # Within the tag's body, right of its hole, so that "Rate us!" and "Lv: 18" fit.
+            node("Price", {"anchor": "bottom", "pos": [10, -18], "size": [78, 36]},
+                 [text(str(record["buyPrice"]), 26, raycastTarget=False, wrap=False, bestFit=True, minSize=12)]),
         ]),
     ])
 
@@ -394,11 +396,14 @@ def difficulty_row():
 
 
 def start_day_window():
-    return window("StartDayWindow", [600, 560], [
+    return window("StartDayWindow", [600, 680], [
         label("Title", "Open the shop?", 44, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
         label("Description", "Customers are waiting for their bentos!", 30,
               {"anchor": "top", "pos": [0, 190], "size": [520, 140]}),
         difficulty_row(),
+        node("DifficultyInfo", {"pos": [0, 150], "size": [520, 70]},
+             [text("", 24, color="#7a5a7c"),
+              {"type": "DifficultyDescriptionUI", "descriptionText": "Canvas/StartDayWindow/Panel/DifficultyInfo"}]),
         button("Go", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Let's go!", [
             call("Managers", "SetNextGameState", "GameManager"), close_window("StartDayWindow"),
             call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
@@ -781,7 +786,7 @@ def canvas():
         "endDayClosedSign": "Canvas/EndDayScreen/Panel/ClosedSign/Caption/Label",
         "openCloseSignText": "Canvas/SignHolder/Sign/Caption/Label"}, {
         "type": "OpenCloseSign", "sign": "Canvas/SignHolder/Sign", "startDayWindow": "Canvas/StartDayWindow",
-        "clickIndicator": "Canvas/SignHolder/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
+        "clickIndicator": "Canvas/SignHolder/Sign/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
         "visiblePosition": -40, "hiddenPosition": 330}, {
         "type": "PlayerHandlerUI", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
         "xpSlider": "Canvas/TopBar/Level/Xp", "levelUpWindow": "Canvas/LevelUpWindow",
