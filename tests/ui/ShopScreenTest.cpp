@@ -12,6 +12,7 @@
 #include "core/GameComponents.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
@@ -445,6 +446,91 @@ TEST_F(GameSceneFixture, TheCameraButtonFlashesAndNamesTheSavedFile) {
     EXPECT_FALSE(Shown("Canvas/Toast"));
     ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
     EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot1.png");
+}
+
+// The shipped gallery with the administrator on duty's pictures all locked, or all but its
+// first, and the day's draws counted.
+struct GalleryFixture : GameSceneFixture {
+    GalleryHandler* gallery = nullptr;
+    Administrator* admin = nullptr;
+    int unlocks = 0;
+    std::vector<std::string> selected;
+    Subscription a, b;
+
+    void SetUp() override {
+        Start("English");
+        gallery = At("Managers/Gallery").GetComponent<GalleryHandler>();
+        admin = gm->administratorHandler->currentAdministrator;
+        a = gallery->onPictureUnlocked.Subscribe(
+            [this](Component*, const GalleryHandler::PictureUnlocked&) { ++unlocks; });
+        b = gallery->onPictureSelected.Subscribe(
+            [this](Component*, const GalleryHandler::SelectPicture& e) {
+                selected.push_back(e.picture);
+            });
+    }
+    GalleryPictureSOBuilder& Set() {
+        for (auto& set : gallery->pictures)
+            if (set->administrator->administratorName == admin->administratorSO->administratorName)
+                return *set;
+        throw std::logic_error("no set for the administrator on duty");
+    }
+    void LockAll(bool keepFirst) {
+        for (auto& p : Set().pictures) p.isUnlocked = false;
+        Set().pictures[0].isUnlocked = keepFirst;
+        unlocks = 0;
+        selected.clear();
+    }
+    // A generator whose first draw of Next(0, 101) is r.
+    static Random FirstDrawOf(int r) {
+        for (std::uint64_t seed = 1;; ++seed)
+            if (Random(seed).Next(0, 101) == r) return Random(seed);
+    }
+};
+
+TEST_F(GalleryFixture, ADayUnlocksWhenItsDrawIsWithinTheChance) {
+    struct Case {
+        float chance;
+        int draw;
+        bool unlocks;
+    };
+    for (auto [chance, draw, unlocked] :
+         {Case{20, 0, true}, Case{20, 20, true}, Case{20, 21, false}, Case{20, 100, false},
+          Case{100, 100, true}, Case{-1, 0, false}}) {
+        LockAll(true);
+        gallery->chanceToUnlockPicture = chance;
+        gallery->random = FirstDrawOf(draw);
+        gallery->SetPicture(admin);
+        EXPECT_EQ(unlocks, unlocked ? 1 : 0) << "chance " << chance << ", draw " << draw;
+        ASSERT_EQ(selected.size(), 1u) << "one memory a day";
+        if (!unlocked) {
+            EXPECT_EQ(selected[0], Set().pictures[0].picture) << "the one seen is seen again";
+        }
+    }
+}
+
+TEST_F(GalleryFixture, AFirstDayWithEveryPictureLockedStillUnlocksOneAndShowsItTwice) {
+    LockAll(false);
+    gallery->chanceToUnlockPicture = -1;
+    gallery->random = FirstDrawOf(50);
+    gallery->SetPicture(admin);
+    EXPECT_EQ(unlocks, 1);
+    ASSERT_EQ(selected.size(), 2u) << "the memory event comes twice";
+    EXPECT_EQ(selected[0], selected[1]);
+    EXPECT_TRUE(gallery->GetPicture(selected[0]).isUnlocked);
+}
+
+TEST_F(GalleryFixture, ALockedTileOpensNothingAndAnUnlockedOneEnlarges) {
+    LockAll(true);
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    const std::string tiles = "Canvas/GalleryWindow/Panel/Memories/View/Content/";
+    std::string set = admin->administratorSO->administratorName;
+    At(tiles + set + "2").GetComponent<Button>()->onClick.Invoke();
+    w.Frames(1);
+    EXPECT_FALSE(Shown("Canvas/ZoomWindow")) << "a locked tile opens nothing";
+    ASSERT_TRUE(Tap(tiles + set + "1"));
+    EXPECT_TRUE(Shown("Canvas/ZoomWindow"));
+    EXPECT_EQ(At("Canvas/ZoomWindow/Panel/Picture").GetComponent<Image>()->sprite,
+              Set().pictures[0].picture);
 }
 
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {
