@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "support/TestWorld.h"
 
@@ -98,6 +99,26 @@ TEST_F(DriverFixture, CoveredControlsCannotBeTapped) {
     EXPECT_EQ(Run("tap Canvas/Button\n"), 0) << err.str();
 }
 
+TEST_F(DriverFixture, TheWheelScrollsTheListUnderIt) {
+    Node& list = w.root().CreateChild("List");
+    list.rect().sizeDelta = {300, 200};
+    list.AddComponent<Image>();
+    auto& view = list.AddComponent<ScrollView>();
+    Node& content = list.CreateChild("Content");
+    content.rect().sizeDelta = {300, 500};
+    content.rect().anchorMin = content.rect().anchorMax = content.rect().pivot = {0.5f, 0};
+    view.content = &content;
+    list.CreateChild("Hidden").SetActive(false);
+    EXPECT_EQ(Run("wheel List 2\n"), 0) << err.str();
+    EXPECT_FLOAT_EQ(content.rect().anchoredPosition.y, -2 * kWheelStep) << "down the list";
+    EXPECT_EQ(Run("wheel List -9\n"), 0) << err.str();
+    EXPECT_FLOAT_EQ(content.rect().anchoredPosition.y, 0) << "no further than its start";
+    EXPECT_EQ(Run("wheel List/Hidden 1\nwheel List x\n"), 1);
+    for (const char* expected : {"line 1: wheel List/Hidden 1: cannot turn the wheel: it is hidden",
+                                 "line 2: wheel List x: expected a number of notches"})
+        EXPECT_NE(err.str().find(expected), std::string::npos) << err.str();
+}
+
 TEST_F(DriverFixture, NodesPrintsTheTree) {
     EXPECT_EQ(Run("nodes\nnodes Canvas/Button\n"), 0);
     EXPECT_NE(out.str().find("scene Test\n  Canvas\n    Button [Image, (unregistered), Button]\n   "
@@ -127,14 +148,15 @@ TEST(Options, ParsesAndRefuses) {
         std::vector<const char*> args;
         const char* message;
     };
-    for (const auto& c : std::vector<Case>{{{"--headless"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
-                                           {{"--seed", "x"}, "--seed needs a whole number"},
-                                           {{"--fps", "0"}, "--fps needs a number"},
-                                           {{"--script", "a"}, "only with --headless"},
-                                           {{"--data-dir"}, "needs a value"},
-                                           {{"--frobnicate"}, "unknown option"}}) {
+    for (const auto& c :
+         std::vector<Case>{{{"--headless"}, "needs either --script"},
+                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
+                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
+                           {{"--seed", "x"}, "--seed needs a whole number"},
+                           {{"--fps", "0"}, "--fps needs a number"},
+                           {{"--script", "a"}, "only with --headless"},
+                           {{"--data-dir"}, "needs a value"},
+                           {{"--frobnicate"}, "unknown option"}}) {
         error.clear();
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

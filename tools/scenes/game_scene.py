@@ -651,6 +651,9 @@ def menu_row(menu, y):
         button("Choose", {"anchor": "right", "pos": [-110, 0], "size": [190, 76]}, "ButtonMint", "Activate", size=26,
                extra=[{"type": "ChangeFoodMenuButton", "foodMenu": menu}]),
     ]
+    caption = children[-1]["children"][0]
+    caption["rect"] = {"anchor": "stretch", "offsets": [12, 0, 12, 0]}
+    caption["components"][0].update(wrap=False, bestFit=True, minSize=14)
     if menu != "Japanese":
         children.append(label("Soon", "Coming soon!", 22, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 24], "size": [220, 36]},
                               alignment="MiddleLeft", color="#8a6a8c"))

@@ -1,7 +1,8 @@
 """Plays a first day in the real window under Xvfb as a new player would, clicking with xdotool,
-and keeps a screenshot of each step in docs/screenshots/.
+then looks at a purchase, the gallery and the settings, and keeps a screenshot of each step in
+docs/screenshots/. With a window size other than 720x1280 the pictures are named small-*.png.
 
-usage: xvfb-run -a -s "-screen 0 800x1400x24" python3 tools/screenshots/walkthrough.py BUILD/kotori-bento
+usage: xvfb-run -a -s "-screen 0 800x1400x24" python3 tools/screenshots/walkthrough.py BUILD/kotori-bento [720x1280]
 """
 import json
 import os
@@ -11,13 +12,18 @@ import tempfile
 import time
 
 GAME = sys.argv[1]
+SIZE = sys.argv[2] if len(sys.argv) > 2 else "720x1280"
+PREFIX = "" if SIZE == "720x1280" else "small-"
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "screenshots")
 PARTS = ("Carbs", "Protein", "Vegetables", "Drink")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 # Canvas positions of the controls.
-ENGLISH, LANGUAGE_OK = (360, 450), (360, 956)
-SIGN, GO, NICE, NEXT_PAGE = (555, 204), (360, 850), (360, 1020), (704, 1165)
+ENGLISH, LANGUAGE_OK = (360, 475), (360, 991)
+SIGN, GO, NICE, NEXT_PAGE = (555, 204), (360, 910), (360, 1164), (704, 1165)
+SENBEI, PURCHASE_CANCEL = (534, 1216), (500, 910)
+GALLERY, GALLERY_VIEW, MENUS_TAB, GALLERY_OK = (80, 460), (360, 702), (500, 260), (360, 1130)
+SETTINGS, MUTE, SETTINGS_OK = (80, 360), (360, 380), (360, 1010)
 
 
 def first_order(data):
@@ -50,6 +56,10 @@ def main():
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
                                 capture_output=True, text=True, check=True).stdout.split()[0]
         time.sleep(7)  # the loading scene, then the loading screen until the save is restored
+        # At the screen's corner, so that the whole window is on the screen and in the pictures.
+        subprocess.run(["xdotool", "windowmove", "--sync", window, "0", "0"], check=True)
+        subprocess.run(["xdotool", "windowsize", "--sync", window, *SIZE.split("x")], check=True)
+        time.sleep(1)
         geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
                                   text=True, check=True).stdout
         size = dict(line.split("=") for line in geometry.split())
@@ -59,11 +69,12 @@ def main():
         left, top = (width - 720 * scale) / 2, (height - 1280 * scale) / 2
 
         def shot(name):
-            subprocess.run(["import", "-window", window, os.path.join(OUT, name)], check=True)
+            subprocess.run(["import", "-window", window, os.path.join(OUT, PREFIX + name)], check=True)
 
-        def click(point, pause=0.5):
+        def click(point, pause=0.5, button="1", times=1):
             x, y = round(left + point[0] * scale), round(top + point[1] * scale)
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "--repeat", str(times),
+                            "--delay", "80", button], check=True)
             time.sleep(pause)
 
         shot("01-language.png")
@@ -89,6 +100,23 @@ def main():
         shot("06-end-of-day.png")
         click(NICE, 2.5)
         shot("07-closed-again.png")
+        while page != 0:
+            click(NEXT_PAGE, 0.4)
+            page = (page + 1) % len(PARTS)
+        click(SENBEI, 1)
+        shot("08-purchase.png")
+        click(PURCHASE_CANCEL, 1)
+        click(GALLERY, 1)
+        click(GALLERY_VIEW, 1, button="5", times=8)  # the wheel, down to the last row
+        shot("09-gallery-last-row.png")
+        click(MENUS_TAB, 1)
+        shot("10-gallery-menus.png")
+        click(GALLERY_OK, 1)
+        click(SETTINGS, 1)
+        click(MUTE, 0.5)
+        shot("11-settings-muted.png")
+        click(MUTE, 0.5)
+        click(SETTINGS_OK, 1)
         print("order clicked:", order)
     finally:
         game.terminate()
