@@ -1,5 +1,7 @@
 #include "i18n/TranslatedLabels.h"
 
+#include <utility>
+
 #include "engine/widgets/Text.h"
 #include "i18n/TranslationHandler.h"
 
@@ -29,6 +31,12 @@ Subscription OnTranslationUpdated(std::function<void()> refresh) {
     if (!translations) return {};
     return translations->onTranslationUpdated.Subscribe(
         [refresh = std::move(refresh)](Component*, const EmptyRecord&) { refresh(); });
+}
+
+Subscription FollowTranslations(std::function<void()> refresh) {
+    auto* translations = TranslationHandler::Instance;
+    if (translations && !translations->translationTexts.empty()) refresh();
+    return OnTranslationUpdated(std::move(refresh));
 }
 
 }  // namespace kb

@@ -28,4 +28,8 @@ std::string Translate(const std::string& key, std::initializer_list<std::string>
 // handler in the scene.
 [[nodiscard]] Subscription OnTranslationUpdated(std::function<void()> refresh);
 
+// As OnTranslationUpdated, and calls `refresh` at once when a language's texts are already in:
+// for views that start only when first shown, after the language was announced.
+[[nodiscard]] Subscription FollowTranslations(std::function<void()> refresh);
+
 }  // namespace kb

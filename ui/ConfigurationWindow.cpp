@@ -21,7 +21,8 @@ void ConfigurationWindow::Start() {
                                Stored{sfxVolumeSlider, PreferenceKeys::sfxVolume},
                                Stored{voicesVolumeSlider, PreferenceKeys::voicesVolume}})
         if (slider && prefs.HasKey(key)) slider->SetValue(prefs.GetFloat(key));
-    translated_ = OnTranslationUpdated([this] { UpdateTexts(); });
+    // The window starts when first shown, usually after the language was announced.
+    translated_ = FollowTranslations([this] { UpdateTexts(); });
 }
 
 void ConfigurationWindow::OnEnable() {

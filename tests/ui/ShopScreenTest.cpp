@@ -117,6 +117,19 @@ TEST_F(GameSceneFixture, TheLanguageWindowShowsItIsBusyAndMarksTheLanguageInUse)
     EXPECT_EQ(look("English"), look("Italian"));
 }
 
+TEST_F(GameSceneFixture, WindowsFirstOpenedAfterTheLanguageWasChosenSpeakIt) {
+    Start("Italian");
+    w.Seconds(2);
+    const auto& text = TranslationHandler::Instance->gameText;
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Settings"));
+    EXPECT_EQ(Label("Canvas/SettingsWindow/Panel/Title"), text.configurationWindowTitleText);
+    EXPECT_EQ(Label("Canvas/SettingsWindow/Panel/Language/Label"), text.cWChangeLanguageText);
+    ASSERT_TRUE(Tap("Canvas/SettingsWindow/Panel/Close"));
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Administrators"));
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Back/Label"), "Indietro");
+}
+
 TEST_F(GameSceneFixture, TheMuteButtonSaysWhatATapWillDoAndLooksTheState) {
     Start("English");
     w.Seconds(2);

@@ -556,6 +556,15 @@ def settings_window():
     return w
 
 
+def back_button(base):
+    b = button("Back", {"anchor": "bottom", "pos": [130, -60], "size": [230, 84]}, "ButtonSky", "Back",
+               [call("Canvas", "AdminDetailsWindowDisabled", "AdministratorHandlerUI"),
+                call(f"{base}/Details", "SetActive", arg=False)], size=30)
+    b["children"][0]["components"].append({"type": "LocalTranslation", "english": "Back", "portuguese": "Voltar",
+                                           "spanish": "Atrás", "italian": "Indietro"})
+    return b
+
+
 def admin_window():
     base = "Canvas/AdminWindow/Panel"
     roster = []
@@ -591,9 +600,7 @@ def admin_window():
         node("Outfits", {"anchor": "top", "pos": [0, 450], "size": [10, 10]}),
         outfit_template,
         button("Activate", {"anchor": "bottom", "pos": [-130, -60], "size": [230, 84]}, "ButtonMint", "Choose", size=30),
-        button("Back", {"anchor": "bottom", "pos": [130, -60], "size": [230, 84]}, "ButtonSky", "Back",
-               [call("Canvas", "AdminDetailsWindowDisabled", "AdministratorHandlerUI"),
-                call(f"{base}/Details", "SetActive", arg=False)], size=30),
+        back_button(base),
     ], active=False)
     title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Staff", 44)])
     return window("AdminWindow", [640, 640], [
