@@ -237,7 +237,8 @@ void RegisterProgression(ComponentRegistry& r) {
         .Field("tileSpacing", &PlayerHandlerUI::tileSpacing)
         .Field("tilesPerRow", &PlayerHandlerUI::tilesPerRow);
     r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton")
-        .Field("foodMenu", &ChangeFoodMenuButton::foodMenu);
+        .Field("foodMenu", &ChangeFoodMenuButton::foodMenu)
+        .Field("soonLabel", &ChangeFoodMenuButton::soonLabel);
 }
 
 void RegisterEffects(ComponentRegistry& r) {

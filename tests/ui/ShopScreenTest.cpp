@@ -424,12 +424,14 @@ TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllow
     EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuNowActive);
     EXPECT_FALSE(Tap(menus + "Japanese/Choose")) << "the current menu's button rests";
     EXPECT_EQ(Label(menus + "Korean/Choose/Label"), "Lv: 20");
+    EXPECT_TRUE(Shown(menus + "Korean/Soon"));
     EXPECT_FALSE(Tap(menus + "Korean/Choose")) << "below level 20";
 
     gm->playerHandler->level = 20;
     ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MemoriesTab"));
     ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
     EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuAtivate);
+    EXPECT_FALSE(Shown(menus + "Korean/Soon")) << "no longer to come";
     ASSERT_TRUE(Tap(menus + "Korean/Choose"));
     EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Korean);
     EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuNowActive);

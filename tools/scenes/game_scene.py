@@ -661,6 +661,8 @@ def menu_row(menu, y):
     caption = children[-1]["children"][0]
     caption["rect"] = {"anchor": "stretch", "offsets": [12, 0, 12, 0]}
     caption["components"][0].update(wrap=False, bestFit=True, minSize=14)
+    if menu == "Korean":  # "coming soon" until the player's level opens it
+        children[-1]["components"][-1]["soonLabel"] = f"{base}/{menu}/Soon"
     if menu != "Japanese":
         children.append(label("Soon", "Coming soon!", 22, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 24], "size": [220, 36]},
                               alignment="MiddleLeft", color="#8a6a8c"))
