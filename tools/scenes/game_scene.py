@@ -638,7 +638,7 @@ def memories_page():
                 node("Cover", {"anchor": "stretch"}, [sliced("PanelCream", 20, color=[0.2, 0.15, 0.25, 0.8], raycastTarget=False)]),
                 node("Lock", {"size": [40, 40]}, [image("LockOverlay", raycastTarget=False)]),
             ]))
-    # The last row ends 10 pixels above the content's end, which the scroll range reaches.
+    # The last row ends 12 pixels above the content's end, which the scroll range reaches.
     content = node("Content", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -(10 + len(ADMINISTRATORS) * 92)]},
                    children=tiles)
     view = node("View", {"anchor": "top", "pos": [0, 612], "size": [600, 736]},
