@@ -47,6 +47,7 @@ void RegisterAdministratorComponents(ComponentRegistry& r) {
         .Field("rewardText", &AdministratorHandlerUI::rewardText)
         .Field("adminPicture", &AdministratorHandlerUI::adminPicture)
         .Field("unlockedItem", &AdministratorHandlerUI::unlockedItem)
+        .Field("unlockedItemText", &AdministratorHandlerUI::unlockedItemText)
         .Field("activationButton", &AdministratorHandlerUI::activationButton)
         .Field("outfitsButtonsPlace", &AdministratorHandlerUI::outfitsButtonsPlace)
         .Field("selectOutfitButtonTemplate", &AdministratorHandlerUI::selectOutfitButtonTemplate)

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslatedLabels.h"
+#include "progression/ItemDisplayName.h"
 
 namespace kb {
 
@@ -89,6 +90,8 @@ void AdministratorHandlerUI::EnableAdminDetails(Administrator* administrator) {
     if (const auto* outfit = OutfitOf(administrator, selectedOutfitIndex))
         Show(adminPicture, outfit->adminFullImage);
     if (record.unlockableItem) Show(unlockedItem, record.unlockableItem->Icon());
+    shownAdministrator_ = administrator;
+    UpdateUnlockText();
     InstatiateOutfitButtons(administrator);
     if (adminGalleryDetails) adminGalleryDetails->SetActive(true);
     if (activationButton) {
@@ -152,6 +155,21 @@ void AdministratorHandlerUI::UpdateText() {
     SetLabels({{titleUnlockedAdminWindow, &GameText::congratulationsText},
                {descriptionUnlockedAdminWindow, &GameText::adminUnlockedDescriptionText},
                {closeUnlockedAdminWindow, &GameText::closeText}});
+    UpdateUnlockText();
+}
+
+// What buying the food that unlocks the shown administrator takes, or that it is done.
+void AdministratorHandlerUI::UpdateUnlockText() {
+    const Administrator* shown = shownAdministrator_;
+    if (!shown || !shown->administratorSO) return;
+    const ItemSOBuilder* item = shown->administratorSO->unlockableItem.get();
+    std::string text = item ? Translate("adminUnlockItemText",
+                                        {ItemDisplayName(*item), std::to_string(item->buyPrice),
+                                         std::to_string(item->levelToUnlock)})
+                            : std::string();
+    if (CheckIfIsUnlocked(shownAdministrator_))
+        text = Translate("adminAlreadyUnlockedText") + (text.empty() ? "" : "\n" + text);
+    SetLabel(unlockedItemText, text);
 }
 
 }  // namespace kb

@@ -29,6 +29,7 @@ public:
     Text* rewardText = nullptr;
     Image* adminPicture = nullptr;
     Image* unlockedItem = nullptr;
+    Text* unlockedItemText = nullptr;  // scene-set: that food's name, price and level
     Button* activationButton = nullptr;
     Node* outfitsButtonsPlace = nullptr;
     Node* selectOutfitButtonTemplate = nullptr;  // child 0: picture, child 1: lock cover
@@ -61,6 +62,9 @@ public:
     int CheckForOutfitIndexCurrentAdmin() const;
 
 private:
+    void UpdateUnlockText();
+
+    Administrator* shownAdministrator_ = nullptr;  // whose details are open
     Subscription changed_, unlocked_, stateChanged_, translated_;
 };
 

@@ -85,6 +85,8 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         Frames(static_cast<int>(std::lround(Number(words[1], "seconds") * fps_)));
     } else if (command == "tap") {
         Tap(words);
+    } else if (command == "wheel") {
+        Wheel(words);
     } else if (command == "press") {
         Press(words);
     } else if (command == "state") {
@@ -148,6 +150,21 @@ void ScriptRunner::Tap(const std::vector<std::string>& words) {
     engine_.input().QueuePointer({PointerEvent::Type::Down, 0, centre});
     Frames(1);
     engine_.input().QueuePointer({PointerEvent::Type::Up, 0, centre});
+    Frames(1);
+}
+
+void ScriptRunner::Wheel(const std::vector<std::string>& words) {
+    ExpectArgs(words, 2, 2, "wheel PATH NOTCHES");
+    Node& node = NodeAt(words[1]);
+    if (!node.activeInHierarchy()) throw LineError("cannot turn the wheel: it is hidden");
+    int notches = 0;
+    const std::string& n = words[2];
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), notches);
+    if (ec != std::errc() || end != n.data() + n.size())
+        throw LineError("expected a number of notches, not \"" + n + "\"");
+    // Positive notches turn the wheel towards the player: down the list.
+    engine_.input().QueuePointer(
+        {PointerEvent::Type::Scroll, 0, node.WorldCenter(), {0, -kWheelStep * notches}});
     Frames(1);
 }
 

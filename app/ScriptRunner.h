@@ -32,6 +32,7 @@ private:
     bool Execute(const std::vector<std::string>& words);
     void Tap(const std::vector<std::string>& words);
     void Press(const std::vector<std::string>& words);
+    void Wheel(const std::vector<std::string>& words);
     void Nodes(const std::vector<std::string>& words);
     void Shot(const std::vector<std::string>& words);
     void Capture(const std::vector<std::string>& words);

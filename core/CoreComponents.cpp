@@ -1,6 +1,8 @@
 #include "core/CoreComponents.h"
 
+#include "core/DayTakingsUI.h"
 #include "core/DayTimeTrigger.h"
+#include "core/DifficultyDescriptionUI.h"
 #include "core/DisableInteractionGameState.h"
 #include "core/EndGameNotificationsDisableCheck.h"
 #include "core/EndGameNotificationsQueue.h"
@@ -65,6 +67,13 @@ void RegisterCoreComponents(ComponentRegistry& r) {
     r.Register<EndGameNotificationsQueue>("EndGameNotificationsQueue")
         .Method("PopNotification", &EndGameNotificationsQueue::PopNotification);
     r.Register<EndGameNotificationsDisableCheck>("EndGameNotificationsDisableCheck");
+    r.Register<DayTakingsUI>("DayTakingsUI")
+        .Field("badge", &DayTakingsUI::badge)
+        .Field("takingsText", &DayTakingsUI::takingsText)
+        .Field("popScale", &DayTakingsUI::popScale)
+        .Field("popSeconds", &DayTakingsUI::popSeconds);
+    r.Register<DifficultyDescriptionUI>("DifficultyDescriptionUI")
+        .Field("descriptionText", &DifficultyDescriptionUI::descriptionText);
     r.Register<DayTimeTrigger>("DayTimeTrigger")
         .Field("fraction", &DayTimeTrigger::fraction)
         .Field("onReached", &DayTimeTrigger::onReached);

@@ -123,10 +123,13 @@ void GameManager::PayOut() {
         Log::Warning("The day cannot be paid out: the game manager has no player handler");
         return;
     }
-    const auto& difficulty = Difficulty();
-    float money = rewardMultiplier * static_cast<float>(dayMoney) * difficulty.rewardMultiplier;
-    float xp = difficulty.rewardMultiplier * static_cast<float>(dayXP);
-    onPayOut.Raise(this, {Truncate(money), Truncate(xp)});
+    onPayOut.Raise(this, DayPayout());
+}
+
+GameManager::Payout GameManager::DayPayout() const {
+    float difficulty = Difficulty().rewardMultiplier;
+    return {Truncate(rewardMultiplier * static_cast<float>(dayMoney) * difficulty),
+            Truncate(difficulty * static_cast<float>(dayXP))};
 }
 
 void GameManager::SetCurrentScene(GameScene scene) {

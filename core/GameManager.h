@@ -49,8 +49,8 @@ public:
     struct GameStateChanged {
         GameState state = GameState::STOPPED;
     };
-    // The end of a day: what the wallet receives.
-    struct PayOutEarned {
+    // What a day's end adds to the wallet.
+    struct Payout {
         std::int32_t money = 0;
         std::int32_t xp = 0;
     };
@@ -100,7 +100,7 @@ public:
     // here (the order is requested at BEGGINING, the boost begins and ends, the price is taken in
     // at DELIVERING), so that the day cycle needs to know none of them.
     Event<GameStateChanged> onGameStateReached;
-    Event<PayOutEarned> onPayOut;
+    Event<Payout> onPayOut;
     Event<GameScene> onGameSceneChanged;
 
     ~GameManager() override { UnregisterInstance(this); }
@@ -128,6 +128,10 @@ public:
     // The pause before DELIVERING follows the delivery cue's length.
     void SetDeliveryCueLength(float seconds);
     void AddDayTimer(float value);
+
+    // The day's takings and experience as the end of the day pays them: scaled by the reward
+    // multiplier (money only) and the difficulty.
+    Payout DayPayout() const;
 
     // The difficulty in force (normal when the scene sets no difficulty component).
     const GameDifficulty::Difficulty& Difficulty() const;

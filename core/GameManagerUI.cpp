@@ -52,9 +52,23 @@ void GameManagerUI::SetMenuReachable(bool reachable) {
 
 void GameManagerUI::Update(float) {
     auto* gm = GameManager::Instance;
-    if (!gm || !dayPassingImage) return;
-    if (gm->currentState == State::STOPPED || gm->currentState == State::END) return;
+    if (!gm) return;
+    bool closed = gm->currentState == State::STOPPED || gm->currentState == State::END;
+    // The sign that comes down when the day runs out must not read as "stop serving" while the
+    // last customer still waits.
+    if (bool lastOrder = gm->endDay && !closed; lastOrder != lastOrder_) {
+        lastOrder_ = lastOrder;
+        UpdateSignCaption();
+    }
+    if (!dayPassingImage || closed) return;
     dayPassingImage->fillAmount = gm->dayLenght > 0 ? gm->gameTimer / gm->dayLenght : 0;
+}
+
+void GameManagerUI::UpdateSignCaption() {
+    if (lastOrder_)
+        SetLabel(openCloseSignText, Translate("lastOrderText"));
+    else
+        SetLabels({{openCloseSignText, &GameText::closedText}});
 }
 
 Button* GameManagerUI::GetEndDayButton() const {
@@ -91,8 +105,8 @@ void GameManagerUI::UpdateTexts() {
                {endDayTitleText, &GameText::endDayTitleText},
                {endDayDescriptionText, &GameText::endDayDescriptionText},
                {endDayButtonText, &GameText::niceText},
-               {endDayClosedSign, &GameText::closedText},
-               {openCloseSignText, &GameText::closedText}});
+               {endDayClosedSign, &GameText::closedText}});
+    UpdateSignCaption();
 }
 
 }  // namespace kb

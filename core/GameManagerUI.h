@@ -46,7 +46,9 @@ private:
     void SetMenuReachable(bool reachable);
     void ResetSky();
     void UpdateTexts();
+    void UpdateSignCaption();
 
+    bool lastOrder_ = false;  // the sign reads "last order" rather than "closed"
     Subscription stateChanged_, translated_;
 };
 

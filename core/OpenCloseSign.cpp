@@ -8,13 +8,15 @@ namespace kb {
 
 void OpenCloseSign::Start() {
     if (auto* gm = GameManager::Instance) {
-        stateChanged_ = gm->onGameStateChanged.Subscribe([this](Component*, const GameManager::GameStateChanged& e) {
-            e.state == GameManager::GameState::STOPPED ? ShowSign() : HideSign();
-        });
+        stateChanged_ = gm->onGameStateChanged.Subscribe(
+            [this](Component*, const GameManager::GameStateChanged& e) {
+                e.state == GameManager::GameState::STOPPED ? ShowSign() : HideSign();
+            });
         endDay_ = gm->onEndDay.Subscribe([this](Component*, const EmptyRecord&) { ShowSign(); });
     }
     if (sign)
-        if (auto* button = sign->GetComponent<Button>()) button->onClick.AddListener([this] { OnSignClicked(); });
+        if (auto* button = sign->GetComponent<Button>())
+            button->onClick.AddListener([this] { OnSignClicked(); });
     signState = true;
 }
 
@@ -28,7 +30,8 @@ void OpenCloseSign::Update(float) {
 
 void OpenCloseSign::OnSignClicked() {
     auto* gm = GameManager::Instance;
-    if (gm && gm->currentState == GameManager::GameState::STOPPED && startDayWindow) startDayWindow->SetActive(true);
+    if (gm && gm->currentState == GameManager::GameState::STOPPED && startDayWindow)
+        startDayWindow->SetActive(true);
 }
 
 TweenId OpenCloseSign::MoveTo(float height) {

@@ -16,10 +16,10 @@ public:
     Node* clickIndicator = nullptr;
     bool signState = true;
     bool canClick = false;
-    float rotateSpeed = 0.5f;        // seconds
-    float moveSpeed = 0.7f;          // seconds
-    float visiblePosition = 40;      // local height of the shown sign
-    float hiddenPosition = -175;     // local height of the put-away sign
+    float rotateSpeed = 0.5f;     // seconds
+    float moveSpeed = 0.7f;       // seconds
+    float visiblePosition = 40;   // local height of the shown sign
+    float hiddenPosition = -175;  // local height of the put-away sign
 
     void Start() override;
     void Update(float dt) override;

@@ -6,8 +6,10 @@
 #include "effects/HideObjectList.h"
 #include "effects/ImageRaycastAlphaLimit.h"
 #include "effects/PlayAudio.h"
+#include "effects/Toast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Text.h"
 
 namespace kb {
 
@@ -29,6 +31,7 @@ void RegisterEffectsComponents(ComponentRegistry& r) {
         .Method("DisableInstant", &DisableSelf::DisableInstant)
         .Method("DisableInstantObject", &DisableSelf::DisableInstantObject);
     r.Register<ImageRaycastAlphaLimit>("ImageRaycastAlphaLimit");
+    r.Register<Toast>("Toast").Field("messageText", &Toast::messageText);
     RegisterEnum<AnimatePattern::xDirection>({"Left", "Right"});
     RegisterEnum<AnimatePattern::yDirection>({"Up", "Down"});
     r.Register<AnimatePattern>("AnimatePattern")

@@ -40,11 +40,15 @@ enum class Key {
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
+// How far one notch of a mouse wheel scrolls a list, in canvas pixels.
+constexpr float kWheelStep = 60;
+
 struct PointerEvent {
-    enum class Type { Down, Up, Move };
+    enum class Type { Down, Up, Move, Scroll };
     Type type = Type::Down;
     int pointerId = 0;
-    Vec2 position;  // canvas pixels
+    Vec2 position;      // canvas pixels
+    Vec2 scroll{0, 0};  // Scroll: how far the wheel moves what is under the pointer, canvas pixels
 };
 
 struct InputActionContext {

@@ -19,6 +19,7 @@ public:
     virtual bool HandlesPress() const { return false; }
     virtual bool HandlesClick() const { return false; }
     virtual bool HandlesDrag() const { return false; }
+    virtual bool HandlesScroll() const { return false; }
     // Whether the control currently accepts input (interactable, not in a non-interactable group).
     virtual bool AcceptsInput() const { return true; }
 
@@ -28,6 +29,8 @@ public:
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
+    // A mouse wheel turned over the node; `delta` is the movement it asks for.
+    virtual void OnScroll(const PointerEventData&) {}
 };
 
 }  // namespace kb

@@ -36,6 +36,8 @@ bool Handles(PointerHandler& h, PointerRouter::Kind kind) {
             return h.HandlesClick();
         case PointerRouter::Kind::Drag:
             return h.HandlesDrag();
+        case PointerRouter::Kind::Scroll:
+            return h.HandlesScroll();
     }
     return false;
 }
@@ -76,6 +78,9 @@ void PointerRouter::Route(Scene& scene, const PointerEvent& e) {
             break;
         case PointerEvent::Type::Up:
             Up(scene, e);
+            break;
+        case PointerEvent::Type::Scroll:
+            Scroll(scene, e);
             break;
     }
 }
@@ -133,6 +138,14 @@ void PointerRouter::Up(Scene&, const PointerEvent& e) {
     Component* clickAtUp = nullptr;
     FindHandler(HitTest(*p.scene, e.position), Kind::Click, &clickAtUp);
     if (Alive(p.click) && clickAtUp == p.click) AsHandler(p.click)->OnPointerClick(p.data);
+}
+
+// The wheel goes to the nearest scrolling control under the pointer that accepts input.
+void PointerRouter::Scroll(Scene& scene, const PointerEvent& e) {
+    Component* owner = nullptr;
+    PointerHandler* h = FindHandler(HitTest(scene, e.position), Kind::Scroll, &owner);
+    if (h && Alive(owner) && h->AcceptsInput())
+        h->OnScroll({e.pointerId, e.position, e.position, e.scroll});
 }
 
 }  // namespace kb

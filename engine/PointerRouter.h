@@ -24,7 +24,7 @@ public:
 
     // The topmost node whose graphic takes the pointer at p, or null.
     static Node* HitTest(Scene& scene, Vec2 p);
-    enum class Kind { Press, Click, Drag };
+    enum class Kind { Press, Click, Drag, Scroll };
     // The nearest handler of that kind from the node up through its ancestors.
     static PointerHandler* FindHandler(Node* node, Kind kind, Component** owner = nullptr);
 
@@ -41,6 +41,7 @@ private:
     void Down(Scene& scene, const PointerEvent& e);
     void Move(Scene& scene, const PointerEvent& e);
     void Up(Scene& scene, const PointerEvent& e);
+    static void Scroll(Scene& scene, const PointerEvent& e);
     static bool Alive(Component* c);
 
     std::map<int, Press> presses_;

@@ -19,7 +19,18 @@ void RegisterGalleryComponents(ComponentRegistry& r) {
         .Field("galleryZoomImage", &GalleryHandlerUI::galleryZoomImage)
         .Field("buttons", &GalleryHandlerUI::buttons)
         .Field("galleryTitleText", &GalleryHandlerUI::galleryTitleText)
-        .Field("galleryMemoriesText", &GalleryHandlerUI::galleryMemoriesText);
+        .Field("galleryEmployeText", &GalleryHandlerUI::galleryEmployeText)
+        .Field("galleryMemoriesText", &GalleryHandlerUI::galleryMemoriesText)
+        .Field("unlockByText", &GalleryHandlerUI::unlockByText)
+        .Field("activateText", &GalleryHandlerUI::activateText)
+        .Field("menusButtonText", &GalleryHandlerUI::menusButtonText)
+        .Field("menusDescText", &GalleryHandlerUI::menusDescText)
+        .Field("menusNowActiveText", &GalleryHandlerUI::menusNowActiveText)
+        .Field("menusKoreanSoonText", &GalleryHandlerUI::menusKoreanSoonText)
+        .Field("menusChineseSoonText", &GalleryHandlerUI::menusChineseSoonText)
+        .Field("menusJapaneseText", &GalleryHandlerUI::menusJapaneseText)
+        .Field("menusKoreanText", &GalleryHandlerUI::menusKoreanText)
+        .Field("menusChineseText", &GalleryHandlerUI::menusChineseText);
     r.Register<GalleryPictureButton>("GalleryPictureButton")
         .Field("isUnlocked", &GalleryPictureButton::isUnlocked);
 }

@@ -33,7 +33,15 @@ void GalleryHandlerUI::UpdateTexts() {
                {galleryEmployeText, &GameText::galleryEmployeText},
                {galleryMemoriesText, &GameText::galleryMemoriesText},
                {unlockByText, &GameText::unlockByText},
-               {activateText, &GameText::activateText}});
+               {activateText, &GameText::activateText},
+               {menusButtonText, &GameText::galleryFoodMenuText},
+               {menusDescText, &GameText::galleryFoodMenuDescriptionText},
+               {menusNowActiveText, &GameText::galleryFoodMenuNowActiveText},
+               {menusKoreanSoonText, &GameText::galleryFoodMenuComingSoonText},
+               {menusChineseSoonText, &GameText::galleryFoodMenuComingSoonText},
+               {menusJapaneseText, &GameText::galleryFoodMenuJapaneseText},
+               {menusKoreanText, &GameText::galleryFoodMenuKoreanText},
+               {menusChineseText, &GameText::galleryFoodMenuChineseText}});
 }
 
 }  // namespace kb

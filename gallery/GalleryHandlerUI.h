@@ -26,6 +26,15 @@ public:
     Text* galleryMemoriesText = nullptr;
     Text* unlockByText = nullptr;
     Text* activateText = nullptr;
+    // The food-menu panel of the gallery window.
+    Text* menusButtonText = nullptr;
+    Text* menusDescText = nullptr;
+    Text* menusNowActiveText = nullptr;
+    Text* menusKoreanSoonText = nullptr;
+    Text* menusChineseSoonText = nullptr;
+    Text* menusJapaneseText = nullptr;
+    Text* menusKoreanText = nullptr;
+    Text* menusChineseText = nullptr;
 
     void Start() override;
     void OpenImage(const std::string& sprite);

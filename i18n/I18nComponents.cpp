@@ -30,6 +30,9 @@ void RegisterI18nComponents(ComponentRegistry& r) {
         .Field("spanishButton", &SelectLanguageWindow::spanishButton)
         .Field("italianButton", &SelectLanguageWindow::italianButton)
         .Field("closeButtonText", &SelectLanguageWindow::closeButtonText)
+        .Field("busyIndicator", &SelectLanguageWindow::busyIndicator)
+        .Field("currentSprite", &SelectLanguageWindow::currentSprite)
+        .Field("otherSprite", &SelectLanguageWindow::otherSprite)
         .Method("SetLanguageByName", &SelectLanguageWindow::SetLanguageByName);
 }
 

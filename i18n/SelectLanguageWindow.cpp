@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslationHandler.h"
 #include "records/PreferenceKeys.h"
@@ -22,13 +23,7 @@ void SelectLanguageWindow::Start() {
         translationUpdated_ = handler->onTranslationUpdated.Subscribe(
             [this](Component*, const EmptyRecord&) { Instance_onTranslationUpdated(); });
 
-    const std::pair<Button*, Translations> buttons[] = {
-        {englishButton, Translations::English},
-        {portugueseButton, Translations::Portuguese},
-        {spanishButton, Translations::Spanish},
-        {italianButton, Translations::Italian},
-    };
-    for (auto [button, language] : buttons)
+    for (auto [button, language] : LanguageButtons())
         if (button) button->onClick.AddListener([this, language] { SetLanguage(language); });
 }
 
@@ -45,6 +40,19 @@ void SelectLanguageWindow::DisableButtonInteraction(bool enabled) {
     for (Button* button :
          {englishButton, portugueseButton, spanishButton, italianButton, CloseButton()})
         if (button) button->interactable = !enabled;
+    if (busyIndicator) busyIndicator->SetActive(enabled);
+}
+
+void SelectLanguageWindow::MarkCurrentLanguage() {
+    auto* handler = TranslationHandler::Instance;
+    bool chosen = handler && engine().prefs().HasKey(PreferenceKeys::currentLanguage);
+    for (auto [button, language] : LanguageButtons()) {
+        Image* look = button ? button->node().GetComponent<Image>() : nullptr;
+        if (!look) continue;
+        bool current = chosen && handler->currentTranslation == language;
+        const std::string& sprite = current ? currentSprite : otherSprite;
+        if (!sprite.empty()) look->sprite = sprite;
+    }
 }
 
 void SelectLanguageWindow::Instance_onTranslationUpdated() {
@@ -52,10 +60,18 @@ void SelectLanguageWindow::Instance_onTranslationUpdated() {
         if (auto* handler = TranslationHandler::Instance)
             closeButtonText->text = handler->gameText.closeText;
     DisableButtonInteraction(false);
+    MarkCurrentLanguage();
 }
 
 void SelectLanguageWindow::ReportState(Json& state) const {
     state["languageWindow"] = node().activeInHierarchy();
+}
+
+std::array<std::pair<Button*, Translations>, 4> SelectLanguageWindow::LanguageButtons() const {
+    return {{{englishButton, Translations::English},
+             {portugueseButton, Translations::Portuguese},
+             {spanishButton, Translations::Spanish},
+             {italianButton, Translations::Italian}}};
 }
 
 Button* SelectLanguageWindow::CloseButton() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -10,6 +12,7 @@
 namespace kb {
 
 class Button;
+class Node;
 class Text;
 enum class Translations : std::int32_t;
 
@@ -23,8 +26,12 @@ public:
     Button* spanishButton = nullptr;     // scene-set
     Button* italianButton = nullptr;     // scene-set
     Text* closeButtonText = nullptr;     // scene-set; its parent node holds the close button
+    Node* busyIndicator = nullptr;       // scene-set: shown while a chosen language loads
+    std::string currentSprite;           // scene-set: the look of the language in use
+    std::string otherSprite;             // scene-set: the look of the other languages
 
     void Start() override;
+    void OnEnable() override { MarkCurrentLanguage(); }
 
     // Applies the language; the buttons stay disabled until its texts are announced.
     void SetLanguage(Translations language);
@@ -38,6 +45,9 @@ public:
 
 private:
     Button* CloseButton() const;
+    std::array<std::pair<Button*, Translations>, 4> LanguageButtons() const;
+    // Gives the button of the language in use its own look; none before a language is stored.
+    void MarkCurrentLanguage();
 
     Subscription translationUpdated_;
 };

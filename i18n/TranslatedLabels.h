@@ -24,8 +24,16 @@ Text* ButtonCaption(const Button* button);
 // Sets each label from the current language's texts; labels the scene left empty are skipped.
 void SetLabels(std::initializer_list<LabelText> labels);
 
+// The current language's text of `key`, each "{0}", "{1}"... replaced by that argument; empty
+// without a translation handler or when the table lacks the key.
+std::string Translate(const std::string& key, std::initializer_list<std::string> args = {});
+
 // Calls `refresh` after every language update; an empty subscription without a translation
 // handler in the scene.
 [[nodiscard]] Subscription OnTranslationUpdated(std::function<void()> refresh);
+
+// As OnTranslationUpdated, and calls `refresh` at once when a language's texts are already in:
+// for views that start only when first shown, after the language was announced.
+[[nodiscard]] Subscription FollowTranslations(std::function<void()> refresh);
 
 }  // namespace kb

@@ -1,6 +1,7 @@
 #include "orders/ItemButton.h"
 
 #include "core/GameManager.h"
+#include "effects/Toast.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -9,6 +10,7 @@
 #include "orders/OrderHandler.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
+#include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
@@ -43,9 +45,13 @@ void ItemButton::Start() {
                 CheckLockedStatus();
             });
     }
-    if (gm->orderHandler)
+    if (gm->orderHandler) {
         orderSuccess_ = gm->orderHandler->onOrderSucessfull.Subscribe(
             [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
+        // A failed order has had its bento emptied: a late tap must not start the next one.
+        orderFailed_ = gm->orderHandler->onOrderFailed.Subscribe(
+            [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
+    }
     if (gm->playerHandler)
         levelUp_ = gm->playerHandler->onLevelUp.Subscribe(
             [this](Component*, const EmptyRecord&) { UpdateItem(); });
@@ -77,8 +83,15 @@ bool ItemButton::BelowLevel() const {
 void ItemButton::HandleClick() {
     if (!itemSOBuilder) return;
     if (isUnlocked) return HandleUnlockedItems();
-    if (BelowLevel()) return;
+    if (BelowLevel()) return ShowLevelHint();
     HandleLockedItems();
+}
+
+// A tap on a food the player's level does not open yet says which level opens it.
+void ItemButton::ShowLevelHint() {
+    if (toast)
+        toast->Show(
+            Translate("levelLockedHintText", {std::to_string(itemSOBuilder->levelToUnlock)}));
 }
 
 void ItemButton::HandleUnlockedItems() {
@@ -103,7 +116,8 @@ void ItemButton::HandleLockedItems() {
                 purchased_.Reset();
                 if (e.purchased) PurchaseItem();
             });
-        PurchaseScreen::Instance->AskPurchase(itemSOBuilder->buyPrice);
+        PurchaseScreen::Instance->AskPurchaseOf(
+            itemSOBuilder->buyPrice, ItemDisplayName(*itemSOBuilder), itemSOBuilder->itemSprite);
     }
     if (isADsLocked && WatchAdsScreen::Instance) {
         adRewarded_ = WatchAdsScreen::Instance->onAdRewarded.Subscribe(

@@ -10,6 +10,7 @@
 namespace kb {
 
 class Button;
+class Toast;
 
 // One food item's button: adds the item to the bento while an order is prepared, and while the
 // shop is closed starts the purchase or the rewarded video that unlocks a locked item. Child 1 is
@@ -25,6 +26,7 @@ public:
     bool isADsLocked = false;
     State currentState = State::STOPPED;  // scene-set
     Button* thisButton = nullptr;
+    Toast* toast = nullptr;  // scene-set: where the level a locked food needs is told
 
     // An unlocked item tapped in the relaxed window: the bento being made there takes it.
     struct ChosenInChill {
@@ -53,9 +55,10 @@ public:
 private:
     void Reread();
     bool BelowLevel() const;
+    void ShowLevelHint();
 
-    Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, levelUp_,
-        sceneChanged_, translated_, menuChanged_, purchased_, adRewarded_;
+    Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, orderFailed_,
+        levelUp_, sceneChanged_, translated_, menuChanged_, purchased_, adRewarded_;
 };
 
 }  // namespace kb

@@ -1,6 +1,8 @@
 #include "orders/OrdersComponents.h"
 
+#include "effects/Toast.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -10,7 +12,9 @@
 #include "orders/ComboHandler.h"
 #include "orders/CustomerHandler.h"
 #include "orders/CustomerHandlerUI.h"
+#include "orders/DaySummaryUI.h"
 #include "orders/ItemButton.h"
+#include "orders/MissedOrderCue.h"
 #include "orders/OrderHandler.h"
 #include "orders/OrderHandlerUI.h"
 #include "orders/OrderSlot.h"
@@ -18,10 +22,29 @@
 namespace kb {
 
 void RegisterOrdersComponents(ComponentRegistry& r) {
+    r.Register<DaySummaryUI>("DaySummaryUI")
+        .Field("servedText", &DaySummaryUI::servedText)
+        .Field("missedText", &DaySummaryUI::missedText)
+        .Field("takingsText", &DaySummaryUI::takingsText)
+        .Field("bonusText", &DaySummaryUI::bonusText)
+        .Field("xpText", &DaySummaryUI::xpText)
+        .Field("payoutText", &DaySummaryUI::payoutText)
+        .Field("servedCaption", &DaySummaryUI::servedCaption)
+        .Field("missedCaption", &DaySummaryUI::missedCaption)
+        .Field("takingsCaption", &DaySummaryUI::takingsCaption)
+        .Field("bonusCaption", &DaySummaryUI::bonusCaption)
+        .Field("xpCaption", &DaySummaryUI::xpCaption)
+        .Field("payoutCaption", &DaySummaryUI::payoutCaption)
+        .Field("countUpSeconds", &DaySummaryUI::countUpSeconds);
     RegisterEnum<ItemButton::State>({"STOPPED", "PREPARING", "DISABLED"});
     r.Register<ItemButton>("ItemButton")
         .Field("item", &ItemButton::item)
-        .Field("currentState", &ItemButton::currentState);
+        .Field("currentState", &ItemButton::currentState)
+        .Field("toast", &ItemButton::toast);
+    r.Register<MissedOrderCue>("MissedOrderCue")
+        .Field("cue", &MissedOrderCue::cue)
+        .Field("caption", &MissedOrderCue::caption)
+        .Field("sound", &MissedOrderCue::sound);
     r.Register<BentoHandler>("BentoHandler")
         .Field("carbsLimt", &BentoHandler::carbsLimt)
         .Field("proteinLimt", &BentoHandler::proteinLimt)

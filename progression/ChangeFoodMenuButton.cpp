@@ -77,6 +77,7 @@ void ChangeFoodMenuButton::SetButtonText(const std::string& text) {
     auto* gm = GameManager::Instance;
     std::int32_t needed = menus ? menus->GetFoodMenuLevel(foodMenu) : 0;
     std::int32_t level = gm && gm->playerHandler ? gm->playerHandler->level : 0;
+    if (soonLabel) soonLabel->SetActive(level < needed);
     if (level >= needed) {
         if (buttonText) buttonText->text = text;
         return;

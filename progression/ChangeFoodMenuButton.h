@@ -11,6 +11,7 @@ namespace kb {
 class Animator;
 class Button;
 class FoodMenuHandlerUI;
+class Node;
 class Text;
 
 // One button per menu in the food-menu panel: switches to its menu, shows whether it is the
@@ -23,6 +24,7 @@ public:
     Animator* animator = nullptr;
     FoodMenuHandlerUI* foodMenuHandlerUI = nullptr;
     std::string comingSoonText;  // the translated caption of a menu still to come
+    Node* soonLabel = nullptr;   // scene-set, may be absent: shown while the level is too low
 
     void Awake() override;
     void Start() override;

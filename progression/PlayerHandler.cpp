@@ -15,7 +15,7 @@ void PlayerHandler::Start() {
     SetMoney(0);
     auto* gm = GameManager::Instance;
     if (!gm) return;
-    payOut_ = gm->onPayOut.Subscribe([this, gm](Component*, const GameManager::PayOutEarned& e) {
+    payOut_ = gm->onPayOut.Subscribe([this, gm](Component*, const GameManager::Payout& e) {
         if (gm->playerHandler != this) return;
         SetMoney(GetMoney() + e.money);
         AddXP(e.xp);

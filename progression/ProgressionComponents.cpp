@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "progression/ChangeFoodMenuButton.h"
@@ -41,7 +42,10 @@ void RegisterProgressionComponents(ComponentRegistry& r) {
         .Field("notEnoughScreen", &PurchaseScreen::notEnoughScreen)
         .Field("purchaseNotEnoughMoneyTitleText", &PurchaseScreen::purchaseNotEnoughMoneyTitleText)
         .Field("purchaseNotEnoughMoneyText", &PurchaseScreen::purchaseNotEnoughMoneyText)
-        .Field("notEnoughMoneyCloseButtonText", &PurchaseScreen::notEnoughMoneyCloseButtonText);
+        .Field("notEnoughMoneyCloseButtonText", &PurchaseScreen::notEnoughMoneyCloseButtonText)
+        .Field("itemNameText", &PurchaseScreen::itemNameText)
+        .Field("itemPriceText", &PurchaseScreen::itemPriceText)
+        .Field("itemPicture", &PurchaseScreen::itemPicture);
     r.Register<PlayerHandlerUI>("PlayerHandlerUI")
         .Field("moneyText", &PlayerHandlerUI::moneyText)
         .Field("levelText", &PlayerHandlerUI::levelText)
@@ -53,7 +57,8 @@ void RegisterProgressionComponents(ComponentRegistry& r) {
         .Field("tileSpacing", &PlayerHandlerUI::tileSpacing)
         .Field("tilesPerRow", &PlayerHandlerUI::tilesPerRow);
     r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton")
-        .Field("foodMenu", &ChangeFoodMenuButton::foodMenu);
+        .Field("foodMenu", &ChangeFoodMenuButton::foodMenu)
+        .Field("soonLabel", &ChangeFoodMenuButton::soonLabel);
 }
 
 }  // namespace kb

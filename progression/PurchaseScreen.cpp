@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslatedLabels.h"
 #include "progression/PlayerHandler.h"
@@ -20,7 +21,26 @@ void PurchaseScreen::OnEnable() {
 
 void PurchaseScreen::AskPurchase(std::int32_t price) {
     itemPrice = price;
+    UpdatePriceText();
+    ShowItem({}, {});
     EnablePurchaseScreen(true);
+}
+
+void PurchaseScreen::AskPurchaseOf(std::int32_t price, const std::string& name,
+                                   const std::string& picture) {
+    AskPurchase(price);
+    ShowItem(name, picture);
+}
+
+void PurchaseScreen::ShowItem(const std::string& name, const std::string& picture) {
+    SetLabel(itemNameText, name);
+    if (!itemPicture) return;
+    itemPicture->sprite = picture;
+    itemPicture->node().SetActive(!picture.empty());
+}
+
+void PurchaseScreen::UpdatePriceText() {
+    SetLabel(itemPriceText, Translate("purchasePriceText", {std::to_string(itemPrice)}));
 }
 
 void PurchaseScreen::Purchase() {
@@ -55,6 +75,7 @@ void PurchaseScreen::UpdateText() {
                {purchaseNotEnoughMoneyTitleText, &GameText::sorryText},
                {purchaseNotEnoughMoneyText, &GameText::purchaseNotEnoughMoneyText},
                {notEnoughMoneyCloseButtonText, &GameText::closeText}});
+    UpdatePriceText();
 }
 
 void PurchaseScreen::ReportState(Json& state) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -10,12 +11,15 @@
 namespace kb {
 
 class Button;
+class Image;
 class Node;
 class Text;
 
 // The one confirmation dialog for everything bought with money. The asker subscribes to
 // onPurchased, asks, and leaves at the first answer.
-class PurchaseScreen : public Component, public SingleInstance<PurchaseScreen>, public StateReporter {
+class PurchaseScreen : public Component,
+                       public SingleInstance<PurchaseScreen>,
+                       public StateReporter {
 public:
     struct Purchased {
         bool purchased = false;  // the money was spent
@@ -30,6 +34,9 @@ public:
     Text* purchaseNotEnoughMoneyTitleText = nullptr;
     Text* purchaseNotEnoughMoneyText = nullptr;
     Text* notEnoughMoneyCloseButtonText = nullptr;
+    Text* itemNameText = nullptr;  // scene-set: what is being bought and for how much
+    Text* itemPriceText = nullptr;
+    Image* itemPicture = nullptr;
     std::int32_t itemPrice = 0;
     Event<Purchased> onPurchased;
 
@@ -39,6 +46,8 @@ public:
     void OnEnable() override;
 
     void AskPurchase(std::int32_t price);
+    // Asks as AskPurchase does, naming the thing bought and showing its picture.
+    void AskPurchaseOf(std::int32_t price, const std::string& name, const std::string& picture);
     void Purchase();
     void CancelPurchase();
     void EnablePurchaseScreen(bool value);
@@ -48,6 +57,9 @@ public:
     void ReportState(Json& state) const override;
 
 private:
+    void UpdatePriceText();
+    void ShowItem(const std::string& name, const std::string& picture);
+
     Subscription translated_;
 };
 

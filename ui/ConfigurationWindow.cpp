@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslatedLabels.h"
@@ -20,7 +21,8 @@ void ConfigurationWindow::Start() {
                                Stored{sfxVolumeSlider, PreferenceKeys::sfxVolume},
                                Stored{voicesVolumeSlider, PreferenceKeys::voicesVolume}})
         if (slider && prefs.HasKey(key)) slider->SetValue(prefs.GetFloat(key));
-    translated_ = OnTranslationUpdated([this] { UpdateTexts(); });
+    // The window starts when first shown, usually after the language was announced.
+    translated_ = FollowTranslations([this] { UpdateTexts(); });
 }
 
 void ConfigurationWindow::OnEnable() {
@@ -37,6 +39,16 @@ void ConfigurationWindow::ChangeSoundMuteState(bool mute) {
         if (source) source->mute = isGameMute;
     if (voiceSource) voiceSource->mute = isGameMute;
     if (MusicAudioSource::MusicSource) MusicAudioSource::MusicSource->mute = isGameMute;
+    ShowMuteState();
+}
+
+void ConfigurationWindow::ShowMuteState() {
+    if (isGameMute)
+        SetLabel(cWMuteAudioText, Translate("cWUnmuteAudioText"));
+    else
+        SetLabels({{cWMuteAudioText, &GameText::cWMuteAudioText}});
+    const std::string& look = isGameMute ? mutedSprite : soundOnSprite;
+    if (muteButtonImage && !look.empty()) muteButtonImage->sprite = look;
 }
 
 void ConfigurationWindow::UpdateSfxVolumes() {
@@ -61,11 +73,11 @@ void ConfigurationWindow::UpdateMusicVolume() {
 void ConfigurationWindow::UpdateTexts() {
     SetLabels({{configurationWindowTitleText, &GameText::configurationWindowTitleText},
                {cWChangeLanguageText, &GameText::cWChangeLanguageText},
-               {cWMuteAudioText, &GameText::cWMuteAudioText},
                {cWMusicVolumeText, &GameText::cWMusicVolumeText},
                {cWSFXVolumeText, &GameText::cWSFXVolumeText},
                {cWVoicesVolumeText, &GameText::cWVoicesVolumeText},
                {privacyPolicyText, &GameText::privacyPolicyText}});
+    ShowMuteState();
 }
 
 }  // namespace kb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -8,6 +9,7 @@
 namespace kb {
 
 class AudioSource;
+class Image;
 class Slider;
 class Text;
 
@@ -28,6 +30,9 @@ public:
     Text* cWSFXVolumeText = nullptr;
     Text* cWVoicesVolumeText = nullptr;
     Text* privacyPolicyText = nullptr;
+    Image* muteButtonImage = nullptr;  // scene-set: the mute button looks as the sound is
+    std::string soundOnSprite;
+    std::string mutedSprite;
 
     void Start() override;
     void OnEnable() override;
@@ -40,6 +45,8 @@ public:
 
 private:
     void UpdateTexts();
+    // The mute button's caption and look follow the state: it offers what a tap will do.
+    void ShowMuteState();
     Subscription translated_;
 };
 

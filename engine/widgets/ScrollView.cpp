@@ -26,12 +26,23 @@ void ScrollView::OnBeginDrag(const PointerEventData&) {
     velocity_ = {0, 0};
 }
 
+Vec2 ScrollView::MoveBy(Vec2 delta) {
+    Vec2 d{horizontal ? delta.x : 0, vertical ? delta.y : 0};
+    content->rect().anchoredPosition = Clamp(content->rect().anchoredPosition + d);
+    return d;
+}
+
 void ScrollView::OnDrag(const PointerEventData& e) {
     if (!content) return;
-    Vec2 d{horizontal ? e.delta.x : 0, vertical ? e.delta.y : 0};
-    content->rect().anchoredPosition = Clamp(content->rect().anchoredPosition + d);
+    Vec2 d = MoveBy(e.delta);
     float dt = clock().unscaledDeltaTime > 0 ? clock().unscaledDeltaTime : 1.0f / 60;
     velocity_ = d * (1.0f / dt);
+}
+
+void ScrollView::OnScroll(const PointerEventData& e) {
+    if (!content) return;
+    MoveBy(e.delta);
+    velocity_ = {0, 0};
 }
 
 void ScrollView::Update(float) {

@@ -21,6 +21,8 @@ public:
     void OnBeginDrag(const PointerEventData&) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData&) override { dragging_ = false; }
+    bool HandlesScroll() const override { return true; }
+    void OnScroll(const PointerEventData& e) override;
     void Update(float dt) override;
 
     // 0 = start (left/top), 1 = end.
@@ -29,6 +31,8 @@ public:
 
 private:
     Vec2 Clamp(Vec2 position) const;
+    // Moves the content along the scrolling axes, within its range; returns the move asked for.
+    Vec2 MoveBy(Vec2 delta);
     Vec2 ScrollRange() const;
 
     bool dragging_ = false;

@@ -53,6 +53,13 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     }
 }
 
+// The wheel's turn as content movement: turning it towards the player (down) brings the end of a
+// list into view, as dragging the list up does.
+Vec2 WheelMove(const SDL_MouseWheelEvent& wheel) {
+    float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    return {-wheel.preciseX * kWheelStep * flip, wheel.preciseY * kWheelStep * flip};
+}
+
 }  // namespace
 
 Window::Window() {
@@ -121,7 +128,13 @@ bool Window::Handle(const SDL_Event& event) {
                  0,
                  {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID || !input_) break;
+            input_->QueuePointer({Type::Scroll, 0, mouse_, WheelMove(event.wheel)});
+            break;
         case SDL_MOUSEMOTION:
+            // The wheel has no position of its own in canvas pixels: it acts where the mouse is.
+            mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
             if (!(event.motion.state & SDL_BUTTON_LMASK) ||
                 event.motion.which == SDL_TOUCH_MOUSEID || !input_)
                 break;

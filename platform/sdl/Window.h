@@ -63,6 +63,7 @@ private:
     TexturePtr captureTarget_;
     Input* input_ = nullptr;
     std::map<std::int64_t, int> fingers_;  // SDL finger id to pointer id
+    Vec2 mouse_;                           // the mouse's last position, canvas pixels
 };
 
 }  // namespace kb::sdl

@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "services/ScreenShotHandler.h"
 #include "support/TestWorld.h"
@@ -97,6 +98,26 @@ TEST_F(DriverFixture, CoveredControlsCannotBeTapped) {
     cover.AddComponent<CanvasGroup>().blocksRaycasts = false;
     err.str("");
     EXPECT_EQ(Run("tap Canvas/Button\n"), 0) << err.str();
+}
+
+TEST_F(DriverFixture, TheWheelScrollsTheListUnderIt) {
+    Node& list = w.root().CreateChild("List");
+    list.rect().sizeDelta = {300, 200};
+    list.AddComponent<Image>();
+    auto& view = list.AddComponent<ScrollView>();
+    Node& content = list.CreateChild("Content");
+    content.rect().sizeDelta = {300, 500};
+    content.rect().anchorMin = content.rect().anchorMax = content.rect().pivot = {0.5f, 0};
+    view.content = &content;
+    list.CreateChild("Hidden").SetActive(false);
+    EXPECT_EQ(Run("wheel List 2\n"), 0) << err.str();
+    EXPECT_FLOAT_EQ(content.rect().anchoredPosition.y, -2 * kWheelStep) << "down the list";
+    EXPECT_EQ(Run("wheel List -9\n"), 0) << err.str();
+    EXPECT_FLOAT_EQ(content.rect().anchoredPosition.y, 0) << "no further than its start";
+    EXPECT_EQ(Run("wheel List/Hidden 1\nwheel List x\n"), 1);
+    for (const char* expected : {"line 1: wheel List/Hidden 1: cannot turn the wheel: it is hidden",
+                                 "line 2: wheel List x: expected a number of notches"})
+        EXPECT_NE(err.str().find(expected), std::string::npos) << err.str();
 }
 
 TEST_F(DriverFixture, NodesPrintsTheTree) {

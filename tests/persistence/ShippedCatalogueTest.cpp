@@ -187,6 +187,7 @@ TEST_F(ShippedFixture, TranslationTablesHoldEveryKey) {
                 << language << " " << entry["keyName"];
             keys.insert(entry["keyName"].get<std::string>());
         }
+        // The 90 typed texts, and beside them the texts views read by name.
         for (const auto& key : GameText::Keys())
             EXPECT_TRUE(keys.contains(std::string(key.name))) << language << " " << key.name;
         if (englishKeys.empty()) englishKeys = keys;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/GameComponents.h"
@@ -47,6 +48,19 @@ struct GameSceneFixture : ::testing::Test {
         w.Tap(n.WorldCenter());
         w.Seconds(0.5);  // windows opened by the tap finish popping in
         return true;
+    }
+    // Runs frames while `busy` holds, for at most ten seconds; false when it still holds.
+    bool RunWhile(const std::function<bool()>& busy) {
+        for (int frame = 0; busy(); ++frame) {
+            if (frame > 600) return false;
+            w.Frames(1);
+        }
+        return true;
+    }
+    // Runs until the day cycle next enters PREPARING: the next order is ready to be filled.
+    bool RunUntilNextOrder() {
+        auto preparing = [this] { return gm->currentState == GameManager::GameState::PREPARING; };
+        return RunWhile(preparing) && RunWhile([&] { return !preparing(); });
     }
     void ChooseEnglish() {
         ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/English"));

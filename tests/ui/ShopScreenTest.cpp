@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorHandler.h"
+#include "administrators/AdministratorHandlerUI.h"
+#include "app/Inspect.h"
+#include "app/Tap.h"
 #include "core/EndGameNotificationsDisableCheck.h"
 #include "core/EndGameNotificationsQueue.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/SceneLoader.h"
+#include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -14,6 +23,7 @@
 #include "i18n/TranslationHandler.h"
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
+#include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 #include "records/ContentLoader.h"
@@ -41,6 +51,51 @@ TEST_F(GameSceneFixture, FirstStartAsksForALanguageAndLabelsFollowTwoSecondsLate
     EXPECT_FALSE(Shown("Canvas/LanguageWindow"));
 }
 
+TEST_F(GameSceneFixture, TheLanguageWindowShowsItIsBusyAndMarksTheLanguageInUse) {
+    Start();
+    auto look = [&](const char* language) {
+        return At(std::string("Canvas/LanguageWindow/Panel/") + language)
+            .GetComponent<Image>()
+            ->sprite;
+    };
+    EXPECT_EQ(look("English"), look("Italian")) << "nothing is marked before a choice";
+    EXPECT_FALSE(Shown("Canvas/LanguageWindow/Panel/Busy"));
+    ASSERT_TRUE(Tap("Canvas/LanguageWindow/Panel/Spanish"));
+    EXPECT_TRUE(Shown("Canvas/LanguageWindow/Panel/Busy")) << "while the texts load";
+    w.Seconds(1.6);
+    EXPECT_FALSE(Shown("Canvas/LanguageWindow/Panel/Busy"));
+    EXPECT_NE(look("Spanish"), look("English"));
+    EXPECT_EQ(look("English"), look("Italian"));
+}
+
+TEST_F(GameSceneFixture, WindowsFirstOpenedAfterTheLanguageWasChosenSpeakIt) {
+    Start("Italian");
+    w.Seconds(2);
+    const auto& text = TranslationHandler::Instance->gameText;
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Settings"));
+    EXPECT_EQ(Label("Canvas/SettingsWindow/Panel/Title"), text.configurationWindowTitleText);
+    EXPECT_EQ(Label("Canvas/SettingsWindow/Panel/Language/Label"), text.cWChangeLanguageText);
+    ASSERT_TRUE(Tap("Canvas/SettingsWindow/Panel/Close"));
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Administrators"));
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Back/Label"), "Indietro");
+}
+
+TEST_F(GameSceneFixture, TheMuteButtonSaysWhatATapWillDoAndLooksTheState) {
+    Start("English");
+    w.Seconds(2);
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Settings"));
+    const std::string mute = "Canvas/SettingsWindow/Panel/Mute";
+    std::string soundOn = At(mute).GetComponent<Image>()->sprite;
+    EXPECT_EQ(Label(mute + "/Label"), "Mute sound");
+    ASSERT_TRUE(Tap(mute));
+    EXPECT_EQ(Label(mute + "/Label"), "Unmute sound");
+    EXPECT_NE(At(mute).GetComponent<Image>()->sprite, soundOn);
+    ASSERT_TRUE(Tap(mute));
+    EXPECT_EQ(Label(mute + "/Label"), "Mute sound");
+    EXPECT_EQ(At(mute).GetComponent<Image>()->sprite, soundOn);
+}
+
 TEST_F(GameSceneFixture, AStoredLanguageIsAppliedAtStartWithoutTheWindow) {
     Start("Spanish");
     w.Seconds(1);
@@ -63,6 +118,24 @@ TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {
     EXPECT_FALSE(Shown("Canvas/StartDayWindow")) << "a tap on the sign during the day does nothing";
 }
 
+TEST_F(GameSceneFixture, TheHandPointingAtTheSignOpensTheDayAndDifficultiesSayWhatTheyChange) {
+    Start("English");
+    w.Seconds(1);
+    ASSERT_TRUE(Shown("Canvas/SignHolder/Sign/ClickIndicator"));
+    ASSERT_TRUE(Tap("Canvas/SignHolder/Sign/ClickIndicator"));
+    ASSERT_TRUE(Shown("Canvas/StartDayWindow"));
+    const std::string info = "Canvas/StartDayWindow/Panel/DifficultyInfo";
+    struct Case {
+        const char* button;
+        const char* says;
+    };
+    for (auto [button, says] :
+         {Case{"Hard", "Coins ×1.7."}, Case{"Easy", "Coins ×0.8."}, Case{"Normal", "Coins ×1."}}) {
+        ASSERT_TRUE(Tap(std::string("Canvas/StartDayWindow/Panel/Difficulty/") + button));
+        EXPECT_TRUE(Label(info).ends_with(says)) << button << ": " << Label(info);
+    }
+}
+
 TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     Start("English");
     const std::string ramen = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Ramen";
@@ -70,7 +143,9 @@ TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     EXPECT_FALSE(Tap(gohan)) << "unlocked items wait for an order";
     EXPECT_EQ(Label(ramen + "/Lock/Price"), "Lv: 6");
     EXPECT_TRUE(Tap(ramen));
-    EXPECT_FALSE(Shown("Canvas/PurchaseWindow")) << "below its level a tap does nothing";
+    EXPECT_FALSE(Shown("Canvas/PurchaseWindow")) << "below its level a tap buys nothing";
+    EXPECT_TRUE(Shown("Canvas/Toast")) << "but says which level opens it";
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Opens at level 6");
 
     auto& player = *gm->playerHandler;
     player.SetXP(474 + 182);  // level 4 -> a level short
@@ -80,6 +155,8 @@ TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     EXPECT_EQ(Label(ramen + "/Lock/Price"), "350");
     ASSERT_TRUE(Tap(ramen));
     EXPECT_TRUE(Shown("Canvas/PurchaseWindow"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Name"), "Ramen");
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Price/Value"), "350 coins");
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
     EXPECT_TRUE(Shown("Canvas/PurchaseWindow/NotEnough"));
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/NotEnough/Panel/Close"));
@@ -118,6 +195,74 @@ TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
     EXPECT_EQ(place.child(0), first) << "only the tapped picture goes";
 }
 
+TEST_F(GameSceneFixture, AfterAFailedOrderNoTapReachesTheBentoUntilTheNextOrder) {
+    Start("English");
+    const std::string gohan = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan";
+    auto& orders = *gm->orderHandler;
+    gm->SetNextGameState();
+    struct Outcome {
+        const char* name;
+        bool timeOut;
+    };
+    for (auto [outcome, timeOut] :
+         {Outcome{"a time-out", true}, Outcome{"a wrong delivery", false}}) {
+        ASSERT_TRUE(RunUntilNextOrder());
+        EXPECT_TRUE(gm->bentoHandler->GetItemsInBento().empty()) << "each order starts empty";
+        if (timeOut)
+            orders.orderCurrentTimer = 0;
+        else
+            orders.DeliverOrder();
+        w.Frames(1);
+        ASSERT_TRUE(orders.resolved()) << outcome;
+        EXPECT_FALSE(Tap(gohan)) << "a tap just after " << outcome;
+        EXPECT_TRUE(gm->bentoHandler->GetItemsInBento().empty()) << outcome;
+    }
+}
+
+TEST_F(GameSceneFixture, TheEndOfDayScreenCountsTheDayAndTheTakingsShowWhileTheShopIsOpen) {
+    Start("English");
+    auto& orders = *gm->orderHandler;
+    const std::string figures = "Canvas/EndDayScreen/Panel/Summary/";
+    EXPECT_FALSE(Shown("Canvas/TopBar/Takings")) << "no takings while the shop is closed";
+    orders.ordersCompleted = 4;  // an earlier day's orders are not this day's
+    orders.ordersFailed = 3;
+    gm->SetNextGameState();
+    ASSERT_TRUE(RunUntilNextOrder());
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+0 today");
+    std::int32_t price = orders.GetOrderPrice();
+    for (const auto& item : orders.orderItems)
+        if (item) gm->bentoHandler->AddItemToPart(item);
+    ASSERT_TRUE(RunUntilNextOrder());
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+" + std::to_string(price) + " today");
+    const std::string sign = "Canvas/SignHolder/Sign/Caption/Label";
+    EXPECT_EQ(Label(sign), "Closed");
+    gm->SetTimer(0);  // the day runs out during this order, which then times out
+    w.Frames(2);
+    EXPECT_EQ(Label(sign), "Last order!") << "the sign that comes back does not send anyone away";
+    EXPECT_FALSE(Shown("Canvas/Cues/Missed"));
+    orders.orderCurrentTimer = 0;
+    w.Frames(2);
+    EXPECT_TRUE(Shown("Canvas/Cues/Missed")) << "a timed-out order is missed out loud";
+    EXPECT_EQ(At("Managers/Audio/MissedSource").GetComponent<AudioSource>()->lastPlayed(),
+              "Missed");
+    ASSERT_TRUE(RunWhile([&] { return gm->currentState != GameManager::GameState::END; }));
+    w.Frames(2);
+    EXPECT_EQ(Label(figures + "Served/Value"), "1");
+    EXPECT_EQ(Label(figures + "Missed/Value"), "1");
+    EXPECT_EQ(Label(figures + "Takings/Value"), std::to_string(price));
+    GameManager::Payout payout = gm->DayPayout();
+    EXPECT_EQ(Label(figures + "Bonus/Value"), "+" + std::to_string(payout.money - price));
+    EXPECT_EQ(Label(figures + "Xp/Value"), "+" + std::to_string(payout.xp));
+    EXPECT_LT(std::stoi(Label(figures + "Payout/Value")), payout.money) << "the payout counts up";
+    w.Seconds(1.5);
+    EXPECT_EQ(Label(figures + "Payout/Value"), std::to_string(payout.money));
+    EXPECT_EQ(Label(figures + "Payout/Caption"), "Payout");
+    ASSERT_TRUE(Tap("Canvas/EndDayScreen/Panel/Nice"));
+    w.Seconds(1);
+    EXPECT_FALSE(Shown("Canvas/TopBar/Takings"));
+    EXPECT_EQ(Label(sign), "Closed");
+}
+
 TEST_F(GameSceneFixture, LevelUpsWaitForTheEndOfDayWindowsAndListTheLevelsNewThings) {
     Start("English");
     w.Seconds(1);  // the save (none here) has been restored
@@ -149,6 +294,9 @@ TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrator
     ASSERT_TRUE(Tap("Canvas/SideMenu/Administrators"));
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
     EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Name"), "Oburo");
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Oburo/Name/Label"), "Oburo");
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/UnlockDetail"), "Ramen: 350 coins, level 6")
+        << "what unlocking takes, in words";
     EXPECT_FALSE(Tap("Canvas/AdminWindow/Panel/Details/Activate"))
         << "a locked administrator cannot be chosen";
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Back"));
@@ -158,6 +306,8 @@ TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrator
     w.Seconds(0.5);
     ASSERT_TRUE(Tap("Canvas/AdminUnlockedWindow/Panel/Close")) << "the unlock is congratulated";
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/UnlockDetail"),
+              "Already on your team!\nRamen: 350 coins, level 6");
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Activate"));
     EXPECT_EQ(gm->administratorHandler->currentAdministrator, oburo);
     EXPECT_EQ(At("Canvas/SideMenu/Administrators/Portrait/Picture").GetComponent<Image>()->sprite,
@@ -177,10 +327,176 @@ TEST_F(GameSceneFixture, EveryDayEndsWithAMemoryOfTheAdministratorOnDuty) {
         << "the first memory of a set is always unlocked";
     At("Canvas/EndDayScreen").SetActive(false);
     ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
-    std::string tile = "Canvas/GalleryWindow/Panel/View/Content/Amiru" +
+    std::string tile = "Canvas/GalleryWindow/Panel/Memories/View/Content/Amiru" +
                        memory.substr(std::string("AmiruMemory").size());
     EXPECT_FALSE(Shown(tile + "/Cover"));
-    EXPECT_TRUE(Shown("Canvas/GalleryWindow/Panel/View/Content/Tomaki1/Cover"));
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow/Panel/Memories/View/Content/Tomaki1/Cover"));
+}
+
+TEST_F(GameSceneFixture, TheMouseWheelBringsTheGallerysLastRowFullyIntoView) {
+    Start("English");
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    const std::string view = "Canvas/GalleryWindow/Panel/Memories/View";
+    auto within = [&](const std::string& tile) {
+        Rect v = At(view).WorldBounds(), t = At(view + "/Content/" + tile).WorldBounds();
+        return t.y >= v.y && t.y + t.h <= v.y + v.h;
+    };
+    EXPECT_TRUE(within("Tomaki1"));
+    EXPECT_FALSE(within("Esuka5")) << "the last row starts below the view";
+    auto wheel = [&](float move) {
+        w.engine().input().QueuePointer(
+            {PointerEvent::Type::Scroll, 0, At(view).WorldCenter(), {0, move}});
+        w.Frames(1);
+    };
+    wheel(-kWheelStep);
+    EXPECT_FALSE(within("Tomaki1")) << "one notch down moves the first row out";
+    wheel(-20 * kWheelStep);
+    EXPECT_TRUE(within("Esuka5")) << "the end of the list is reachable and not cut";
+    EXPECT_TRUE(within("Gideli1"));
+    wheel(20 * kWheelStep);
+    EXPECT_TRUE(within("Tomaki1")) << "and back up to the first row";
+}
+
+TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllows) {
+    Start("English");
+    w.Seconds(1);
+    int galleryOpened = 0;
+    auto* window = At("Canvas").GetComponent<AdministratorHandlerUI>();
+    auto s = window->onGalleryWindowEnabled.Subscribe(
+        [&](Component*, const EmptyRecord&) { ++galleryOpened; });
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    EXPECT_EQ(galleryOpened, 1) << "the window tutorials hear of the gallery";
+    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
+    EXPECT_FALSE(Shown("Canvas/GalleryWindow/Panel/Memories"));
+    const std::string menus = "Canvas/GalleryWindow/Panel/Menus/";
+    const auto& text = TranslationHandler::Instance->gameText;
+    EXPECT_EQ(Label(menus + "Korean/Name"), text.galleryFoodMenuKoreanText);
+    EXPECT_EQ(Label(menus + "Chinese/Soon"), text.galleryFoodMenuComingSoonText);
+    EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuNowActive);
+    EXPECT_FALSE(Tap(menus + "Japanese/Choose")) << "the current menu's button rests";
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), "Lv: 20");
+    EXPECT_TRUE(Shown(menus + "Korean/Soon"));
+    EXPECT_FALSE(Tap(menus + "Korean/Choose")) << "below level 20";
+
+    gm->playerHandler->level = 20;
+    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MemoriesTab"));
+    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuAtivate);
+    EXPECT_FALSE(Shown(menus + "Korean/Soon")) << "no longer to come";
+    ASSERT_TRUE(Tap(menus + "Korean/Choose"));
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Korean);
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuNowActive);
+    EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuAtivate);
+    EXPECT_TRUE(Shown("Canvas/ItemPanel/Korean/Carbs/Buttons/Kimbap"));
+    EXPECT_EQ(At("Canvas/ItemPanel/Japanese").GetComponent<CanvasGroup>()->alpha, 0);
+    ASSERT_TRUE(Tap(menus + "Japanese/Choose"));
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese);
+
+    gm->playerHandler->level = 80;
+    At(menus + "Chinese/Choose").GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese)
+        << "the Chinese menu is still to come";
+}
+
+TEST_F(GameSceneFixture, TheCameraButtonFlashesAndNamesTheSavedFile) {
+    Start("English");
+    w.Seconds(2);
+    EXPECT_FALSE(Shown("Canvas/Flash"));
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
+    EXPECT_TRUE(Shown("Canvas/Toast"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot0.png");
+    EXPECT_EQ(At("Managers/Audio/ShutterSource").GetComponent<AudioSource>()->lastPlayed(),
+              "Shutter");
+    w.Seconds(3);
+    EXPECT_FALSE(Shown("Canvas/Flash")) << "flash and message fade away";
+    EXPECT_FALSE(Shown("Canvas/Toast"));
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot1.png");
+}
+
+// The shipped gallery with the administrator on duty's pictures all locked, or all but its
+// first, and the day's draws counted.
+struct GalleryFixture : GameSceneFixture {
+    GalleryHandler* gallery = nullptr;
+    Administrator* admin = nullptr;
+    int unlocks = 0;
+    std::vector<std::string> selected;
+    Subscription a, b;
+
+    void SetUp() override {
+        Start("English");
+        gallery = At("Managers/Gallery").GetComponent<GalleryHandler>();
+        admin = gm->administratorHandler->currentAdministrator;
+        a = gallery->onPictureUnlocked.Subscribe(
+            [this](Component*, const GalleryHandler::PictureUnlocked&) { ++unlocks; });
+        b = gallery->onPictureSelected.Subscribe(
+            [this](Component*, const GalleryHandler::SelectPicture& e) {
+                selected.push_back(e.picture);
+            });
+    }
+    GalleryPictureSOBuilder& Set() {
+        for (auto& set : gallery->pictures)
+            if (set->administrator->administratorName == admin->administratorSO->administratorName)
+                return *set;
+        throw std::logic_error("no set for the administrator on duty");
+    }
+    void LockAll(bool keepFirst) {
+        for (auto& p : Set().pictures) p.isUnlocked = false;
+        Set().pictures[0].isUnlocked = keepFirst;
+        unlocks = 0;
+        selected.clear();
+    }
+    // A generator whose first draw of Next(0, 101) is r.
+    static Random FirstDrawOf(int r) {
+        for (std::uint64_t seed = 1;; ++seed)
+            if (Random(seed).Next(0, 101) == r) return Random(seed);
+    }
+};
+
+TEST_F(GalleryFixture, ADayUnlocksWhenItsDrawIsWithinTheChance) {
+    struct Case {
+        float chance;
+        int draw;
+        bool unlocks;
+    };
+    for (auto [chance, draw, unlocked] :
+         {Case{20, 0, true}, Case{20, 20, true}, Case{20, 21, false}, Case{20, 100, false},
+          Case{100, 100, true}, Case{-1, 0, false}}) {
+        LockAll(true);
+        gallery->chanceToUnlockPicture = chance;
+        gallery->random = FirstDrawOf(draw);
+        gallery->SetPicture(admin);
+        EXPECT_EQ(unlocks, unlocked ? 1 : 0) << "chance " << chance << ", draw " << draw;
+        ASSERT_EQ(selected.size(), 1u) << "one memory a day";
+        if (!unlocked) {
+            EXPECT_EQ(selected[0], Set().pictures[0].picture) << "the one seen is seen again";
+        }
+    }
+}
+
+TEST_F(GalleryFixture, AFirstDayWithEveryPictureLockedStillUnlocksOneAndShowsItTwice) {
+    LockAll(false);
+    gallery->chanceToUnlockPicture = -1;
+    gallery->random = FirstDrawOf(50);
+    gallery->SetPicture(admin);
+    EXPECT_EQ(unlocks, 1);
+    ASSERT_EQ(selected.size(), 2u) << "the memory event comes twice";
+    EXPECT_EQ(selected[0], selected[1]);
+    EXPECT_TRUE(gallery->GetPicture(selected[0]).isUnlocked);
+}
+
+TEST_F(GalleryFixture, ALockedTileOpensNothingAndAnUnlockedOneEnlarges) {
+    LockAll(true);
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    const std::string tiles = "Canvas/GalleryWindow/Panel/Memories/View/Content/";
+    std::string set = admin->administratorSO->administratorName;
+    At(tiles + set + "2").GetComponent<Button>()->onClick.Invoke();
+    w.Frames(1);
+    EXPECT_FALSE(Shown("Canvas/ZoomWindow")) << "a locked tile opens nothing";
+    ASSERT_TRUE(Tap(tiles + set + "1"));
+    EXPECT_TRUE(Shown("Canvas/ZoomWindow"));
+    EXPECT_EQ(At("Canvas/ZoomWindow/Panel/Picture").GetComponent<Image>()->sprite,
+              Set().pictures[0].picture);
 }
 
 TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {

@@ -62,7 +62,7 @@ Where the generator lives:
 | `Sprites/MiniRoom/{Backgrounds,Furniture,Decorations,Characters}/`, `Sprites/MiniRoom/Icons/...` | mini-room pictures (backgrounds 720 x 1280, objects 256 x 256, characters 256 x 384) and 128 px icons |
 | `Sprites/UI/` | interface art (below) |
 | `Sounds/Voices/<Name>/` | voice lines, Ogg Vorbis, 22 kHz mono |
-| `Sounds/SFX/` | `ButtonClick`, `Till`, `WindowOpen`, `WindowClose`, `LevelUp` |
+| `Sounds/SFX/` | `ButtonClick`, `Till`, `WindowOpen`, `WindowClose`, `LevelUp`, `Missed`, `Shutter` |
 | `Sounds/Music/` | `ShopMusic`, a 32 s loop |
 | `Fonts/` | `Quicksand-Regular`, `Quicksand-Bold` and the licence `Quicksand-OFL.txt` |
 | `LICENSES.md` | source and licence of everything |
@@ -196,7 +196,8 @@ def write(path, nine_slice):
               "`PointingHand`, `LoadingBackground`, `Logo`.", ""]
     parts += ["## Sounds", "", "Voices are spoken by espeak-ng with each administrator's voice, pitch and speed "
               "(table above), trimmed and normalised with sox. `ButtonClick`, `WindowOpen`, `WindowClose` are "
-              "short sine sweeps, `Till` a drawer rattle and two bells, `LevelUp` a rising arpeggio, `ShopMusic` "
+              "short sine sweeps, `Till` a drawer rattle and two bells, `LevelUp` a rising arpeggio, `Missed` a falling, trembling tone, "
+              "`Shutter` a short burst of noise, `ShopMusic` "
               "a 16-bar I-vi-IV-V loop at 120 bpm (32 s). All Ogg Vorbis, 22 050 Hz mono.", ""]
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text + "\n" + "\n".join(parts), encoding="utf-8")

@@ -43,6 +43,8 @@ EFFECTS = {
     "ButtonClick": ["synth", "0.07", "sine", "1400-900", "fade", "0", "0.07", "0.06", "gain", "-8"],
     "WindowOpen": ["synth", "0.22", "sine", "500-1100", "fade", "0.02", "0.22", "0.1", "gain", "-9"],
     "WindowClose": ["synth", "0.22", "sine", "1000-450", "fade", "0.01", "0.22", "0.12", "gain", "-9"],
+    "Missed": ["synth", "0.5", "triangle", "440-196", "tremolo", "9", "40", "fade", "0.01", "0.5", "0.25", "gain", "-7"],
+    "Shutter": ["synth", "0.1", "whitenoise", "band", "3200", "1600", "fade", "0", "0.1", "0.08", "gain", "-9"],
 }
 
 

@@ -111,7 +111,8 @@ def local_text(words):
 # ------------------------------------------------------------------ logic ---
 def managers():
     sources = [("VoiceSource", "", 1.0), ("ButtonSource", "ButtonClick", 0.8), ("CashSource", "Till", 0.9),
-               ("CloseWindowSource", "WindowClose", 0.7), ("OpenWindowSource", "WindowOpen", 0.7)]
+               ("CloseWindowSource", "WindowClose", 0.7), ("OpenWindowSource", "WindowOpen", 0.7),
+               ("MissedSource", "Missed", 0.8), ("ShutterSource", "Shutter", 0.8)]
     audio = [node(n, components=[{"type": "AudioSource", "clip": clip, "volume": volume}]) for n, clip, volume in sources]
     audio.append(node("Music", components=[{"type": "AudioSource", "clip": "ShopMusic", "volume": 0.35,
                                             "loop": True, "playOnAwake": True}, {"type": "MusicAudioSource"}]))
@@ -148,7 +149,9 @@ def managers():
             "notEnoughScreen": "Canvas/PurchaseWindow/NotEnough",
             "purchaseNotEnoughMoneyTitleText": "Canvas/PurchaseWindow/NotEnough/Panel/Title",
             "purchaseNotEnoughMoneyText": "Canvas/PurchaseWindow/NotEnough/Panel/Description",
-            "notEnoughMoneyCloseButtonText": "Canvas/PurchaseWindow/NotEnough/Panel/Close/Label"}]),
+            "notEnoughMoneyCloseButtonText": "Canvas/PurchaseWindow/NotEnough/Panel/Close/Label",
+            "itemNameText": "Canvas/PurchaseWindow/Panel/Name", "itemPriceText": "Canvas/PurchaseWindow/Panel/Price/Value",
+            "itemPicture": "Canvas/PurchaseWindow/Panel/Picture"}]),
         node("Audio", components=[{
             "type": "PlayAudio", "voiceSource": "Managers/Audio/VoiceSource",
             "buttonSource": "Managers/Audio/ButtonSource", "cashSource": "Managers/Audio/CashSource",
@@ -165,6 +168,8 @@ def managers():
         node("Cues", components=[{"type": "AnimationsEnabler", "angryAnimation": "Canvas/Cues/Angry",
                                   "heartAnimation": "Canvas/Cues/Heart", "bentoClosingAnimation": "Canvas/Cues/Lid",
                                   "coinReceivingAnimation": "Canvas/Cues/Coins"}]),
+        node("MissedCue", components=[{"type": "MissedOrderCue", "cue": "Canvas/Cues/Missed",
+                                       "caption": "Canvas/Cues/Missed/Label", "sound": "Managers/Audio/MissedSource"}]),
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
         *scenery_managers(),
@@ -228,11 +233,17 @@ def scenery_slots(*categories):
 
 
 def top_bar():
-    return node("TopBar", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -84]}, children=[
+    return node("TopBar", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -84]}, [
+        {"type": "DayTakingsUI", "badge": "Canvas/TopBar/Takings", "takingsText": "Canvas/TopBar/Takings/Text",
+         "popScale": 1.3, "popSeconds": 0.35}], [
         node("Wallet", {"anchor": "topLeft", "pivot": [0, 0], "pos": [16, 12], "size": [200, 60]},
              [sliced("PanelCream", 30)], [
                  node("Coin", {"anchor": "left", "pos": [34, 0], "size": [48, 48]}, [image("Coin", raycastTarget=False)]),
                  label("Money", "0", 34, {"anchor": "stretch", "offsets": [64, 0, 12, 0]}, alignment="MiddleLeft")]),
+        node("Takings", {"anchor": "topLeft", "pivot": [0, 0.5], "pos": [24, 104], "size": [184, 40]},
+             [sliced("PanelMint", 20, raycastTarget=False)],
+             [label("Text", "+0 today", 24, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
+                    minSize=14)], active=False),
         node("DayBar", {"anchor": "top", "pos": [0, 42], "size": [250, 34]}, [image("TimerBarBack", raycastTarget=False)], [
             node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
                                                        raycastTarget=False)])]),
@@ -253,10 +264,12 @@ def sign():
     return node("SignHolder", {"anchor": "top", "pos": [195, 95], "size": [10, 10]}, children=[
         node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, 40], "size": [200, 138]},
              [image("SignClosed"), {"type": "Button"}],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [150, 44]}, [sliced("PanelCream", 20)],
-                   [label("Label", "Closed", 26)])]),
-        node("ClickIndicator", {"anchor": "top", "pos": [-80, 150], "size": [90, 90], "rotation": 25},
-             [image("PointingHand", raycastTarget=False)], active=False),
+             [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [170, 44]}, [sliced("PanelCream", 20)],
+                   [label("Label", "Closed", 26, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
+                          minSize=14)]),
+              # Part of the sign, so that tapping the hand that points at it opens the day too.
+              node("ClickIndicator", {"anchor": "top", "pos": [-80, 110], "size": [90, 90], "rotation": 25},
+                   [image("PointingHand")], active=False)]),
     ])
 
 
@@ -311,15 +324,16 @@ def item_button(menu, part, i, record, count):
     path = f"Canvas/ItemPanel/{menu}/{part}/{record['itemName']}"
     return node(record["itemName"], {"pos": [round(x), round(y)], "size": [width, 108]},
                 [sliced("PanelBlue", 48, color="#ffffff"), {"type": "Button"},
-                 {"type": "ItemButton", "item": record["itemName"]}], [
+                 {"type": "ItemButton", "item": record["itemName"], "toast": "Canvas/Toast"}], [
         node("Picture", {"anchor": "stretch", "offsets": [30, 8, 30, 8]},
              [image(record["itemSprite"], preserveAspect=True, raycastTarget=False)]),
         node("Lock", {"anchor": "stretch"}, [sliced("PanelCream", 48, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)], [
             node("Padlock", {"anchor": "topRight", "pos": [-22, 24], "size": [44, 44]},
                  [image("LockOverlay", raycastTarget=False)]),
             node("Tag", {"anchor": "bottom", "pos": [0, -18], "size": [110, 44]}, [image("PriceTag", raycastTarget=False)]),
-            node("Price", {"anchor": "bottom", "pos": [8, -18], "size": [90, 40]},
-                 [text(str(record["buyPrice"]), 26, raycastTarget=False, wrap=False, bestFit=True, minSize=14)]),
+            # Within the tag's body, right of its hole, so that "Rate us!" and "Lv: 18" fit.
+            node("Price", {"anchor": "bottom", "pos": [10, -18], "size": [78, 36]},
+                 [text(str(record["buyPrice"]), 26, raycastTarget=False, wrap=False, bestFit=True, minSize=12)]),
         ]),
     ])
 
@@ -374,6 +388,7 @@ def side_menu():
         node("Gallery", {"pos": [0, 300], "size": [88, 88]}, [
             image("IconGallery"),
             {"type": "Button", "onClick": [call("Canvas/GalleryWindow", "SetActive", arg=True),
+                                           call("Canvas", "GalleryWindowEnabled", "AdministratorHandlerUI"),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
         node("Settings", {"pos": [0, 200], "size": [88, 88]}, [
             image("IconSettings"),
@@ -389,7 +404,8 @@ def side_menu():
                 call("Managers/Relaxed", "ChangeRelaxedBentoWindowState", "RelaxedBentoHandler", True),
                 call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
         node("Screenshot", {"pos": [0, 100], "size": [88, 88]}, [
-            image("IconScreenshot"), {"type": "TakeScreenshot"},
+            image("IconScreenshot"), {"type": "TakeScreenshot", "flash": "Canvas/Flash", "toast": "Canvas/Toast",
+                                      "shutter": "Managers/Audio/ShutterSource"},
             {"type": "Button", "onClick": [call("Canvas/SideMenu/Screenshot", "DoIt", "TakeScreenshot"),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
     ])
@@ -424,7 +440,12 @@ def cues():
              [image("Coin", raycastTarget=False),
               one_shot("Fly", 1.2, [track("", "PosX", (0, -120), (1.2, -250)), track("", "PosY", (0, 800), (1.2, 60)),
                                     track("", "ColorA", (0, 1), (1, 1), (1.2, 0))])], active=False),
-        node("Angry", {"anchor": "top", "pos": [190, 250], "size": [110, 110]},
+        node("Missed", {"anchor": "top", "pos": [-45, 250], "size": [260, 84]}, [
+            sliced("PanelPink", 40, raycastTarget=False),
+            one_shot("Pop", 1.6, [track("", "ScaleX", (0, 0), (0.2, 1.2), (0.35, 1)), track("", "ScaleY", (0, 0), (0.2, 1.2), (0.35, 1)),
+                                  track("", "PosY", (0, 250), (1.6, 200)), track("", "ColorA", (0, 1), (1.2, 1), (1.6, 0))])],
+             [label("Label", "Missed!", 36, color="#c0304f")], active=False),
+        node("Angry", {"anchor": "top", "pos": [-175, 270], "size": [110, 110]},
              [image("AngryMark", raycastTarget=False),
               {"type": "Animator", "defaultState": "Angry", "clips": [{"name": "Angry", "length": 1, "loop": True, "tracks": [
                   track("", "ScaleX", (0, 0.8), (0.5, 1.15), (1, 0.8)), track("", "ScaleY", (0, 0.8), (0.5, 1.15), (1, 0.8))]}]}],
@@ -478,11 +499,14 @@ def difficulty_row():
 
 
 def start_day_window():
-    return window("StartDayWindow", [600, 560], [
+    return window("StartDayWindow", [600, 680], [
         label("Title", "Open the shop?", 44, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
         label("Description", "Customers are waiting for their bentos!", 30,
               {"anchor": "top", "pos": [0, 190], "size": [520, 140]}),
         difficulty_row(),
+        node("DifficultyInfo", {"pos": [0, 150], "size": [520, 70]},
+             [text("", 24, color="#7a5a7c"),
+              {"type": "DifficultyDescriptionUI", "descriptionText": "Canvas/StartDayWindow/Panel/DifficultyInfo"}]),
         button("Go", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Let's go!", [
             call("Managers", "SetNextGameState", "GameManager"), close_window("StartDayWindow"),
             call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
@@ -491,18 +515,54 @@ def start_day_window():
     ])
 
 
+SUMMARY_ROWS = (("Served", "Orders served"), ("Missed", "Orders missed"), ("Takings", "Takings"), ("Bonus", "Bonus"),
+                ("Xp", "Experience"))
+
+
+def summary_row(name, caption, y, size=28, value_color=INK):
+    return node(name, {"anchor": "top", "pos": [0, y], "size": [480, 40]}, children=[
+        label("Caption", caption, size, {"anchor": "stretch"}, alignment="MiddleLeft"),
+        label("Value", "0", size, {"anchor": "stretch"}, alignment="MiddleRight", color=value_color),
+    ])
+
+
+def day_summary():
+    base = "Canvas/EndDayScreen/Panel/Summary"
+    rows = [summary_row(name, caption, 36 + i * 42) for i, (name, caption) in enumerate(SUMMARY_ROWS)]
+    payout = node("Payout", {"anchor": "bottom", "pos": [0, -40], "size": [480, 56]}, [sliced("PanelCream", 20, raycastTarget=False)], [
+        node("Coin", {"anchor": "left", "pos": [34, 0], "size": [44, 44]}, [image("Coin", raycastTarget=False)]),
+        label("Caption", "Payout", 32, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleLeft"),
+        label("Value", "0", 38, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleRight", color="#c07a10"),
+    ])
+    return node("Summary", {"anchor": "top", "pos": [0, 810], "size": [540, 320]},
+                [sliced("PanelBlue", 40, raycastTarget=False)], [*rows, payout])
+
+
+def day_summary_ui():
+    """Lives on the canvas, which is always shown, to count the day from its start."""
+    base = "Canvas/EndDayScreen/Panel/Summary"
+    fields = {"type": "DaySummaryUI", "countUpSeconds": 1.2}
+    for name, _ in SUMMARY_ROWS + (("Payout", ""),):
+        key = name[0].lower() + name[1:]
+        fields[f"{key}Text"] = f"{base}/{name}/Value"
+        fields[f"{key}Caption"] = f"{base}/{name}/Caption"
+    return fields
+
+
 def end_day_window():
-    return window("EndDayScreen", [600, 900], [
-        label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
-        node("Memory", {"anchor": "top", "pos": [0, 470], "size": [400, 300]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
+    return window("EndDayScreen", [620, 1180], [
+        label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 66], "size": [520, 70]}),
+        node("ClosedSign", {"anchor": "top", "pos": [0, 170], "size": [170, 117]}, [image("SignClosed", raycastTarget=False)],
+             [node("Caption", {"anchor": "bottom", "pos": [0, 22], "size": [140, 40]}, [sliced("PanelCream", 16)],
+                   [label("Label", "Closed", 24, {"anchor": "stretch", "offsets": [8, 0, 8, 0]}, wrap=False, bestFit=True,
+                          minSize=12)])]),
+        node("Memory", {"anchor": "top", "pos": [0, 420], "size": [370, 260]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
             node("Picture", {"anchor": "stretch", "offsets": [12, 12, 12, 12]},
                  [image("", preserveAspect=True, raycastTarget=False)])]),
-        node("ClosedSign", {"anchor": "top", "pos": [0, 200], "size": [220, 151]}, [image("SignClosed", raycastTarget=False)],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 30], "size": [170, 48]}, [sliced("PanelCream", 20)],
-                   [label("Label", "Closed", 28)])]),
-        label("Description", "Great work today. Here is what you earned.", 30,
-              {"anchor": "top", "pos": [0, 690], "size": [520, 110]}),
-        button("Nice", {"anchor": "bottom", "pos": [0, -70], "size": [280, 96]}, "ButtonMint", "Nice!", [
+        label("Description", "Great work today. Here is what you earned.", 26,
+              {"anchor": "top", "pos": [0, 600], "size": [540, 80]}),
+        day_summary(),
+        button("Nice", {"anchor": "bottom", "pos": [0, -66], "size": [280, 96]}, "ButtonMint", "Nice!", [
             call("Managers", "SetNextGameState", "GameManager"), close_window("EndDayScreen"),
             call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
     ], extra=[{"type": "EndGameNotificationsDisableCheck"}])
@@ -519,9 +579,15 @@ def purchase_window():
                 close_window("PurchaseWindow")]),
         ]),
     ], active=False)
-    w = window("PurchaseWindow", [600, 480], [
+    w = window("PurchaseWindow", [600, 680], [
         label("Title", "Unlock this item?", 44, {"anchor": "top", "pos": [0, 70], "size": [520, 70]}),
-        label("Description", "It will be yours for good.", 30, {"anchor": "top", "pos": [0, 180], "size": [520, 120]}),
+        node("Picture", {"anchor": "top", "pos": [0, 200], "size": [150, 150]}, [image("", preserveAspect=True, raycastTarget=False)]),
+        label("Name", "", 36, {"anchor": "top", "pos": [0, 306], "size": [520, 54]}, wrap=False, bestFit=True, minSize=18),
+        node("Price", {"anchor": "top", "pos": [0, 362], "size": [260, 52]}, [sliced("PanelCream", 20, raycastTarget=False)], [
+            node("Coin", {"anchor": "left", "pos": [30, 0], "size": [40, 40]}, [image("Coin", raycastTarget=False)]),
+            label("Value", "", 30, {"anchor": "stretch", "offsets": [56, 0, 12, 0]}, color="#c07a10", wrap=False, bestFit=True,
+                  minSize=14)]),
+        label("Description", "It will be yours for good.", 28, {"anchor": "top", "pos": [0, 450], "size": [520, 90]}),
         button("Yes", {"anchor": "bottom", "pos": [-140, -70], "size": [240, 96]}, "ButtonMint", "Buy"),
         button("No", {"anchor": "bottom", "pos": [140, -70], "size": [240, 96]}, "ButtonPink", "Cancel"),
     ])
@@ -572,7 +638,7 @@ def settings_window():
         volume_slider("Music", 270, "Music", "UpdateMusicVolume", 0.35),
         volume_slider("Effects", 380, "Sound effects", "UpdateSfxVolumes", 0.8),
         volume_slider("Voices", 490, "Voices", "UpdateVoiceVolume", 1),
-        button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLilac", "Change language",
+        button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLemon", "Change language",
                [call("Canvas/LanguageWindow", "SetActive", arg=True), call(audio, "PlayButtonSFX", "PlayAudio")], size=30),
         node("Privacy", {"anchor": "bottom", "pos": [0, -120], "size": [400, 36]}, [
             text("Privacy policy", 22, raycastTarget=True),
@@ -583,14 +649,25 @@ def settings_window():
     base = "Canvas/SettingsWindow/Panel"
     w["components"].append({
         "type": "ConfigurationWindow",
-        "sfxSources": [f"Managers/Audio/{n}" for n in ("ButtonSource", "CashSource", "CloseWindowSource", "OpenWindowSource")],
+        "sfxSources": [f"Managers/Audio/{n}" for n in ("ButtonSource", "CashSource", "CloseWindowSource", "OpenWindowSource",
+                                                       "MissedSource", "ShutterSource")],
         "voiceSource": "Managers/Audio/VoiceSource", "musicVolumeSlider": f"{base}/Music/Slider",
         "sfxVolumeSlider": f"{base}/Effects/Slider", "voicesVolumeSlider": f"{base}/Voices/Slider",
         "configurationWindowTitleText": f"{base}/Title", "cWChangeLanguageText": f"{base}/Language/Label",
         "cWMuteAudioText": f"{base}/Mute/Label", "cWMusicVolumeText": f"{base}/Music/Caption",
         "cWSFXVolumeText": f"{base}/Effects/Caption", "cWVoicesVolumeText": f"{base}/Voices/Caption",
-        "privacyPolicyText": f"{base}/Privacy"})
+        "privacyPolicyText": f"{base}/Privacy", "muteButtonImage": f"{base}/Mute",
+        "soundOnSprite": "ButtonSky", "mutedSprite": "ButtonGrey"})
     return w
+
+
+def back_button(base):
+    b = button("Back", {"anchor": "bottom", "pos": [130, -60], "size": [230, 84]}, "ButtonSky", "Back",
+               [call("Canvas", "AdminDetailsWindowDisabled", "AdministratorHandlerUI"),
+                call(f"{base}/Details", "SetActive", arg=False)], size=30)
+    b["children"][0]["components"].append({"type": "LocalTranslation", "english": "Back", "portuguese": "Voltar",
+                                           "spanish": "Atrás", "italian": "Indietro"})
+    return b
 
 
 def admin_window():
@@ -607,6 +684,8 @@ def admin_window():
                  [image(f"{a}Portrait0", preserveAspect=True, raycastTarget=False)]),
             node("locked", {"anchor": "stretch"}, [sliced("PanelCream", 40, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)],
                  [node("Padlock", {"size": [48, 48]}, [image("LockOverlay", raycastTarget=False)])]),
+            node("Name", {"anchor": "bottom", "pos": [0, -16], "size": [104, 30]}, [sliced("PanelCream", 14, raycastTarget=False)],
+                 [label("Label", a, 19, {"anchor": "stretch", "offsets": [4, 0, 4, 0]}, wrap=False, bestFit=True, minSize=11)]),
         ]))
     outfit_template = node("OutfitTemplate", {"anchor": "top", "size": [96, 96]}, [sliced("PanelCream", 30), {"type": "Button"}], [
         node("Picture", {"anchor": "stretch", "offsets": [6, 6, 6, 6]}, [image("", preserveAspect=True, raycastTarget=False)]),
@@ -622,16 +701,13 @@ def admin_window():
                   alignment="MiddleLeft"),
             node("Item", {"anchor": "right", "pos": [-50, 0], "size": [80, 80]}, [image("", preserveAspect=True, raycastTarget=False)]),
         ]),
+        label("UnlockDetail", "", 20, {"anchor": "top", "pos": [120, 372], "size": [300, 60]}),
         node("Outfits", {"anchor": "top", "pos": [0, 450], "size": [10, 10]}),
         outfit_template,
         button("Activate", {"anchor": "bottom", "pos": [-130, -60], "size": [230, 84]}, "ButtonMint", "Choose", size=30),
-        button("Back", {"anchor": "bottom", "pos": [130, -60], "size": [230, 84]}, "ButtonSky", "Back",
-               [call("Canvas", "AdminDetailsWindowDisabled", "AdministratorHandlerUI"),
-                call(f"{base}/Details", "SetActive", arg=False)], size=30),
+        back_button(base),
     ], active=False)
-    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]},
-                 [text("Staff", 44), {"type": "LocalTranslation", "english": "Staff", "portuguese": "Equipe",
-                                      "spanish": "Personal", "italian": "Staff"}])
+    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Staff", 44)])
     return window("AdminWindow", [640, 640], [
         title, *roster,
         button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
@@ -640,27 +716,81 @@ def admin_window():
     ])
 
 
-def gallery_window():
+MENU_ICONS = {"Japanese": "OnigiriIcon", "Korean": "KimbapIcon", "Chinese": "FriedRiceIcon"}
+
+
+def gallery_tab(name, x, caption, shows, hides):
+    base = "Canvas/GalleryWindow/Panel"
+    return button(name, {"anchor": "top", "pos": [x, 170], "size": [270, 76]}, "ButtonSky", caption, [
+        call(f"{base}/{shows}", "SetActive", arg=True), call(f"{base}/{hides}", "SetActive", arg=False),
+        call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=28)
+
+
+def tab_marker(x):
+    """The bar under the tab of the page it belongs to, so the shown page's tab stands out."""
+    return node("Marker", {"anchor": "top", "pos": [x, 214], "size": [220, 8]},
+                [image("", color="#e06080", raycastTarget=False)])
+
+
+def memories_page():
     tiles = []
-    for i, a in enumerate(ADMINISTRATORS):
+    for row, a in enumerate(ADMINISTRATORS):
         for k in range(5):
-            row = i
-            tiles.append(node(f"{a}{k + 1}", {"anchor": "top", "pos": [(k - 2) * 114, 60 + row * 92], "size": [106, 80]}, [
+            tiles.append(node(f"{a}{k + 1}", {"anchor": "top", "pos": [(k - 2) * 114, 50 + row * 92], "size": [106, 80]}, [
                 sliced("PanelCream", 20), {"type": "Button"}, {"type": "GalleryPictureButton"}], [
                 node("Picture", {"anchor": "stretch", "offsets": [4, 4, 4, 4]},
                      [image(f"{a}Memory{k + 1}", preserveAspect=True, raycastTarget=False)]),
                 node("Cover", {"anchor": "stretch"}, [sliced("PanelCream", 20, color=[0.2, 0.15, 0.25, 0.8], raycastTarget=False)]),
                 node("Lock", {"size": [40, 40]}, [image("LockOverlay", raycastTarget=False)]),
             ]))
-    content = node("Content", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -(40 + len(ADMINISTRATORS) * 92)]},
+    # The last row ends 12 pixels above the content's end, which the scroll range reaches.
+    content = node("Content", {"anchor": "stretchTop", "pivot": [0.5, 0], "offsets": [0, 0, 0, -(10 + len(ADMINISTRATORS) * 92)]},
                    children=tiles)
-    view = node("View", {"anchor": "top", "pos": [0, 560], "size": [600, 820]},
+    view = node("View", {"anchor": "top", "pos": [0, 612], "size": [600, 736]},
                 [image("", color=[1, 1, 1, 0.01]), {"type": "RectMask"},
-                 {"type": "ScrollView", "content": "Canvas/GalleryWindow/Panel/View/Content", "vertical": True,
+                 {"type": "ScrollView", "content": "Canvas/GalleryWindow/Panel/Memories/View/Content", "vertical": True,
                   "horizontal": False}], [content])
-    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Memories", 44)])
+    return node("Memories", {"anchor": "stretch"}, children=[tab_marker(-140), view])
+
+
+def menu_row(menu, y):
+    base = "Canvas/GalleryWindow/Panel/Menus"
+    children = [
+        node("Icon", {"anchor": "left", "pos": [80, 0], "size": [110, 110]},
+             [image(MENU_ICONS[menu], preserveAspect=True, raycastTarget=False)]),
+        label("Name", f"{menu} food", 30, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, -22], "size": [220, 50]},
+              alignment="MiddleLeft", wrap=False, bestFit=True, minSize=18),
+        button("Choose", {"anchor": "right", "pos": [-110, 0], "size": [190, 76]}, "ButtonMint", "Activate", size=26,
+               extra=[{"type": "ChangeFoodMenuButton", "foodMenu": menu}]),
+    ]
+    caption = children[-1]["children"][0]
+    caption["rect"] = {"anchor": "stretch", "offsets": [12, 0, 12, 0]}
+    caption["components"][0].update(wrap=False, bestFit=True, minSize=14)
+    if menu == "Korean":  # "coming soon" until the player's level opens it
+        children[-1]["components"][-1]["soonLabel"] = f"{base}/{menu}/Soon"
+    if menu != "Japanese":
+        children.append(label("Soon", "Coming soon!", 22, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 24], "size": [220, 36]},
+                              alignment="MiddleLeft", color="#8a6a8c"))
+    return node(menu, {"anchor": "top", "pos": [0, y], "size": [580, 150]}, [sliced("PanelBlue", 40, raycastTarget=False)],
+                children)
+
+
+def menus_page():
+    return node("Menus", {"anchor": "stretch"}, children=[
+        tab_marker(140),
+        label("Description", "Choose the cuisine your shop serves.", 26, {"anchor": "top", "pos": [0, 300], "size": [560, 100]}),
+        label("NowServing", "Now serving", 30, {"anchor": "top", "pos": [0, 390], "size": [560, 50]}),
+        *[menu_row(menu, 500 + i * 170) for i, menu in enumerate(MENUS)],
+    ], active=False)
+
+
+def gallery_window():
+    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Gallery", 44)])
     return window("GalleryWindow", [660, 1100], [
-        title, view,
+        title,
+        gallery_tab("MemoriesTab", -140, "Memories", "Memories", "Menus"),
+        gallery_tab("MenusTab", 140, "Food Menus", "Menus", "Memories"),
+        memories_page(), menus_page(),
         button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
                [close_window("GalleryWindow"), call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
     ])
@@ -876,21 +1006,44 @@ def delivery_timer():
     ], active=False)
 
 
+def toast():
+    """One short message at a time over the shop; its animation fades it out and hides it."""
+    return node("Toast", {"anchor": "bottom", "pos": [0, -330], "size": [560, 64]}, [
+        sliced("PanelCream", 30, raycastTarget=False), {"type": "Toast", "messageText": "Canvas/Toast/Text"},
+        one_shot("Show", 2.6, [track("", "ScaleX", (0, 0.6), (0.2, 1)), track("", "ScaleY", (0, 0.6), (0.2, 1)),
+                               track("", "ColorA", (0, 1), (2.2, 1), (2.6, 0))])],
+        [label("Text", "", 26, {"anchor": "stretch", "offsets": [20, 0, 20, 0]}, wrap=False, bestFit=True, minSize=14)],
+        active=False)
+
+
+def flash():
+    """The camera's flash over the whole canvas."""
+    return node("Flash", {"anchor": "stretch"}, [
+        image("", color=[1, 1, 1, 0.85], raycastTarget=False),
+        one_shot("Flash", 0.4, [track("", "ColorA", (0, 0.85), (0.4, 0))])], active=False)
+
+
 def language_window():
     languages = (("English", "English"), ("Portuguese", "Português"), ("Spanish", "Español"), ("Italian", "Italiano"))
-    buttons = [button(name, {"anchor": "top", "pos": [0, 190 + i * 104], "size": [360, 88]}, "ButtonSky", caption,
+    buttons = [button(name, {"anchor": "top", "pos": [0, 250 + i * 104], "size": [360, 88]}, "ButtonSky", caption,
                       [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=32)
                for i, (name, caption) in enumerate(languages)]
     base = "Canvas/LanguageWindow/Panel"
     return node("LanguageWindow", {"anchor": "stretch"}, [{
         "type": "SelectLanguageWindow", "englishButton": f"{base}/English", "portugueseButton": f"{base}/Portuguese",
         "spanishButton": f"{base}/Spanish", "italianButton": f"{base}/Italian",
-        "closeButtonText": f"{base}/Close/Label"}], [
+        "closeButtonText": f"{base}/Close/Label", "busyIndicator": f"{base}/Busy",
+        "currentSprite": "ButtonMint", "otherSprite": "ButtonSky"}], [
         node("Dim", {"anchor": "stretch"}, [image("", color=DIM)]),
-        node("Panel", {"size": [560, 760]}, [sliced("PanelCream", 48)], [
-            node("Flag", {"anchor": "top", "pos": [0, 90], "size": [300, 150]},
+        node("Panel", {"size": [560, 830]}, [sliced("PanelCream", 48)], [
+            node("Flag", {"anchor": "top", "pos": [0, 110], "size": [280, 140]},
                  [image("Logo", preserveAspect=True, raycastTarget=False)]),
             *buttons,
+            node("Busy", {"anchor": "bottom", "pos": [0, -160], "size": [60, 60]}, [
+                image("Coin", raycastTarget=False),
+                {"type": "Animator", "defaultState": "Spin", "clips": [{"name": "Spin", "length": 0.8, "loop": True, "tracks": [
+                    track("", "ScaleX", (0, 1), (0.4, 0.08), (0.8, 1))]}]}],
+                 active=False),
             button("Close", {"anchor": "bottom", "pos": [0, -64], "size": [240, 88]}, "ButtonMint", "OK", [
                 call("TranslationHandler", "CloseLanguageWindow", "TranslationHandler"),
                 call("Canvas/LanguageWindow", "SetActive", arg=False)]),
@@ -1059,7 +1212,7 @@ def canvas():
         "endDayClosedSign": "Canvas/EndDayScreen/Panel/ClosedSign/Caption/Label",
         "openCloseSignText": "Canvas/SignHolder/Sign/Caption/Label"}, {
         "type": "OpenCloseSign", "sign": "Canvas/SignHolder/Sign", "startDayWindow": "Canvas/StartDayWindow",
-        "clickIndicator": "Canvas/SignHolder/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
+        "clickIndicator": "Canvas/SignHolder/Sign/ClickIndicator", "rotateSpeed": 0.5, "moveSpeed": 0.7,
         "visiblePosition": -40, "hiddenPosition": 330}, {
         "type": "PlayerHandlerUI", "moneyText": "Canvas/TopBar/Wallet/Money", "levelText": "Canvas/TopBar/Level/Value",
         "xpSlider": "Canvas/TopBar/Level/Xp", "levelUpWindow": "Canvas/LevelUpWindow",
@@ -1071,6 +1224,7 @@ def canvas():
         "adminNameText": "Canvas/AdminWindow/Panel/Details/Name", "rewardText": "Canvas/AdminWindow/Panel/Details/Reward",
         "adminPicture": "Canvas/AdminWindow/Panel/Details/Picture",
         "unlockedItem": "Canvas/AdminWindow/Panel/Details/UnlockWith/Item",
+        "unlockedItemText": "Canvas/AdminWindow/Panel/Details/UnlockDetail",
         "activationButton": "Canvas/AdminWindow/Panel/Details/Activate",
         "outfitsButtonsPlace": "Canvas/AdminWindow/Panel/Details/Outfits",
         "selectOutfitButtonTemplate": "Canvas/AdminWindow/Panel/Details/OutfitTemplate",
@@ -1081,7 +1235,19 @@ def canvas():
         "administratorButtons": [f"Canvas/AdminWindow/Panel/{a}" for a in ADMINISTRATORS]}, {
         "type": "GalleryHandlerUI", "endDayPictureImage": "Canvas/EndDayScreen/Panel/Memory/Picture",
         "galleryZoomImageWindow": "Canvas/ZoomWindow", "galleryZoomImage": "Canvas/ZoomWindow/Panel/Picture",
-        "galleryMemoriesText": "Canvas/GalleryWindow/Panel/Title"}], [
+        "galleryTitleText": "Canvas/GalleryWindow/Panel/Title",
+        "galleryMemoriesText": "Canvas/GalleryWindow/Panel/MemoriesTab/Label",
+        "galleryEmployeText": "Canvas/AdminWindow/Panel/Title",
+        "unlockByText": "Canvas/AdminWindow/Panel/Details/UnlockWith/Caption",
+        "activateText": "Canvas/AdminWindow/Panel/Details/Activate/Label",
+        "menusButtonText": "Canvas/GalleryWindow/Panel/MenusTab/Label",
+        "menusDescText": "Canvas/GalleryWindow/Panel/Menus/Description",
+        "menusNowActiveText": "Canvas/GalleryWindow/Panel/Menus/NowServing",
+        "menusKoreanSoonText": "Canvas/GalleryWindow/Panel/Menus/Korean/Soon",
+        "menusChineseSoonText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Soon",
+        "menusJapaneseText": "Canvas/GalleryWindow/Panel/Menus/Japanese/Name",
+        "menusKoreanText": "Canvas/GalleryWindow/Panel/Menus/Korean/Name",
+        "menusChineseText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Name"}, day_summary_ui()], [
         node("Sky", {"anchor": "stretch"}, [image("ShopSkyDay", raycastTarget=False)]),
         *scenery_slots(*OUTSIDE),
         node("Interior", {"anchor": "stretch"}, [image("ShopInteriorDay", raycastTarget=False)]),
@@ -1093,11 +1259,12 @@ def canvas():
         node("AdminFigure", {"anchor": "topRight", "pos": [-95, 800], "size": [190, 300]},
              [image("", preserveAspect=True, raycastTarget=False)], active=False),
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
-        start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
+        toast(), start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(), customization_window(), scenery_shop_window(),
         watch_coins_control(), relaxed_window(), purchase_window(), settings_window(),
         news_window(), rate_us_window(), watch_ads_window(), ad_break(),
         language_window(),
+        flash(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])
 
