@@ -92,15 +92,18 @@ void Scene::QueueDestroy(Node& node) {
 
 void Scene::Frame() {
     const float dt = engine_.clock().deltaTime;
-    std::vector<Component*> active;
-    active.reserve(256);
-    CollectComponents(*root_, active, true);
-    for (auto* c : active)
+    if (componentsStale_) {
+        componentsStale_ = false;
+        active_.clear();
+        CollectComponents(*root_, active_, true);
+    }
+    // Only the frame's start rebuilds the list: a change made during the frame shows from the next.
+    for (auto* c : active_)
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
-    for (auto* c : active)
+    for (auto* c : active_)
         if (c->started_ && c->isActiveAndEnabled()) c->Update(dt);
     routines_.Tick(engine_.clock());
     tweens_.Tick(engine_.clock());

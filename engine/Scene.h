@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ public:
     void SubtreeAttached(Node& node);
     void NodeActivationChanged(Node& node, bool nowActive);
     void QueueDestroy(Node& node);
+    void TreeChanged() {
+        componentsStale_ = true;
+        ++treeVersion_;
+    }
+    // Changes whenever the tree, an activation or a component list changes, so that what is
+    // derived from the tree can be kept until then.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
 private:
     void AwakeAndEnable(Node& node);
@@ -62,6 +70,10 @@ private:
     bool built_ = false;
     bool tearingDown_ = false;
     std::vector<Node*> destroyQueue_;
+    // The components of visible nodes in scene order, rebuilt only after the tree changed.
+    std::vector<Component*> active_;
+    bool componentsStale_ = true;
+    std::uint64_t treeVersion_ = 1;
 };
 
 }  // namespace kb

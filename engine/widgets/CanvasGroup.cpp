@@ -1,19 +1,51 @@
 #include "engine/widgets/CanvasGroup.h"
 
 #include "engine/Node.h"
+#include "engine/Scene.h"
 
 namespace kb {
 
 namespace {
 
-// Walks the groups from the node up, stopping after one that ignores its parents.
-template <class F>
-void ForEachGroup(const Node& node, F f) {
-    for (const Node* n = &node; n; n = n->parent()) {
-        auto* g = n->GetComponent<CanvasGroup>();
+// Visits the enabled groups of `groups` (nearest first) until `f` says stop or one ignores its
+// parents.
+template <class Groups, class F>
+void VisitGroups(const Groups& groups, F f) {
+    for (const CanvasGroup* g : groups) {
         if (!g || !g->enabled()) continue;
         if (!f(*g) || g->ignoreParentGroups) return;
     }
+}
+
+// The groups from the node up, found as they are visited.
+class AncestorGroups {
+public:
+    explicit AncestorGroups(const Node& node) : node_(node) {}
+    struct Iterator {
+        const Node* at;
+        const CanvasGroup* operator*() const { return at->GetComponent<CanvasGroup>(); }
+        Iterator& operator++() {
+            at = at->parent();
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return at != o.at; }
+    };
+    Iterator begin() const { return {&node_}; }
+    Iterator end() const { return {nullptr}; }
+
+private:
+    const Node& node_;
+};
+
+template <class F>
+void ForEachGroup(const Node& node, F f) {
+    VisitGroups(AncestorGroups(node), f);
+}
+
+bool Interactable(const auto& groups) {
+    bool ok = true;
+    VisitGroups(groups, [&](const CanvasGroup& g) { return ok = g.interactable; });
+    return ok;
 }
 
 }  // namespace
@@ -28,15 +60,25 @@ float CanvasGroup::AlphaAt(const Node& node) {
 }
 
 bool CanvasGroup::InteractableAt(const Node& node) {
-    bool ok = true;
-    ForEachGroup(node, [&](const CanvasGroup& g) { return ok = g.interactable; });
-    return ok;
+    return Interactable(AncestorGroups(node));
 }
 
 bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
     bool ok = true;
     ForEachGroup(node, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts; });
     return ok;
+}
+
+bool CanvasGroupChain::InteractableAt(const Node& node) {
+    const Scene* scene = node.scene();
+    if (!scene || &node != node_ || scene->treeVersion() != treeVersion_) {
+        groups_.clear();
+        for (const Node* n = &node; n; n = n->parent())
+            if (auto* g = n->GetComponent<CanvasGroup>()) groups_.push_back(g);
+        node_ = &node;
+        treeVersion_ = scene ? scene->treeVersion() : 0;
+    }
+    return Interactable(groups_);
 }
 
 }  // namespace kb
