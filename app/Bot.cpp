@@ -21,8 +21,8 @@ using State = GameManager::GameState;
 namespace {
 
 constexpr const char* kPartNames[] = {"Carbs", "Protein", "Vegetables", "Drink"};
-// A player reads the end-of-day screen for a moment; by then the day has been paid out.
-constexpr int kReadingFrames = 60;
+// Frame times add up in single precision: a pause ends within this of its exact length.
+constexpr double kTimeTolerance = 1e-4;
 
 }  // namespace
 
@@ -36,19 +36,23 @@ Node* Bot::Tappable(const std::string& path) const {
     return node && TapProblem(engine_, *node).empty() ? node : nullptr;
 }
 
+double Bot::Now() const {
+    return engine_.clock().realtime;
+}
+
 void Bot::Step() {
     if (releasePending_) {
         engine_.input().QueuePointer({PointerEvent::Type::Up, 0, releaseAt_});
         releasePending_ = false;
-        wait_ = kThinkFrames;
         return;
     }
-    if (wait_ > 0) {
-        --wait_;
-        return;
-    }
+    if (Now() + kTimeTolerance < nextTapAt_) return;
     Node* target = Decide();
     if (!target) return;
+    // Taps keep their rhythm on any frame rate: a tap that the frame grid made late shortens the
+    // next pause, while a tap after a wait for the game starts a new rhythm.
+    double late = Now() - nextTapAt_;
+    nextTapAt_ = (late < engine_.clock().unscaledDeltaTime ? nextTapAt_ : Now()) + kTapSeconds;
     releaseAt_ = target->WorldCenter();
     engine_.input().QueuePointer({PointerEvent::Type::Down, 0, releaseAt_});
     releasePending_ = true;
@@ -68,7 +72,8 @@ Node* Bot::Decide() {
     if (FindVisible("Canvas/PurchaseWindow")) return Tappable("Canvas/PurchaseWindow/Panel/No");
     if (FindVisible("Canvas/LevelUpWindow")) return Tappable("Canvas/LevelUpWindow/Panel/Close");
     if (FindVisible("Canvas/EndDayScreen")) return CloseDay();
-    endSeen_ = 0;
+    endSeenAt_.reset();
+    closeTapped_ = false;
     if (FindVisible("Canvas/StartDayWindow")) {
         Node* go = Tappable("Canvas/StartDayWindow/Panel/Go");
         if (go) NoteDayStart();
@@ -80,13 +85,17 @@ Node* Bot::Decide() {
 }
 
 Node* Bot::CloseDay() {
-    if (++endSeen_ < kReadingFrames) return nullptr;
+    // The screen stays a moment while it closes; tapping it again would skip the start window.
+    if (closeTapped_) return nullptr;
+    if (!endSeenAt_) endSeenAt_ = Now();
+    if (Now() + kTimeTolerance < *endSeenAt_ + kReadingSeconds) return nullptr;
     Node* nice = Tappable("Canvas/EndDayScreen/Panel/Nice");
     if (nice && dayOpen_) {
         report_ = DayReport();
         dayOpen_ = false;
         ++days_;
     }
+    closeTapped_ = nice != nullptr;
     return nice;
 }
 
