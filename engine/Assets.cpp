@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -12,10 +13,26 @@ namespace kb {
 namespace fs = std::filesystem;
 
 float Sprite::AlphaAt(float u, float v) const {
+    DecodePixels();
     if (alpha.empty() || width <= 0 || height <= 0) return 1;
     int x = std::clamp(static_cast<int>(u * width), 0, width - 1);
     int y = std::clamp(static_cast<int>(v * height), 0, height - 1);
     return alpha[static_cast<std::size_t>(y) * width + x] / 255.0f;
+}
+
+void Sprite::DecodePixels() const {
+    Platform* from = std::exchange(decoder, nullptr);
+    if (!from) return;
+    auto decoded = from->DecodeImage(path);
+    if (!decoded) return;
+    if (decoded->width != width || decoded->height != height) {
+        Log::Warning("Picture " + path.string() + " is " + std::to_string(decoded->width) + "x" +
+                     std::to_string(decoded->height) + " but its header says " +
+                     std::to_string(width) + "x" + std::to_string(height) +
+                     "; it is hit everywhere");
+        return;
+    }
+    alpha = std::move(decoded->alpha);
 }
 
 namespace {
@@ -72,12 +89,13 @@ const Sprite* Assets::GetSprite(const std::string& name) {
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->path = *path;
-    if (platform_)
-        if (auto decoded = platform_->DecodeImage(sprite->path)) {
-            sprite->width = decoded->width;
-            sprite->height = decoded->height;
-            sprite->alpha = std::move(decoded->alpha);
+    if (platform_) {
+        if (auto size = platform_->ReadImageSize(sprite->path)) {
+            sprite->width = size->width;
+            sprite->height = size->height;
         }
+        sprite->decoder = platform_;
+    }
     return (sprites_[name] = std::move(sprite)).get();
 }
 
