@@ -47,6 +47,8 @@ Node& Node::AddChild(std::unique_ptr<Node> node, int index) {
                                                                         : children_.begin() + index;
     children_.insert(at, std::move(node));
     ref.RefreshActiveInHierarchy();
+    // A subtree that was in a scene before has new ancestors; a new one has derived nothing yet.
+    if (ref.scene_) AncestryChanged();
     if (scene_ != ref.scene_) ref.SetScene(scene_);
     TreeChanged();
     if (scene_ && scene_->built()) scene_->SubtreeAttached(ref);
@@ -66,7 +68,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& node) {
     children_.erase(it);
     owned->parent_ = nullptr;
     owned->RefreshActiveInHierarchy();
-    TreeChanged();
+    AncestryChanged();
     if (scene_ && scene_->built() && wasActive) owned->PropagateActive(false);
     return owned;
 }
@@ -85,7 +87,7 @@ void Node::SetParent(Node& newParent, int index) {
     target.insert(at, std::move(owned));
     parent_ = &newParent;
     RefreshActiveInHierarchy();
-    TreeChanged();
+    AncestryChanged();
     bool nowActive = activeInHierarchy();
     if (scene_ && scene_->built() && wasActive != nowActive) PropagateActive(nowActive);
 }
@@ -119,6 +121,10 @@ void Node::TreeChanged() const {
     if (scene_) scene_->TreeChanged();
 }
 
+void Node::AncestryChanged() const {
+    if (scene_) scene_->AncestryChanged();
+}
+
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
@@ -143,7 +149,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.node_ = this;
     components_.push_back(std::move(component));
-    TreeChanged();
+    AncestryChanged();
     if (scene_ && scene_->built()) scene_->ComponentAdded(ref);
     return ref;
 }

@@ -112,8 +112,10 @@ private:
     void PropagateActive(bool nowActive);
     // Recomputes the kept visibility of this node and, where it changed, of its subtree.
     void RefreshActiveInHierarchy();
-    // Tells the scene that the tree, an activation or a component list changed.
+    // Tell the scene that an activation, order or destruction changed, or that a node's ancestors
+    // or components did.
     void TreeChanged() const;
+    void AncestryChanged() const;
     Vec2 ParentSize() const;
 
     std::string name_;

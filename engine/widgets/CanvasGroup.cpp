@@ -71,12 +71,12 @@ bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
 
 bool CanvasGroupChain::InteractableAt(const Node& node) {
     const Scene* scene = node.scene();
-    if (!scene || &node != node_ || scene->treeVersion() != treeVersion_) {
+    if (!scene || &node != node_ || scene->ancestryVersion() != ancestryVersion_) {
         groups_.clear();
         for (const Node* n = &node; n; n = n->parent())
             if (auto* g = n->GetComponent<CanvasGroup>()) groups_.push_back(g);
         node_ = &node;
-        treeVersion_ = scene ? scene->treeVersion() : 0;
+        ancestryVersion_ = scene ? scene->ancestryVersion() : 0;
     }
     return Interactable(groups_);
 }

@@ -24,8 +24,9 @@ public:
     static bool BlocksRaycastsAt(const Node& node);
 };
 
-// The groups on a node and its ancestors, found once and kept until the scene's tree changes, so
-// that a control can ask every frame whether it is interactable without searching its ancestors.
+// The groups on a node and its ancestors, found once and kept until a node changes parents or gains
+// a component, so that a control can ask every frame whether it is interactable without searching
+// its ancestors.
 class CanvasGroupChain {
 public:
     // The same answer as CanvasGroup::InteractableAt(node).
@@ -34,7 +35,7 @@ public:
 private:
     std::vector<const CanvasGroup*> groups_;  // nearest first, one per node that has one
     const Node* node_ = nullptr;
-    std::uint64_t treeVersion_ = 0;
+    std::uint64_t ancestryVersion_ = 0;
 };
 
 }  // namespace kb
