@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 
+#include "administrators/AdministratorHandler.h"
 #include "app/Inspect.h"
 #include "app/Tap.h"
 #include "core/GameManager.h"
@@ -11,6 +12,7 @@
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
 #include "progression/FoodMenuHandler.h"
+#include "progression/Inventory.h"
 #include "progression/ItemButtonsHandlerUI.h"
 #include "progression/PlayerHandler.h"
 
@@ -146,6 +148,12 @@ Json Bot::DayReport() {
     auto* gm = GameManager::Instance;
     const PlayerHandler& player = *gm->playerHandler;
     const OrderHandler& orders = *gm->orderHandler;
+    int items = 0, administrators = 0;
+    if (gm->inventory && gm->inventory->itemsList)
+        for (const auto& item : *gm->inventory->itemsList) items += item && item->isUnlocked;
+    if (gm->administratorHandler)
+        for (const Administrator* admin : gm->administratorHandler->administrators)
+            administrators += gm->administratorHandler->IsAdminUnlocked(admin);
     return {{"day", days_ + 1},
             {"completed", orders.ordersCompleted - completedAtStart_},
             {"failed", orders.ordersFailed - failedAtStart_},
@@ -154,7 +162,9 @@ Json Bot::DayReport() {
             {"payout", player.GetMoney() - moneyAtStart_},
             {"xp", player.XP()},
             {"money", player.GetMoney()},
-            {"level", player.Level()}};
+            {"level", player.Level()},
+            {"unlockedItemCount", items},
+            {"unlockedAdministratorCount", administrators}};
 }
 
 int PlayDays(Engine& engine, int days, int fps, std::ostream& out) {

@@ -178,11 +178,15 @@ Save SaveHandler::CurrentSave() const {
 
 Routine SaveHandler::SaveSequence() {
     co_await WaitRealSeconds(0.5);
+    WriteSave();
+}
+
+void SaveHandler::WriteSave() {
     DataDir& files = engine().files();
     std::string text = CurrentSave().ToText();
     // Most autosaves find the progress as it was: writing the same bytes again would change
     // nothing on disk but cost the syncs.
-    if (!files.Exists(tempSavePath) && files.Read(path) == text) co_return;
+    if (!files.Exists(tempSavePath) && files.Read(path) == text) return;
     files.WriteThrough(path, tempSavePath, text);
 }
 

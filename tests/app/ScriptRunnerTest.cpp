@@ -127,14 +127,17 @@ TEST(Options, ParsesAndRefuses) {
         std::vector<const char*> args;
         const char* message;
     };
-    for (const auto& c : std::vector<Case>{{{"--headless"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
-                                           {{"--seed", "x"}, "--seed needs a whole number"},
-                                           {{"--fps", "0"}, "--fps needs a number"},
-                                           {{"--script", "a"}, "only with --headless"},
-                                           {{"--data-dir"}, "needs a value"},
-                                           {{"--frobnicate"}, "unknown option"}}) {
+    for (const auto& c :
+         std::vector<Case>{{{"--headless"}, "needs either --script"},
+                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
+                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
+                           {{"--seed", "x"}, "--seed needs a whole number"},
+                           {{"--fps", "0"}, "--fps needs a number"},
+                           {{"--headless", "--bot", "--runs", "0"}, "--runs needs"},
+                           {{"--runs", "4"}, "only with --headless --bot"},
+                           {{"--script", "a"}, "only with --headless"},
+                           {{"--data-dir"}, "needs a value"},
+                           {{"--frobnicate"}, "unknown option"}}) {
         error.clear();
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
