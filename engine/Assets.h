@@ -66,8 +66,11 @@ private:
 
     std::filesystem::path root_;
     Platform* platform_ = nullptr;
-    std::map<std::pair<Kind, std::string>, std::filesystem::path>
-        entries_;  // names are unique per kind
+    struct Entry {
+        std::filesystem::path path;
+        std::string folder;  // of the file, relative to the root, "/"-separated; "" at the root
+    };
+    std::map<std::pair<Kind, std::string>, Entry> entries_;  // names are unique per kind
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, std::unique_ptr<Sound>> sounds_;
     std::map<std::string, std::string> texts_;
