@@ -7,45 +7,18 @@ namespace kb {
 
 namespace {
 
-// Visits the enabled groups of `groups` (nearest first) until `f` says stop or one ignores its
-// parents.
-template <class Groups, class F>
-void VisitGroups(const Groups& groups, F f) {
-    for (const CanvasGroup* g : groups) {
-        if (!g || !g->enabled()) continue;
-        if (!f(*g) || g->ignoreParentGroups) return;
-    }
+// One group on the way up from a node: false when the walk ends there, because `f` says so or
+// the group ignores its parents. Disabled groups count for nothing.
+template <class F>
+bool Visit(const CanvasGroup* g, F& f) {
+    if (!g || !g->enabled()) return true;
+    return f(*g) && !g->ignoreParentGroups;
 }
-
-// The groups from the node up, found as they are visited.
-class AncestorGroups {
-public:
-    explicit AncestorGroups(const Node& node) : node_(node) {}
-    struct Iterator {
-        const Node* at;
-        const CanvasGroup* operator*() const { return at->GetComponent<CanvasGroup>(); }
-        Iterator& operator++() {
-            at = at->parent();
-            return *this;
-        }
-        bool operator!=(const Iterator& o) const { return at != o.at; }
-    };
-    Iterator begin() const { return {&node_}; }
-    Iterator end() const { return {nullptr}; }
-
-private:
-    const Node& node_;
-};
 
 template <class F>
 void ForEachGroup(const Node& node, F f) {
-    VisitGroups(AncestorGroups(node), f);
-}
-
-bool Interactable(const auto& groups) {
-    bool ok = true;
-    VisitGroups(groups, [&](const CanvasGroup& g) { return ok = g.interactable; });
-    return ok;
+    for (const Node* n = &node; n; n = n->parent())
+        if (!Visit(n->GetComponent<CanvasGroup>(), f)) return;
 }
 
 }  // namespace
@@ -60,7 +33,9 @@ float CanvasGroup::AlphaAt(const Node& node) {
 }
 
 bool CanvasGroup::InteractableAt(const Node& node) {
-    return Interactable(AncestorGroups(node));
+    bool ok = true;
+    ForEachGroup(node, [&](const CanvasGroup& g) { return ok = g.interactable; });
+    return ok;
 }
 
 bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
@@ -78,7 +53,11 @@ bool CanvasGroupChain::InteractableAt(const Node& node) {
         node_ = &node;
         ancestryVersion_ = scene ? scene->ancestryVersion() : 0;
     }
-    return Interactable(groups_);
+    bool ok = true;
+    auto interactable = [&](const CanvasGroup& g) { return ok = g.interactable; };
+    for (const CanvasGroup* g : groups_)
+        if (!Visit(g, interactable)) break;
+    return ok;
 }
 
 }  // namespace kb
