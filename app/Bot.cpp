@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 
+#include "administrators/AdministratorHandler.h"
 #include "app/Inspect.h"
 #include "app/Tap.h"
 #include "core/GameManager.h"
@@ -11,6 +12,7 @@
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
 #include "progression/FoodMenuHandler.h"
+#include "progression/Inventory.h"
 #include "progression/ItemButtonsHandlerUI.h"
 #include "progression/PlayerHandler.h"
 
@@ -21,8 +23,8 @@ using State = GameManager::GameState;
 namespace {
 
 constexpr const char* kPartNames[] = {"Carbs", "Protein", "Vegetables", "Drink"};
-// A player reads the end-of-day screen for a moment; by then the day has been paid out.
-constexpr int kReadingFrames = 60;
+// Frame times add up in single precision: a pause ends within this of its exact length.
+constexpr double kTimeTolerance = 1e-4;
 
 }  // namespace
 
@@ -36,19 +38,23 @@ Node* Bot::Tappable(const std::string& path) const {
     return node && TapProblem(engine_, *node).empty() ? node : nullptr;
 }
 
+double Bot::Now() const {
+    return engine_.clock().realtime;
+}
+
 void Bot::Step() {
     if (releasePending_) {
         engine_.input().QueuePointer({PointerEvent::Type::Up, 0, releaseAt_});
         releasePending_ = false;
-        wait_ = kThinkFrames;
         return;
     }
-    if (wait_ > 0) {
-        --wait_;
-        return;
-    }
+    if (Now() + kTimeTolerance < nextTapAt_) return;
     Node* target = Decide();
     if (!target) return;
+    // Taps keep their rhythm on any frame rate: a tap that the frame grid made late shortens the
+    // next pause, while a tap after a wait for the game starts a new rhythm.
+    double late = Now() - nextTapAt_;
+    nextTapAt_ = (late < engine_.clock().unscaledDeltaTime ? nextTapAt_ : Now()) + kTapSeconds;
     releaseAt_ = target->WorldCenter();
     engine_.input().QueuePointer({PointerEvent::Type::Down, 0, releaseAt_});
     releasePending_ = true;
@@ -76,7 +82,8 @@ Node* Bot::Decide() {
     if (FindVisible("Canvas/PurchaseWindow")) return Tappable("Canvas/PurchaseWindow/Panel/No");
     if (FindVisible("Canvas/LevelUpWindow")) return Tappable("Canvas/LevelUpWindow/Panel/Close");
     if (FindVisible("Canvas/EndDayScreen")) return CloseDay();
-    endSeen_ = 0;
+    endSeenAt_.reset();
+    closeTapped_ = false;
     if (FindVisible("Canvas/StartDayWindow")) {
         Node* go = Tappable("Canvas/StartDayWindow/Panel/Go");
         if (go) NoteDayStart();
@@ -97,13 +104,17 @@ Node* Bot::AnswerVideoOffer() {
 }
 
 Node* Bot::CloseDay() {
-    if (++endSeen_ < kReadingFrames) return nullptr;
+    // The screen stays a moment while it closes; tapping it again would skip the start window.
+    if (closeTapped_) return nullptr;
+    if (!endSeenAt_) endSeenAt_ = Now();
+    if (Now() + kTimeTolerance < *endSeenAt_ + kReadingSeconds) return nullptr;
     Node* nice = Tappable("Canvas/EndDayScreen/Panel/Nice");
     if (nice && dayOpen_) {
         report_ = DayReport();
         dayOpen_ = false;
         ++days_;
     }
+    closeTapped_ = nice != nullptr;
     return nice;
 }
 
@@ -154,6 +165,12 @@ Json Bot::DayReport() {
     auto* gm = GameManager::Instance;
     const PlayerHandler& player = *gm->playerHandler;
     const OrderHandler& orders = *gm->orderHandler;
+    int items = 0, administrators = 0;
+    if (gm->inventory && gm->inventory->itemsList)
+        for (const auto& item : *gm->inventory->itemsList) items += item && item->isUnlocked;
+    if (gm->administratorHandler)
+        for (const Administrator* admin : gm->administratorHandler->administrators)
+            administrators += gm->administratorHandler->IsAdminUnlocked(admin);
     return {{"day", days_ + 1},
             {"completed", orders.ordersCompleted - completedAtStart_},
             {"failed", orders.ordersFailed - failedAtStart_},
@@ -162,7 +179,9 @@ Json Bot::DayReport() {
             {"payout", player.GetMoney() - moneyAtStart_},
             {"xp", player.XP()},
             {"money", player.GetMoney()},
-            {"level", player.Level()}};
+            {"level", player.Level()},
+            {"unlockedItemCount", items},
+            {"unlockedAdministratorCount", administrators}};
 }
 
 int PlayDays(Engine& engine, int days, int fps, std::ostream& out) {

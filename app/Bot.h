@@ -35,9 +35,13 @@ public:
     std::optional<Json> TakeDayReport();
     int daysPlayed() const { return days_; }
 
-    static constexpr int kThinkFrames = 6;
     // A video that cannot be shown leaves the offer open; after this many yes the bot says no.
     static constexpr int kVideoTries = 3;
+    // From one tap to the next of a quick player (press, release, a moment's thought), in game
+    // seconds, whatever the frame rate.
+    static constexpr double kTapSeconds = 8.0 / 60;
+    // How long the end-of-day screen is read; by then the day has been paid out.
+    static constexpr double kReadingSeconds = 1;
 
 private:
     // The next tap a player would make now, or null to wait.
@@ -48,17 +52,19 @@ private:
     Node* ButtonFor(const ItemSOBuilder& item);
     Node* FindVisible(const std::string& path) const;
     Node* Tappable(const std::string& path) const;
+    double Now() const;
     void NoteDayStart();
     Json DayReport();
 
     Engine& engine_;
     bool watchAds_ = false;
     int videoTries_ = 0;  // taps on yes for the offer now shown
-    int wait_ = 0;
+    double nextTapAt_ = 0;  // game time from which the next tap may come
     bool releasePending_ = false;
     Vec2 releaseAt_;
     bool languageChosen_ = false;
-    int endSeen_ = 0;
+    std::optional<double> endSeenAt_;  // when the end-of-day screen showed
+    bool closeTapped_ = false;         // the end-of-day screen has been closed once
     int days_ = 0;
     std::optional<Json> report_;
     bool dayOpen_ = false;

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// More games than a machine has cores only queue up; a thousand is far beyond any report.
+constexpr int kMaxRuns = 1000;
+
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -48,6 +51,8 @@ std::string UsageText() {
            "                   (default $XDG_DATA_HOME/kotori-bento)\n"
            "  --seed N         seed every random generator from N\n"
            "  --fps N          headless frames per second (default 60)\n"
+           "  --runs K         with --headless --bot: play K games (seeds N, N+1, ...) side by\n"
+           "                   side and write a balance report into the data folder\n"
            "  --assets DIR     the content folder (default: the installed one, or the\n"
            "                   source tree's when run from the build tree)\n"
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
@@ -126,6 +131,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--days needs a number of days from 1, not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--runs") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.runs) || o.runs < 1 || o.runs > kMaxRuns) {
+                error = "--runs needs a number of games from 1 to " + std::to_string(kMaxRuns) +
+                        ", not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
@@ -165,6 +177,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     if (o.help || o.version) return o;
     if (o.headless && o.script.empty() == !o.bot) {
         error = "--headless needs either --script FILE (or - for standard input) or --bot";
+        return std::nullopt;
+    }
+    if (o.runs > 0 && !(o.headless && o.bot)) {
+        error = "--runs plays bot games side by side: it runs only with --headless --bot";
         return std::nullopt;
     }
     if (!o.headless && !o.script.empty()) {

@@ -16,6 +16,7 @@ struct Options {
     std::string script;  // file name, or "-" for standard input
     bool bot = false;    // let the bot play whole days
     int days = 1;
+    int runs = 0;  // with --bot: games played side by side for a balance report; 0 for one game
     std::filesystem::path dataDir;
     std::filesystem::path assets;
     std::filesystem::path scene;  // a scene file to run instead of the game

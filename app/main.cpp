@@ -5,6 +5,7 @@
 
 #include "app/Bot.h"
 #include "app/Options.h"
+#include "app/ParallelRuns.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     kb::Random::SetRunSeed(options->seed);
     std::filesystem::path scene =
         options->scene.empty() ? options->assets / "scenes" / "loader.json" : options->scene;
+    // A balance report plays its games in processes of their own.
+    if (options->runs > 0) return kb::app::PlayRuns(*options, std::cout);
     try {
         kb::app::Runtime runtime(*options, !options->headless);
         runtime.LoadScene(scene);

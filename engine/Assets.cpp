@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -12,10 +13,26 @@ namespace kb {
 namespace fs = std::filesystem;
 
 float Sprite::AlphaAt(float u, float v) const {
+    DecodePixels();
     if (alpha.empty() || width <= 0 || height <= 0) return 1;
     int x = std::clamp(static_cast<int>(u * width), 0, width - 1);
     int y = std::clamp(static_cast<int>(v * height), 0, height - 1);
     return alpha[static_cast<std::size_t>(y) * width + x] / 255.0f;
+}
+
+void Sprite::DecodePixels() const {
+    Platform* from = std::exchange(decoder, nullptr);
+    if (!from) return;
+    auto decoded = from->DecodeImage(path);
+    if (!decoded) return;
+    if (decoded->width != width || decoded->height != height) {
+        Log::Warning("Picture " + path.string() + " is " + std::to_string(decoded->width) + "x" +
+                     std::to_string(decoded->height) + " but its header says " +
+                     std::to_string(width) + "x" + std::to_string(height) +
+                     "; it is hit everywhere");
+        return;
+    }
+    alpha = std::move(decoded->alpha);
 }
 
 namespace {
@@ -45,14 +62,18 @@ void Assets::Index() {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec)) files.push_back(it->path());
     std::sort(files.begin(), files.end());  // a stable order decides which duplicate wins
+    const fs::path root = root_.lexically_normal();
     for (const auto& path : files) {
         auto kind = KindOf(path);
         if (!kind) continue;
         std::string name = path.stem().string();
-        auto [it, added] = entries_.try_emplace({*kind, name}, path);
+        std::string folder =
+            path.parent_path().lexically_normal().lexically_relative(root).generic_string();
+        if (folder == ".") folder.clear();
+        auto [it, added] = entries_.try_emplace({*kind, name}, Entry{path, std::move(folder)});
         if (!added)
-            Log::Warning("Two assets are named \"" + name + "\": " + it->second.string() + " and " +
-                         path.string() + "; the first is used");
+            Log::Warning("Two assets are named \"" + name + "\": " + it->second.path.string() +
+                         " and " + path.string() + "; the first is used");
     }
 }
 
@@ -72,12 +93,13 @@ const Sprite* Assets::GetSprite(const std::string& name) {
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->path = *path;
-    if (platform_)
-        if (auto decoded = platform_->DecodeImage(sprite->path)) {
-            sprite->width = decoded->width;
-            sprite->height = decoded->height;
-            sprite->alpha = std::move(decoded->alpha);
+    if (platform_) {
+        if (auto size = platform_->ReadImageSize(sprite->path)) {
+            sprite->width = size->width;
+            sprite->height = size->height;
         }
+        sprite->decoder = platform_;
+    }
     return (sprites_[name] = std::move(sprite)).get();
 }
 
@@ -104,17 +126,20 @@ std::optional<std::string> Assets::ReadText(const std::string& name) const {
 
 const fs::path* Assets::Find(Kind kind, const std::string& name) const {
     auto e = entries_.find({kind, name});
-    return e == entries_.end() ? nullptr : &e->second;
+    return e == entries_.end() ? nullptr : &e->second.path;
 }
 
 std::vector<std::string> Assets::NamesIn(const std::string& folder, Kind kind) const {
-    fs::path base = (root_ / folder).lexically_normal();
+    // Compared as text against the folders kept at indexing: this runs for every picture set.
+    std::string base = fs::path(folder).lexically_normal().generic_string();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    if (base == ".") base.clear();
+    auto inside = [&](const std::string& at) {
+        return base.empty() || at == base || (at.starts_with(base) && at[base.size()] == '/');
+    };
     std::vector<std::string> names;
-    for (const auto& [key, path] : entries_) {
-        if (key.first != kind) continue;
-        auto rel = path.lexically_normal().lexically_relative(base);
-        if (!rel.empty() && *rel.begin() != "..") names.push_back(key.second);
-    }
+    for (const auto& [key, entry] : entries_)
+        if (key.first == kind && inside(entry.folder)) names.push_back(key.second);
     return names;
 }
 

@@ -12,17 +12,22 @@ namespace kb {
 
 class Platform;
 
-// A picture known by asset name. Size and alpha mask come from the platform's decoder the first
-// time the picture is used; without a decoder (unit tests) a sprite has no pixels.
+// A picture known by asset name. Its size comes from the file's header when the picture is first
+// asked for, its alpha mask from the platform's decoder when first needed (or while a scene loads
+// for a window); without a decoder (unit tests) a sprite has no pixels.
 struct Sprite {
     std::string name;
     std::filesystem::path path;
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> alpha;  // width*height, row-major; empty when unknown
+    // width*height, row-major; empty when unknown. Filled at the first use while `decoder` is set.
+    mutable std::vector<std::uint8_t> alpha;
+    mutable Platform* decoder = nullptr;  // decodes the pixels once, then is cleared
 
     // Alpha in [0, 1] at uv in [0, 1]^2 (v down); 1 when the pixels are unknown.
     float AlphaAt(float u, float v) const;
+    // Decodes the pixels now if they are still to come.
+    void DecodePixels() const;
 };
 
 struct Sound {
@@ -61,8 +66,11 @@ private:
 
     std::filesystem::path root_;
     Platform* platform_ = nullptr;
-    std::map<std::pair<Kind, std::string>, std::filesystem::path>
-        entries_;  // names are unique per kind
+    struct Entry {
+        std::filesystem::path path;
+        std::string folder;  // of the file, relative to the root, "/"-separated; "" at the root
+    };
+    std::map<std::pair<Kind, std::string>, Entry> entries_;  // names are unique per kind
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
     std::map<std::string, std::unique_ptr<Sound>> sounds_;
     std::map<std::string, std::string> texts_;

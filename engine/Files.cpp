@@ -42,6 +42,10 @@ void SyncFolder(const fs::path& folder) {
 bool WriteFileAtomically(const fs::path& path, const std::string& contents) {
     fs::path temp = path;
     temp += ".writing";
+    return WriteFileAtomically(path, temp, contents);
+}
+
+bool WriteFileAtomically(const fs::path& path, const fs::path& temp, const std::string& contents) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Warning("Cannot write " + temp.string() + ": " + std::strerror(errno));
@@ -107,6 +111,13 @@ std::optional<std::string> DataDir::Read(const std::string& relative) const {
 bool DataDir::Write(const std::string& relative, const std::string& contents) const {
     auto p = Resolve(relative);
     return p && WriteFileAtomically(*p, contents);
+}
+
+bool DataDir::WriteThrough(const std::string& relative, const std::string& temp,
+                           const std::string& contents) const {
+    auto p = Resolve(relative);
+    auto t = Resolve(temp);
+    return p && t && WriteFileAtomically(*p, *t, contents);
 }
 
 bool DataDir::Copy(const std::string& from, const std::string& to) const {

@@ -21,6 +21,11 @@ public:
     std::optional<std::string> Read(const std::string& relative) const;
     // Whole-file write: temporary file, flushed to disk, renamed over the target.
     bool Write(const std::string& relative, const std::string& contents) const;
+    // Whole-file write through a temporary file of the caller's (`temp`): one write and one sync
+    // of `temp`, renamed over `relative`, then one sync of the folder. Afterwards only `relative`
+    // is left, as after writing `temp`, copying it over and deleting it.
+    bool WriteThrough(const std::string& relative, const std::string& temp,
+                      const std::string& contents) const;
     bool Copy(const std::string& from, const std::string& to) const;  // replaces `to`
     bool Delete(const std::string& relative) const;
     bool MoveAside(const std::string& relative, const std::string& suffix) const;
@@ -39,6 +44,9 @@ private:
 
 // Writes a file whole and crash-safely at an absolute path.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents);
+// The same through the given temporary file, which is renamed over `path`.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::filesystem::path& temp,
+                         const std::string& contents);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 }  // namespace kb

@@ -46,7 +46,11 @@ Node& Node::AddChild(std::unique_ptr<Node> node, int index) {
     auto at = (index < 0 || index > static_cast<int>(children_.size())) ? children_.end()
                                                                         : children_.begin() + index;
     children_.insert(at, std::move(node));
+    ref.RefreshActiveInHierarchy();
+    // A subtree that was in a scene before has new ancestors; a new one has derived nothing yet.
+    if (ref.scene_) AncestryChanged();
     if (scene_ != ref.scene_) ref.SetScene(scene_);
+    TreeChanged();
     if (scene_ && scene_->built()) scene_->SubtreeAttached(ref);
     return ref;
 }
@@ -63,6 +67,8 @@ std::unique_ptr<Node> Node::DetachChild(Node& node) {
     auto owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
+    owned->RefreshActiveInHierarchy();
+    AncestryChanged();
     if (scene_ && scene_->built() && wasActive) owned->PropagateActive(false);
     return owned;
 }
@@ -80,6 +86,8 @@ void Node::SetParent(Node& newParent, int index) {
                                                                      : target.begin() + index;
     target.insert(at, std::move(owned));
     parent_ = &newParent;
+    RefreshActiveInHierarchy();
+    AncestryChanged();
     bool nowActive = activeInHierarchy();
     if (scene_ && scene_->built() && wasActive != nowActive) PropagateActive(nowActive);
 }
@@ -99,18 +107,30 @@ void Node::SetSiblingIndex(int index) {
     s.erase(s.begin() + from);
     int to = (index < 0 || index > static_cast<int>(s.size())) ? static_cast<int>(s.size()) : index;
     s.insert(s.begin() + to, std::move(owned));
+    TreeChanged();
 }
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->active_) return false;
-    return true;
+void Node::RefreshActiveInHierarchy() {
+    bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (auto& c : children_) c->RefreshActiveInHierarchy();
+}
+
+void Node::TreeChanged() const {
+    if (scene_) scene_->TreeChanged();
+}
+
+void Node::AncestryChanged() const {
+    if (scene_) scene_->AncestryChanged();
 }
 
 void Node::SetActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
+    RefreshActiveInHierarchy();
+    TreeChanged();
     bool now = activeInHierarchy();
     if (was != now && scene_ && scene_->built()) PropagateActive(now);
 }
@@ -129,6 +149,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.node_ = this;
     components_.push_back(std::move(component));
+    AncestryChanged();
     if (scene_ && scene_->built()) scene_->ComponentAdded(ref);
     return ref;
 }
@@ -214,6 +235,7 @@ void Node::SetWorldPosition(Vec2 position) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    TreeChanged();
     if (scene_) scene_->QueueDestroy(*this);
 }
 

@@ -47,7 +47,7 @@ public:
 
     // Shown / hidden. A node is visible when it and all its ancestors are active.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     // Components.
@@ -110,12 +110,19 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     void SetScene(Scene* scene);
     void PropagateActive(bool nowActive);
+    // Recomputes the kept visibility of this node and, where it changed, of its subtree.
+    void RefreshActiveInHierarchy();
+    // Tell the scene that an activation, order or destruction changed, or that a node's ancestors
+    // or components did.
+    void TreeChanged() const;
+    void AncestryChanged() const;
     Vec2 ParentSize() const;
 
     std::string name_;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // active_ and every ancestor's, kept up to date
     bool destroyed_ = false;
     RectTransform rect_;
     std::vector<std::unique_ptr<Node>> children_;

@@ -30,6 +30,11 @@ public:
     bool IsPlaying(Voice) const override { return false; }
 };
 
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct DecodedImage {
     int width = 0;
     int height = 0;
@@ -43,6 +48,11 @@ public:
     virtual ~Platform() = default;
     virtual AudioDevice& audio() = 0;
     virtual std::optional<DecodedImage> DecodeImage(const std::filesystem::path& path) = 0;
+    // A picture's size read from its file's header, without decoding its pixels.
+    virtual std::optional<ImageSize> ReadImageSize(const std::filesystem::path& path) = 0;
+    // True when frames are drawn to a screen: pictures are then decoded while a scene loads
+    // rather than at their first use.
+    virtual bool DecodesAhead() const = 0;
     virtual double SoundLength(const std::filesystem::path& path) = 0;
     // Writes the frame that was just drawn as PNG.
     virtual bool CaptureScreen(const std::filesystem::path& png) = 0;
@@ -57,6 +67,8 @@ class NullPlatform : public Platform {
 public:
     AudioDevice& audio() override { return audio_; }
     std::optional<DecodedImage> DecodeImage(const std::filesystem::path&) override { return {}; }
+    std::optional<ImageSize> ReadImageSize(const std::filesystem::path&) override { return {}; }
+    bool DecodesAhead() const override { return false; }
     double SoundLength(const std::filesystem::path&) override { return 0; }
     bool CaptureScreen(const std::filesystem::path&) override { return false; }
     bool CaptureOffscreen(const std::filesystem::path&, int, int) override { return false; }

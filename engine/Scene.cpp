@@ -92,16 +92,29 @@ void Scene::QueueDestroy(Node& node) {
 
 void Scene::Frame() {
     const float dt = engine_.clock().deltaTime;
-    std::vector<Component*> active;
-    active.reserve(256);
-    CollectComponents(*root_, active, true);
-    for (auto* c : active)
-        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    for (auto* c : active)
-        if (c->started_ && c->isActiveAndEnabled()) c->Update(dt);
+    if (componentsStale_) {
+        componentsStale_ = false;
+        listVersion_ = treeVersion_;
+        active_.clear();
+        CollectComponents(*root_, active_, true);
+        unstarted_ = std::count_if(active_.begin(), active_.end(),
+                                   [](const Component* c) { return !c->started_; });
+    }
+    // Every listed component sits on a visible node until the tree changes, so until then only
+    // its own switch is asked.
+    auto runs = [this](const Component* c) {
+        return treeVersion_ == listVersion_ ? c->enabled_ : c->isActiveAndEnabled();
+    };
+    // Only the frame's start rebuilds the list: a change made during the frame shows from the next.
+    if (unstarted_ > 0)
+        for (auto* c : active_)
+            if (!c->started_ && c->awoken_ && runs(c)) {
+                c->started_ = true;
+                --unstarted_;
+                c->Start();
+            }
+    for (auto* c : active_)
+        if (c->started_ && runs(c)) c->Update(dt);
     routines_.Tick(engine_.clock());
     tweens_.Tick(engine_.clock());
 }

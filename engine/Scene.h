@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,19 @@ public:
     void SubtreeAttached(Node& node);
     void NodeActivationChanged(Node& node, bool nowActive);
     void QueueDestroy(Node& node);
+    // An activation, a sibling order or a destruction changed: the component list is rebuilt.
+    void TreeChanged() {
+        componentsStale_ = true;
+        ++treeVersion_;
+    }
+    // A node changed parents or gained a component: what was derived from ancestors is stale too.
+    void AncestryChanged() {
+        TreeChanged();
+        ++ancestryVersion_;
+    }
+    // Changes whenever a node changes parents or gains a component, so that what is derived from
+    // a node's ancestors can be kept until then.
+    std::uint64_t ancestryVersion() const { return ancestryVersion_; }
 
 private:
     void AwakeAndEnable(Node& node);
@@ -62,6 +77,13 @@ private:
     bool built_ = false;
     bool tearingDown_ = false;
     std::vector<Node*> destroyQueue_;
+    // The components of visible nodes in scene order, rebuilt only after the tree changed.
+    std::vector<Component*> active_;
+    bool componentsStale_ = true;
+    std::uint64_t treeVersion_ = 1;
+    std::uint64_t listVersion_ = 0;  // treeVersion_ when active_ was rebuilt
+    std::ptrdiff_t unstarted_ = 0;   // listed components still to start
+    std::uint64_t ancestryVersion_ = 1;
 };
 
 }  // namespace kb

@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
+#include "engine/Platform.h"
 #include "engine/SceneError.h"
 #include "engine/SceneLoader.h"
 
@@ -43,8 +44,11 @@ void SceneLoadJob::Step() {
         pictures_.erase(std::unique(pictures_.begin(), pictures_.end()), pictures_.end());
         return;
     }
+    // A window decodes behind the loading bar; headless, a picture is decoded at its first use.
+    const bool decode = engine_.platform().DecodesAhead();
     for (int i = 0; i < kPicturesPerStep && next_ < pictures_.size(); ++i)
-        engine_.assets().GetSprite(pictures_[next_++]);
+        if (const Sprite* sprite = engine_.assets().GetSprite(pictures_[next_++]); sprite && decode)
+            sprite->DecodePixels();
 }
 
 float SceneLoadJob::progress() const {

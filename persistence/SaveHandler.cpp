@@ -180,10 +180,16 @@ Save SaveHandler::CurrentSave() const {
 
 Routine SaveHandler::SaveSequence() {
     co_await WaitRealSeconds(0.5);
+    WriteSave();
+}
+
+void SaveHandler::WriteSave() {
     DataDir& files = engine().files();
-    if (!files.Write(tempSavePath, CurrentSave().ToText())) co_return;
-    if (files.Exists(tempSavePath)) files.Copy(tempSavePath, path);
-    if (files.Exists(tempSavePath)) files.Delete(tempSavePath);
+    std::string text = CurrentSave().ToText();
+    // Most autosaves find the progress as it was: writing the same bytes again would change
+    // nothing on disk but cost the syncs.
+    if (!files.Exists(tempSavePath) && files.Read(path) == text) return;
+    files.WriteThrough(path, tempSavePath, text);
 }
 
 void SaveHandler::ReportState(Json& state) const {

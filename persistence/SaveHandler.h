@@ -40,6 +40,8 @@ public:
 
     // The record of the progress as it stands.
     Save CurrentSave() const;
+    // Writes the progress to the save file now, unless the file already holds it.
+    void WriteSave();
     // Applies a save to the running game.
     void Apply(const Save& save);
 

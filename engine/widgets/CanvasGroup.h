@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace kb {
@@ -19,6 +22,20 @@ public:
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
+};
+
+// The groups on a node and its ancestors, found once and kept until a node changes parents or gains
+// a component, so that a control can ask every frame whether it is interactable without searching
+// its ancestors.
+class CanvasGroupChain {
+public:
+    // The same answer as CanvasGroup::InteractableAt(node).
+    bool InteractableAt(const Node& node);
+
+private:
+    std::vector<const CanvasGroup*> groups_;  // nearest first, one per node that has one
+    const Node* node_ = nullptr;
+    std::uint64_t ancestryVersion_ = 0;
 };
 
 }  // namespace kb

@@ -11,12 +11,22 @@ void Selectable::Awake() {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::InteractableAt(node());
+    return interactable && groups_.InteractableAt(node());
+}
+
+Selectable::Look Selectable::CurrentLook() const {
+    return !IsInteractable() ? Look::Disabled : pressed_ ? Look::Pressed : Look::Normal;
 }
 
 void Selectable::Update(float) {
     if (!targetGraphic) return;
-    targetGraphic->tint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+    Look look = CurrentLook();
+    if (look == look_ && targetGraphic == tintedGraphic_) return;
+    look_ = look;
+    tintedGraphic_ = targetGraphic;
+    targetGraphic->tint = look == Look::Disabled  ? disabledColor
+                          : look == Look::Pressed ? pressedColor
+                                                  : normalColor;
 }
 
 }  // namespace kb

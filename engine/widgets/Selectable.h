@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/PointerHandler.h"
+#include "engine/widgets/CanvasGroup.h"
 
 namespace kb {
 
@@ -27,6 +28,7 @@ public:
     Color disabledColor{0.75f, 0.75f, 0.75f, 0.6f};
 
     void Awake() override;
+    // Re-tints the target graphic when the control's state or an enclosing group's changed.
     void Update(float dt) override;
     bool IsInteractable() const;
     bool AcceptsInput() const override { return IsInteractable(); }
@@ -38,7 +40,13 @@ protected:
     void OnDisable() override { pressed_ = false; }
 
 private:
+    enum class Look { Unset, Normal, Pressed, Disabled };
+    Look CurrentLook() const;
+
     bool pressed_ = false;
+    mutable CanvasGroupChain groups_;
+    Look look_ = Look::Unset;  // what `tintedGraphic_` shows
+    Graphic* tintedGraphic_ = nullptr;
 };
 
 }  // namespace kb

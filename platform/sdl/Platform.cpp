@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -89,6 +92,26 @@ std::optional<DecodedImage> SdlPlatform::DecodeImage(const std::filesystem::path
                 pixels[static_cast<std::size_t>(y) * rgba->pitch + x * 4 + 3];
     SDL_UnlockSurface(rgba.get());
     return image;
+}
+
+// A PNG file starts with its signature and then the IHDR chunk: length, type, width, height,
+// the numbers big-endian.
+std::optional<ImageSize> SdlPlatform::ReadImageSize(const std::filesystem::path& path) {
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char header[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    bool read = in.read(reinterpret_cast<char*>(header), sizeof header).gcount() == sizeof header;
+    auto number = [&](int at) {
+        return static_cast<int>((std::uint32_t{header[at]} << 24) | (header[at + 1] << 16) |
+                                (header[at + 2] << 8) | header[at + 3]);
+    };
+    if (!read || !std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+        std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR" ||
+        number(16) <= 0 || number(20) <= 0) {
+        Log::Warning("Cannot read picture " + path.string() + ": not a PNG file");
+        return std::nullopt;
+    }
+    return ImageSize{number(16), number(20)};
 }
 
 double SdlPlatform::SoundLength(const std::filesystem::path& path) {

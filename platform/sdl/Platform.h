@@ -41,6 +41,8 @@ public:
 
     AudioDevice& audio() override;
     std::optional<DecodedImage> DecodeImage(const std::filesystem::path& path) override;
+    std::optional<ImageSize> ReadImageSize(const std::filesystem::path& path) override;
+    bool DecodesAhead() const override { return window_ != nullptr; }
     double SoundLength(const std::filesystem::path& path) override;
     // Headless, this draws the scenes at canvas size like CaptureOffscreen.
     bool CaptureScreen(const std::filesystem::path& png) override;

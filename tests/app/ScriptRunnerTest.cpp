@@ -198,6 +198,8 @@ TEST(Options, ParsesAndRefuses) {
                            {{"--headless", "--bot", "--days", "0"}, "--days needs"},
                            {{"--seed", "x"}, "--seed needs a whole number"},
                            {{"--fps", "0"}, "--fps needs a number"},
+                           {{"--headless", "--bot", "--runs", "0"}, "--runs needs"},
+                           {{"--runs", "4"}, "only with --headless --bot"},
                            {{"--script", "a"}, "only with --headless"},
                            {{"--data-dir"}, "needs a value"},
                            {{"--ads", "sometimes"}, "--ads needs reward, load-fails or show-fails"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "support/TestWorld.h"
@@ -49,6 +51,43 @@ TEST(Lifecycle, AwakeForAllBeforeAnyStartThenUpdatesInSceneOrder) {
     w.Frames(1);
     // A component shown again starts before the frame's updates run.
     EXPECT_EQ(j, (Journal{"h.OnEnable", "b.OnDisable", "h.Start", "a.Update", "h.Update"}));
+}
+
+TEST(Lifecycle, VisibilityFollowsActivationAndReparenting) {
+    Journal j;
+    test::TestWorld w;
+    Node& shown = w.root().CreateChild("shown");
+    Node& hidden = w.root().CreateChild("hidden");
+    hidden.SetActive(false);
+    Node& mover = shown.CreateChild("mover");
+    Node& leaf = mover.CreateChild("leaf");
+    leaf.AddComponent<Recorder>(&j, "l");
+    w.scene().Build();
+    w.Frames(1);
+    ASSERT_TRUE(leaf.activeInHierarchy());
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool leafVisible;
+        Journal notes;  // during the change and the next frame
+    };
+    const Step steps[] = {
+        {"moved under a hidden node", [&] { mover.SetParent(hidden); }, false, {"l.OnDisable"}},
+        {"its new parent shown", [&] { hidden.SetActive(true); }, true, {"l.OnEnable", "l.Update"}},
+        {"itself hidden", [&] { mover.SetActive(false); }, false, {"l.OnDisable"}},
+        {"a new neighbour shown",
+         [&] { shown.CreateChild("new").AddComponent<Recorder>(&j, "n"); },
+         false,
+         {"n.Awake", "n.OnEnable", "n.Start", "n.Update"}},
+    };
+    for (const Step& step : steps) {
+        j.clear();
+        step.act();
+        w.Frames(1);
+        EXPECT_EQ(leaf.activeInHierarchy(), step.leafVisible) << step.what;
+        EXPECT_EQ(j, step.notes) << step.what;
+    }
 }
 
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Assets.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
@@ -130,6 +132,33 @@ TEST_F(RoutingFixture, GroupThatDoesNotBlockLetsPointersThrough) {
     TapCentre();
     EXPECT_EQ(lowerClicks, 1);
     EXPECT_EQ(upperClicks, 0);
+}
+
+TEST_F(RoutingFixture, ButtonsTintAsTheirGroupsAllow) {
+    auto& tint = upper.GetComponent<Image>()->tint;
+    const Button& button = *upper.GetComponent<Button>();
+    Node& panel = w.root().CreateChild("panel");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Color expected;
+    };
+    CanvasGroup* group = nullptr;
+    const Step steps[] = {
+        {"under no group", [] {}, button.normalColor},
+        {"moved into a panel", [&] { upper.SetParent(panel); }, button.normalColor},
+        {"the panel gains a closed group",
+         [&] { (group = &panel.AddComponent<CanvasGroup>())->interactable = false; },
+         button.disabledColor},
+        {"the group opens", [&] { group->interactable = true; }, button.normalColor},
+        {"the group closes again", [&] { group->interactable = false; }, button.disabledColor},
+        {"moved out of the panel", [&] { upper.SetParent(w.root()); }, button.normalColor},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        w.Frames(1);
+        EXPECT_EQ(tint, step.expected) << step.what;
+    }
 }
 
 TEST_F(RoutingFixture, TransparentPixelsPassThroughWithAnAlphaThreshold) {

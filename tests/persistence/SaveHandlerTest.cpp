@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,34 @@ TEST_F(SaveFixture, ProgressSurvivesARestart) {
     EXPECT_TRUE(restored.administratorSO->isUnlocked);
     EXPECT_EQ(again.admins.currentAdministrator, &restored);
     EXPECT_EQ(restored.selectOutfitIndex, 1);
+}
+
+// Each write renames a fresh file over the save, so the file's identity tells whether it was
+// written.
+std::uintmax_t FileIdentity(const fs::path& file) {
+    struct stat info {};
+    return ::stat(file.c_str(), &info) == 0 ? static_cast<std::uintmax_t>(info.st_ino) : 0;
+}
+
+TEST_F(SaveFixture, AutosaveWritesOnlyWhatChanged) {
+    Shop s = Make();
+    s.shop->Start();
+    s.shop->world.Seconds(1.5 + 5.6);  // loaded, then the first autosave of a new game
+    fs::path file = SaveFolder(s) / "savegame.save";
+    std::uintmax_t first = FileIdentity(file);
+    ASSERT_NE(first, 0u);
+
+    s.shop->world.Seconds(5);
+    EXPECT_EQ(FileIdentity(file), first) << "the same progress is not written again";
+
+    s.shop->player.SetMoney(654);
+    s.shop->world.Seconds(5);
+    EXPECT_NE(FileIdentity(file), first);
+    auto text = ReadFile(file);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"playerMoney\": 654"), std::string::npos) << *text;
+    EXPECT_EQ(std::distance(fs::directory_iterator(SaveFolder(s)), fs::directory_iterator()), 1)
+        << "only the save file is left in the folder";
 }
 
 TEST_F(SaveFixture, LeftoverAndBrokenFilesAtLoad) {

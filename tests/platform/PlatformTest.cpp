@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SdlWorld.h"
+#include "engine/Assets.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
@@ -43,7 +44,8 @@ TEST(PlatformTest, DisabledAudioIsASilentDevice) {
     WriteSilentWav(assets.path() / "Chime.wav", 8000, 1);
     LogCapture log;
     SdlWorld world(assets.path());
-    EXPECT_TRUE(log.Contains("Sound is off for this run", LogLevel::Info)) << "silent on purpose, no warning";
+    EXPECT_TRUE(log.Contains("Sound is off for this run", LogLevel::Info))
+        << "silent on purpose, no warning";
     const Sound* chime = world.engine().assets().GetSound("Chime");
     ASSERT_NE(chime, nullptr);
     AudioDevice& audio = world.platform().audio();
@@ -54,6 +56,31 @@ TEST(PlatformTest, DisabledAudioIsASilentDevice) {
     audio.Stop(voice);
     // Lengths are still known without a device, so timing follows the sounds.
     EXPECT_NEAR(chime->length, 1.0, 1e-3);
+}
+
+TEST(PlatformTest, PicturesAreSizedFromTheirHeaderAndDecodedAtFirstUse) {
+    TempDir assets;
+    SdlWorld::WritePng(assets.path() / "Half.png", 8, 4, [](int x, int) {
+        return x < 4 ? Rgba{0, 0, 0, 0} : Rgba{0, 255, 0, 255};
+    });
+    std::ofstream(assets.path() / "Broken.png") << "not a picture at all";
+    SdlWorld world(assets.path());
+    Assets& pictures = world.engine().assets();
+
+    const Sprite* half = pictures.GetSprite("Half");
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->width, 8);
+    EXPECT_EQ(half->height, 4);
+    EXPECT_TRUE(half->alpha.empty()) << "headless, the pixels wait for their first use";
+    EXPECT_FLOAT_EQ(half->AlphaAt(0.1f, 0.5f), 0);
+    EXPECT_FLOAT_EQ(half->AlphaAt(0.9f, 0.5f), 1);
+
+    LogCapture log;
+    const Sprite* broken = pictures.GetSprite("Broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(log.Contains("Broken.png: not a PNG file", LogLevel::Warning));
+    EXPECT_EQ(broken->width, 0);
+    EXPECT_FLOAT_EQ(broken->AlphaAt(0.5f, 0.5f), 1) << "a picture that cannot be read is hit";
 }
 
 TEST(PlatformTest, OnlyWebAddressesAreOpened) {

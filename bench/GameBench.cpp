@@ -1,0 +1,163 @@
+// The whole game, headless: a busy shop day's frames, one save, and loading the game scene.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "app/Bot.h"
+#include "app/GameComponents.h"
+#include "core/GameManager.h"
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneLoadJob.h"
+#include "engine/SceneLoader.h"
+#include "persistence/SaveHandler.h"
+#include "platform/sdl/Platform.h"
+#include "progression/PlayerHandler.h"
+#include "support/TestWorld.h"
+
+namespace kb {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+// The game scene on a headless platform, as the driver runs it, in a data folder of its own.
+struct HeadlessGame {
+    test::TempDir data;
+    SdlPlatform platform{{.window = false, .audio = false}};
+    Assets assets{KB_SOURCE_ASSETS};
+    Engine engine{platform, assets, DataDir(data.path())};
+    app::Bot bot{engine};
+
+    HeadlessGame() {
+        RegisterEngineComponents();
+        RegisterGameComponents();
+        platform.Attach(engine);
+        engine.AddScene(SceneLoader::Load(engine, assets.root() / "scenes" / "game.json")).Build();
+    }
+    void Frame() {
+        bot.Step();
+        engine.Frame(1.0f / 60);
+        engine.EndOfFrame();
+    }
+    // Lets the bot play until the first order of a day is being filled.
+    void PlayUntilTheShopIsBusy() {
+        for (int i = 0; i < 60 * 60; ++i) {
+            Frame();
+            auto* gm = GameManager::Instance;
+            if (gm && gm->currentState == GameManager::GameState::PREPARING) return;
+        }
+    }
+};
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    auto at = values.begin() + static_cast<std::ptrdiff_t>(share * (values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// Every frame of a shop day the bot plays (orders, customers, animations, autosaves), each timed
+// on its own: the median frame and the 99th percentile.
+void BusyShopDayFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    HeadlessGame game;
+    game.PlayUntilTheShopIsBusy();
+    constexpr int kFrames = 60 * 200;  // about one day
+    std::vector<double> micros;
+    micros.reserve(kFrames);
+    for (auto _ : state) {
+        micros.clear();
+        for (int i = 0; i < kFrames; ++i) {
+            auto start = Stopwatch::now();
+            game.Frame();
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count());
+        }
+    }
+    state.counters["median_us"] = Percentile(micros, 0.5);
+    state.counters["p99_us"] = Percentile(micros, 0.99);
+    Log::SetQuiet(false);
+}
+BENCHMARK(BusyShopDayFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One autosave's file work as the save handler does it, for progress that changed since the last
+// save (one write, one file sync, a rename, one folder sync) and for progress that did not (the
+// file is read and compared, nothing is written).
+void SaveFile(benchmark::State& state) {
+    Log::SetQuiet(true);
+    HeadlessGame game;
+    game.PlayUntilTheShopIsBusy();
+    const bool changed = state.range(0) != 0;
+    auto& saves = dynamic_cast<SaveHandler&>(*GameManager::Instance->saveHandler);
+    std::int32_t money = 0;
+    for (auto _ : state) {
+        if (changed) GameManager::Instance->playerHandler->SetMoney(++money);
+        saves.WriteSave();
+    }
+    state.SetLabel(changed ? "changed" : "unchanged");
+    Log::SetQuiet(false);
+}
+BENCHMARK(SaveFile)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The file work of a save written as a temporary file that is then copied over the save file and
+// deleted, each whole-file write synced: the sequence the autosave used to run, for comparison.
+void SaveFileThroughCopy(benchmark::State& state) {
+    Log::SetQuiet(true);
+    HeadlessGame game;
+    game.PlayUntilTheShopIsBusy();
+    auto& saves = dynamic_cast<SaveHandler&>(*GameManager::Instance->saveHandler);
+    DataDir& files = game.engine.files();
+    for (auto _ : state) {
+        files.Write(saves.tempSavePath, saves.CurrentSave().ToText());
+        files.Copy(saves.tempSavePath, saves.path);
+        files.Delete(saves.tempSavePath);
+    }
+    Log::SetQuiet(false);
+}
+BENCHMARK(SaveFileThroughCopy)->Unit(benchmark::kMicrosecond);
+
+// The headless platform's pictures, decoded while a scene loads as a window has them.
+class DecodingAhead : public NullPlatform {
+public:
+    std::optional<DecodedImage> DecodeImage(const std::filesystem::path& path) override {
+        return pictures_.DecodeImage(path);
+    }
+    std::optional<ImageSize> ReadImageSize(const std::filesystem::path& path) override {
+        return pictures_.ReadImageSize(path);
+    }
+    bool DecodesAhead() const override { return true; }
+
+private:
+    SdlPlatform pictures_{{.window = false, .audio = false}};
+};
+
+// Loading the game scene's pictures and building the scene: headless (sizes from the headers,
+// pixels at first use) and as the window does (the scene's pictures decoded behind the loading
+// bar).
+void LoadGameScene(benchmark::State& state) {
+    Log::SetQuiet(true);
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    const bool decodeAhead = state.range(0) != 0;
+    SdlPlatform headless({.window = false, .audio = false});
+    DecodingAhead windowLike;
+    Platform& platform = decodeAhead ? static_cast<Platform&>(windowLike) : headless;
+    for (auto _ : state) {
+        test::TempDir data;
+        Assets assets(KB_SOURCE_ASSETS);
+        Engine engine(platform, assets, DataDir(data.path()));
+        SceneLoadJob job = SceneLoadJob::Named(engine, "Game");
+        while (!job.done()) job.Step();
+        job.Activate();
+    }
+    state.SetLabel(decodeAhead ? "pictures decoded ahead" : "headless");
+    Log::SetQuiet(false);
+}
+BENCHMARK(LoadGameScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kb
