@@ -135,14 +135,34 @@ bool DataDir::MoveAside(const std::string& relative, const std::string& suffix) 
     return !ec;
 }
 
+bool DataDir::WriteThrough(const std::string& temp, const std::string& real,
+                           const std::string& contents) const {
+    auto from = Resolve(temp);
+    auto to = Resolve(real);
+    if (!from || !to || !Write(temp, contents)) return false;
+    std::error_code ec;
+    fs::rename(*from, *to, ec);
+    if (ec) {
+        Log::Warning("Cannot replace " + to->string() + " with " + from->string() + ": " +
+                     ec.message());
+        return false;
+    }
+    SyncFolder(to->parent_path());
+    return true;
+}
+
 std::optional<std::string> DataDir::ReadRecovering(
     const std::string& real, const std::string& temp,
-    const std::function<bool(const std::string&)>& valid) const {
+    const std::function<bool(const std::string&)>& valid, IncompleteTemporary incomplete) const {
     if (Exists(temp)) {
         auto t = Read(temp);
         if (t && valid(*t)) {
             Log::Info("Restoring " + real + " from its complete temporary file " + temp);
             if (Write(real, *t)) Delete(temp);
+        } else if (incomplete == IncompleteTemporary::KeepAside) {
+            Log::Warning("Keeping the incomplete temporary file " + temp + " aside as " + temp +
+                         ".incomplete; " + real + " is read instead");
+            MoveAside(temp, ".incomplete");
         } else {
             Log::Warning("Discarding the incomplete temporary file " + temp);
             Delete(temp);
