@@ -26,6 +26,7 @@
 #include "progression/PlayerHandler.h"
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 
@@ -70,6 +71,7 @@ void RegisterGameComponents() {
     RegisterMiniRoomComponents(registry);
     RegisterPersistenceComponents(registry);
     RegisterUiComponents(registry);
+    RegisterRewardsComponents(registry);
     RegisterHubReferences(registry);
 }
 

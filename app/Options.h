@@ -20,6 +20,7 @@ struct Options {
     std::filesystem::path scene;  // a scene file to run instead of the game
     std::optional<std::uint64_t> seed;
     int fps = 60;
+    std::string ads;  // the rewarded-video service's mode, overriding the settings files
 };
 
 // Parses argv; on a mistake returns nothing and sets `error` to a message for the user.

@@ -11,6 +11,7 @@
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
+#include "rewards/WatchAdsScreen.h"
 
 namespace kb {
 
@@ -113,6 +114,7 @@ void MiniRoomInstantiateItemButton::HandleClick() {
 }
 
 void MiniRoomInstantiateItemButton::HandleUnlocking() {
+    if (miniRoomObjectFactory->isAdsLocked) CallADsScreen();
     if (miniRoomObjectFactory->isPriceLocked) CallBuyScreen();
 }
 
@@ -131,6 +133,17 @@ void MiniRoomInstantiateItemButton::CallBuyScreen() {
             if (e.purchased) Unlocked();
         });
     shop->AskPurchase(miniRoomObjectFactory->price);
+}
+
+void MiniRoomInstantiateItemButton::CallADsScreen() {
+    auto* offer = WatchAdsScreen::Instance;
+    if (!offer) return;
+    rewarded_ =
+        offer->onAdRewarded.Subscribe([this](Component*, const WatchAdsScreen::AdRewarded& e) {
+            rewarded_.Reset();
+            if (e.rewarded) Unlocked();
+        });
+    offer->AskPurchase();
 }
 
 }  // namespace kb

@@ -36,6 +36,7 @@ public:
     void HandleLocked();
     void HandleClick();
     void HandleUnlocking();
+    void CallADsScreen();
     void CallBuyScreen();
 
 private:
@@ -44,7 +45,7 @@ private:
     void Unlocked();
 
     bool started_ = false;
-    Subscription purchased_;
+    Subscription purchased_, rewarded_;
 };
 
 }  // namespace kb

@@ -5,7 +5,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "ui/AnimatePattern.h"
 #include "ui/ConfigurationWindow.h"
+#include "ui/HideObjectList.h"
 #include "ui/LoadScene.h"
 #include "ui/LoadSceneAsync.h"
 #include "ui/LoadingScreen.h"
@@ -38,6 +40,17 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Method("UpdateVoiceVolume", &ConfigurationWindow::UpdateVoiceVolume)
         .Method("UpdateMusicVolume", &ConfigurationWindow::UpdateMusicVolume);
     r.Register<LoadScene>("LoadScene").Method("LoadSceneWithName", &LoadScene::LoadSceneWithName);
+    RegisterEnum<AnimatePattern::xDirection>({"Left", "Right"});
+    RegisterEnum<AnimatePattern::yDirection>({"Up", "Down"});
+    r.Register<AnimatePattern>("AnimatePattern")
+        .Field("speed", &AnimatePattern::speed)
+        .Field("scrollX", &AnimatePattern::scrollX)
+        .Field("scrollY", &AnimatePattern::scrollY)
+        .Field("horizontalDirection", &AnimatePattern::horizontalDirection)
+        .Field("verticalDirection", &AnimatePattern::verticalDirection);
+    r.Register<HideObjectList>("HideObjectList")
+        .Field("list", &HideObjectList::list)
+        .Method("HideObjects", &HideObjectList::HideObjects);
 }
 
 }  // namespace kb

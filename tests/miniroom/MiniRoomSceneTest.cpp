@@ -12,6 +12,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Outline.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "miniroom/MiniRoomBackground.h"
@@ -39,7 +40,7 @@ constexpr const char* kTwoObjects =
     R"({"id":0,"roomCategory":2,"positionX":80.0,"positionY":-40.0,"rotation":270.0,"scale":0.75,"isFlipped":false}],)"
     R"("backgroundID":2})";
 
-// The shipped game scene with its room, on the virtual clock, in English.
+// The shipped game scene with its room, on the virtual clock, in English, the news screen off.
 struct RoomFixture : ::testing::Test {
     test::TestWorld w{KB_SOURCE_ASSETS};
     MiniRoomHandler* room = nullptr;
@@ -52,6 +53,8 @@ struct RoomFixture : ::testing::Test {
     void Build() {
         RegisterGameComponents();
         w.engine().prefs().SetString("CurrentLanguage", "English");
+        w.engine().prefs().SetInt("dontShowNewsScreenAgain", 1);
+        w.engine().settings().Set("adsKey", "7c2b9e41a");  // rewarded videos on
         w.engine()
             .AddScene(
                 SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
@@ -95,6 +98,14 @@ struct RoomFixture : ::testing::Test {
         return *At(std::string(kControls) + "/" + row + "/Slider").GetComponent<Slider>();
     }
     bool Exists(const char* file) { return w.engine().files().Exists(file); }
+    // The decoration page, scrolled to its last buttons.
+    void ShowDecorationsToTheEnd() {
+        ASSERT_TRUE(Tap(std::string(kControls) + "/DecorationTab"));
+        At(std::string(kControls) + "/Palette")
+            .GetComponent<ScrollView>()
+            ->SetNormalizedPosition({1, 0});
+        w.Frames(1);
+    }
 };
 
 TEST_F(RoomFixture, TheRoomIsRestoredOneFrameAfterItsRecordsArrive) {
@@ -330,6 +341,35 @@ TEST_F(RoomFixture, AnObjectIsBoughtThroughThePurchaseDialogAndPlacedOnTheNextPr
     ASSERT_TRUE(Tap(chair));
     ASSERT_EQ(Placed().size(), 1u);
     EXPECT_EQ(room->SelectedObject(), Placed()[0]);
+}
+
+TEST_F(RoomFixture, AnAdLockedObjectIsEarnedByWatchingTheVideoToTheEnd) {
+    Start();
+    Open();
+    ShowDecorationsToTheEnd();
+    const std::string balloons = Palette("Decoration", "Balloons");
+    ASSERT_TRUE(Tap(balloons));
+    ASSERT_TRUE(At("Canvas/WatchAdsWindow").activeSelf()) << "the video offer opens";
+    EXPECT_FALSE(At("Canvas/PurchaseWindow").activeSelf()) << "Balloons has no price";
+    EXPECT_TRUE(Placed().empty());
+    ASSERT_TRUE(Tap("Canvas/WatchAdsWindow/Panel/Yes"));
+    auto record = room->GetObjectFactory(5, MiniRoomCategories::Decoration);
+    EXPECT_FALSE(record->isUnlocked) << "not before the video has played to its end";
+    w.Seconds(8);
+    EXPECT_TRUE(record->isUnlocked);
+    EXPECT_FALSE(At(balloons + "/Lock").activeSelf());
+    EXPECT_TRUE(Placed().empty()) << "earning does not place";
+}
+
+TEST_F(RoomFixture, ADeclinedVideoLeavesTheObjectLocked) {
+    Start();
+    Open();
+    ShowDecorationsToTheEnd();
+    ASSERT_TRUE(Tap(Palette("Decoration", "Balloons")));
+    ASSERT_TRUE(Tap("Canvas/WatchAdsWindow/Panel/No"));
+    w.Seconds(8);
+    EXPECT_FALSE(room->GetObjectFactory(5, MiniRoomCategories::Decoration)->isUnlocked);
+    EXPECT_TRUE(At(Palette("Decoration", "Balloons") + "/Lock/Ads").activeSelf());
 }
 
 TEST_F(RoomFixture, AnUnlockedBackgroundChangesTheRoomAndPlacesNothing) {

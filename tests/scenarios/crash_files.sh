@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 data="$work/data"
 room=Canvas/MiniRoomWindow/Panel
 {
-    printf 'wait 5\ntap Canvas/LanguageWindow/Panel/English\nwait 2.1\ntap Canvas/LanguageWindow/Panel/Close\n'
+    cat "$(dirname "$0")/new_player.script"
     printf 'tap Canvas/SideMenu/MiniRoom\nwait 0.5\ntap %s/Controls/Palette/Furniture/Sofa\nwait 6\n' "$room"
     printf 'tap %s/Close\nwait 1\n' "$room"
 } | "$game" --headless --data-dir "$data" --script - > /dev/null

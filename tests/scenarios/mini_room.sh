@@ -7,12 +7,7 @@ game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 room=Canvas/MiniRoomWindow/Panel
-"$game" --headless --data-dir "$work/data" --script - > "$work/first.txt" <<SCRIPT
-wait 5
-tap Canvas/LanguageWindow/Panel/English
-wait 2.1
-tap Canvas/LanguageWindow/Panel/Close
-wait 0.5
+{ cat "$(dirname "$0")/new_player.script"; cat <<SCRIPT
 tap Canvas/SideMenu/MiniRoom
 wait 0.5
 tap $room/Controls/Palette/Furniture/Sofa
@@ -23,6 +18,7 @@ tap $room/Close
 wait 1
 state
 SCRIPT
+} | "$game" --headless --data-dir "$work/data" --script - > "$work/first.txt"
 file="$work/data/SaveGame/MiniRoom.save"
 [ -f "$file" ] || { echo "closing the room wrote no MiniRoom.save"; exit 1; }
 want='"objectsInScene":[{"id":0,"roomCategory":1,"positionX":-150.0,"positionY":180.0,"rotation":0.0,"scale":1.25,"isFlipped":true}]'

@@ -31,9 +31,12 @@ struct GameSceneFixture : ::testing::Test {
     test::TestWorld w{KB_SOURCE_ASSETS};
     GameManager* gm = nullptr;
 
-    void Start(const char* language = nullptr) {
+    // A player who has asked not to see the news screen, unless `news`.
+    void Start(const char* language = nullptr, bool news = false) {
         RegisterGameComponents();
+        w.engine().settings().LoadFile(std::string(KB_SOURCE_ASSETS) + "/settings.json");
         if (language) w.engine().prefs().SetString("CurrentLanguage", language);
+        if (!news) w.engine().prefs().SetInt("dontShowNewsScreenAgain", 1);
         w.engine()
             .AddScene(
                 SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
