@@ -2,12 +2,14 @@
 # Installs what is missing, builds, then plays or tests.
 #   ./setup.sh play [game options]   build a release and open the game window
 #   ./setup.sh test                  build with sanitizers and warnings as errors, run every test
+#   ./setup.sh fuzz [SECONDS]        build the fuzz targets with clang and run each a while (60 s)
 set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
 libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="xvfb xauth xdotool imagemagick python3"
+FUZZ_PACKAGES="clang libclang-rt-14-dev"
 
 install_missing() {
     missing=""
@@ -43,8 +45,17 @@ test)
     cmake --build build/test -j "$jobs"
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
+fuzz)
+    install_missing $PACKAGES $FUZZ_PACKAGES
+    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKB_FUZZ=ON \
+        -DKB_TESTS=OFF -DKB_BENCH=OFF
+    cmake --build build/fuzz -j "$jobs" --target fuzz_mini_room_file
+    mkdir -p build/fuzz/corpus/mini_room_file
+    build/fuzz/tests/fuzz/fuzz_mini_room_file build/fuzz/corpus/mini_room_file tests/fuzz/corpus \
+        -max_total_time="${1:-60}"
+    ;;
 *)
-    echo "usage: $0 play [game options] | test" >&2
+    echo "usage: $0 play [game options] | test | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

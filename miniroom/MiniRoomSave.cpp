@@ -1,6 +1,7 @@
 #include "miniroom/MiniRoomSave.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -11,10 +12,12 @@ namespace kb {
 
 namespace {
 
-// Members keep their order, and numbers are single-precision floats as the room stores them, so
-// 0.1 is written back as 0.1 and 1 as 1.0.
+// Written members keep their order, and numbers are single-precision floats as the room stores
+// them, so 0.1 is written back as 0.1 and 1 as 1.0. Files are read with double precision so that
+// a number beyond a float's range costs only its object, not the file.
 using RoomJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                       std::int64_t, std::uint64_t, float>;
+using ReadJson = nlohmann::json;
 
 const std::vector<std::string>& CategoryNames() {
     static const bool registered = (RegisterCatalogueEnums(), true);
@@ -46,24 +49,25 @@ RoomJson ToJson(const MiniRoomSceneObjectStruct& o) {
     return j;
 }
 
-bool Read(const RoomJson& j, std::int32_t& out) {
+bool Read(const ReadJson& j, std::int32_t& out) {
     if (!j.is_number_integer()) return false;
     auto v = j.get<std::int64_t>();
     if (v < INT32_MIN || v > INT32_MAX) return false;
     out = static_cast<std::int32_t>(v);
     return true;
 }
-bool Read(const RoomJson& j, float& out) {
+bool Read(const ReadJson& j, float& out) {
     if (!j.is_number()) return false;
-    out = j.get<float>();
-    return true;
+    // A number beyond a float's range would be written back as null.
+    out = static_cast<float>(j.get<double>());
+    return std::isfinite(out);
 }
-bool Read(const RoomJson& j, bool& out) {
+bool Read(const ReadJson& j, bool& out) {
     if (!j.is_boolean()) return false;
     out = j.get<bool>();
     return true;
 }
-bool Read(const RoomJson& j, MiniRoomCategories& out) {
+bool Read(const ReadJson& j, MiniRoomCategories& out) {
     std::int32_t v = 0;
     if (!Read(j, v) || v < 0 || static_cast<std::size_t>(v) >= CategoryNames().size()) return false;
     out = static_cast<MiniRoomCategories>(v);
@@ -71,7 +75,7 @@ bool Read(const RoomJson& j, MiniRoomCategories& out) {
 }
 
 // A placed object whose members are all present with their types, or nothing.
-std::optional<MiniRoomSceneObjectStruct> ReadObject(const RoomJson& j) {
+std::optional<MiniRoomSceneObjectStruct> ReadObject(const ReadJson& j) {
     if (!j.is_object()) return std::nullopt;
     MiniRoomSceneObjectStruct o;
     bool complete = true;
@@ -125,12 +129,12 @@ std::string MiniRoomSave::ToText() const {
 }
 
 std::optional<MiniRoomSave> MiniRoomSave::FromText(const std::string& text) {
-    RoomJson j = RoomJson::parse(text, nullptr, false);
+    ReadJson j = ReadJson::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     MiniRoomSave save;
     if (auto it = j.find("objectsFactories"); it != j.end()) {
         if (!it->is_array()) Log::Warning("The room's \"objectsFactories\" is not a list; skipped");
-        for (const auto& e : it->is_array() ? *it : RoomJson::array()) {
+        for (const auto& e : it->is_array() ? *it : ReadJson::array()) {
             if (e.is_string())
                 save.objectsFactories.push_back(e.get<std::string>());
             else
@@ -139,7 +143,7 @@ std::optional<MiniRoomSave> MiniRoomSave::FromText(const std::string& text) {
     }
     if (auto it = j.find("objectsInScene"); it != j.end()) {
         if (!it->is_array()) Log::Warning("The room's \"objectsInScene\" is not a list; skipped");
-        for (const auto& e : it->is_array() ? *it : RoomJson::array()) {
+        for (const auto& e : it->is_array() ? *it : ReadJson::array()) {
             if (auto o = ReadObject(e))
                 save.objectsInScene.push_back(*o);
             else

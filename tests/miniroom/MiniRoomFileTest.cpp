@@ -71,6 +71,16 @@ TEST(MiniRoomFile, MembersOfTheWrongTypeAreSkippedWithALogLineAndTheRestIsKept) 
     EXPECT_TRUE(log.Contains("backgroundID", LogLevel::Warning));
 }
 
+TEST(MiniRoomFile, ANumberBeyondAFloatSkipsItsObjectRatherThanWritingNull) {
+    LogCapture log;
+    auto save = MiniRoomSave::FromText(
+        R"({"objectsInScene":[{"id":1,"roomCategory":1,"positionX":1e39,"positionY":0,)"
+        R"("rotation":0,"scale":1,"isFlipped":false}]})");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->objectsInScene.empty());
+    EXPECT_EQ(log.Count("Skipped a placed object"), 1);
+}
+
 TEST(MiniRoomFile, FactoryEntriesNeedAColonAndADecimalId) {
     struct Case {
         const char* entry;

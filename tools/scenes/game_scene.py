@@ -293,9 +293,10 @@ def side_menu():
             image("IconScreenshot"), {"type": "TakeScreenshot"},
             {"type": "Button", "onClick": [call("Canvas/SideMenu/Screenshot", "DoIt", "TakeScreenshot"),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
-        node("MiniRoom", {"pos": [580, 140], "size": [88, 88]}, [
+        node("MiniRoom", {"pos": [580, 215], "size": [88, 88]}, [
             image("IconMiniRoom"),
             {"type": "Button", "onClick": [call("Managers/MiniRoom", "EnableMiniRoomWindow", "MiniRoomHandler"),
+                                           call("Canvas/WatchForCoins", "SetActive", arg=False),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
     ])
 
@@ -615,7 +616,7 @@ def room_button(record, i):
                                                          bestFit=True, minSize=12)]),
             ])], active=False),
         node("Ads", {"anchor": "bottom", "pos": [0, -16], "size": [112, 40]}, [sliced("PanelPink", 18, raycastTarget=False)], [
-            label("Label", "Watch ad", 20, bestFit=True, minSize=12, color="#ffffff", wrap=False)], active=False),
+            label("Label", "Watch ad", 20, bestFit=True, minSize=12, color="#b02a5b", wrap=False)], active=False),
         node("Padlock", {"anchor": "topRight", "pos": [-20, 20], "size": [36, 36]}, [image("LockOverlay", raycastTarget=False)]),
     ], active=False)
     return node(record["name"], {"anchor": "left", "pivot": [0, 0.5], "pos": [8 + i * 128, 0], "size": [120, 120]}, [
@@ -652,7 +653,7 @@ def mini_room_window():
     template = node("ObjectTemplate", {"size": [210, 210]}, [{"type": "MiniRoomObject"}, {"type": "MiniRoomDraggable"}], [
         node("Picture", {"anchor": "stretch"}, [
             image("", preserveAspect=True),
-            {"type": "Outline", "effectColor": "#ff5a9e", "effectDistance": [6, 6], "enabled": False}]),
+            {"type": "Outline", "effectColor": "#ffc93c", "effectDistance": [6, 6], "enabled": False}]),
     ], active=False)
     tools = [("Delete", "ButtonPink", "Remove", "miniRoomDeleteText"), ("Flip", "ButtonSky", "Flip", "miniRoomFlipText"),
              ("Up", "ButtonLemon", "Forward", "miniRoomUpText"), ("Down", "ButtonLilac", "Back", "miniRoomDownText")]
@@ -703,6 +704,8 @@ def mini_room_window():
             node("Close", {"anchor": "topRight", "pos": [-58, 56], "size": [80, 80]}, [
                 image("ButtonClose"), {"type": "Button", "onClick": [
                     call("Managers/MiniRoom", "DisableMiniRoomWindow", "MiniRoomHandler"),
+                    # The coins offer of the shop stands above the room's window; it rests meanwhile.
+                    call("Canvas/WatchForCoins", "SetActive", arg=True),
                     call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
             panel,
         ]),
