@@ -161,7 +161,7 @@ void ScriptRunner::Drag(const std::vector<std::string>& words) {
     Node& node = NodeAt(words[1]);
     Vec2 by{static_cast<float>(SignedNumber(words[2], "a distance")),
             static_cast<float>(SignedNumber(words[3], "a distance"))};
-    if (std::string problem = TapProblem(engine_, node); !problem.empty())
+    if (std::string problem = DragProblem(engine_, node); !problem.empty())
         throw LineError("cannot drag: " + problem);
     // A finger's path: pressed at the centre, moved over a few frames, lifted at the end.
     constexpr int kSteps = 8;
