@@ -65,8 +65,10 @@ int MiniRoomInstantiateItemButton::PlayerLevel() const {
 }
 
 void MiniRoomInstantiateItemButton::CheckItemStatus() {
-    if (miniRoomHandler)
-        miniRoomObjectFactory = miniRoomHandler->GetUpdateObject(miniRoomObjectFactory);
+    // The scene's record is kept apart, so that a button shown before the catalogue arrived finds
+    // its copy when it is shown again.
+    if (!definition_) definition_ = miniRoomObjectFactory;
+    if (miniRoomHandler) miniRoomObjectFactory = miniRoomHandler->GetUpdateObject(definition_);
     auto* gm = GameManager::Instance;
     if (miniRoomObjectFactory && gm && gm->debuggingUnlock)
         miniRoomObjectFactory->isUnlocked = true;

@@ -44,6 +44,7 @@ private:
     // The record is the player's now: the overlay goes and the catalogue copy is unlocked.
     void Unlocked();
 
+    std::shared_ptr<MiniRoomObjectFactory> definition_;  // the record the scene names
     bool started_ = false;
     Subscription purchased_, rewarded_;
 };

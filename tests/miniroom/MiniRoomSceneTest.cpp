@@ -17,6 +17,7 @@
 #include "engine/widgets/Text.h"
 #include "miniroom/MiniRoomBackground.h"
 #include "miniroom/MiniRoomHandler.h"
+#include "miniroom/MiniRoomInstantiateItemButton.h"
 #include "miniroom/MiniRoomObject.h"
 #include "miniroom/MiniRoomUIHandler.h"
 #include "progression/PlayerHandler.h"
@@ -370,6 +371,27 @@ TEST_F(RoomFixture, ADeclinedVideoLeavesTheObjectLocked) {
     w.Seconds(8);
     EXPECT_FALSE(room->GetObjectFactory(5, MiniRoomCategories::Decoration)->isUnlocked);
     EXPECT_TRUE(At(Palette("Decoration", "Balloons") + "/Lock/Ads").activeSelf());
+}
+
+TEST_F(RoomFixture, AButtonWhoseRecordHasNoCatalogueCopyDoesNothingAndShowsNoLock) {
+    Start();
+    auto& list = *room->miniRoomObjectFactories;
+    auto chair = room->GetObjectFactory(2, MiniRoomCategories::Furniture);
+    std::erase(list, chair);
+    Open();
+    const std::string button = Palette("Furniture", "Chair");
+    EXPECT_FALSE(At(button + "/Lock").activeSelf());
+    ASSERT_TRUE(Tap(button));
+    EXPECT_TRUE(Placed().empty());
+    EXPECT_FALSE(At("Canvas/PurchaseWindow").activeSelf());
+
+    list.push_back(chair);  // shown again once the copy is there, it offers the chair
+    room->DisableMiniRoomWindow();
+    w.Seconds(1);
+    Open();
+    EXPECT_TRUE(At(button + "/Lock").activeSelf());
+    EXPECT_EQ(At(button).GetComponent<MiniRoomInstantiateItemButton>()->miniRoomObjectFactory,
+              chair);
 }
 
 TEST_F(RoomFixture, AnUnlockedBackgroundChangesTheRoomAndPlacesNothing) {
