@@ -412,6 +412,7 @@ TEST_F(RoomFixture, ADragPastTheEdgeStopsThereOnThatAxisAndFollowsOnTheOther) {
     Open();
     ASSERT_TRUE(Tap(Palette("Furniture", "Sofa")));
     Node& sofa = room->SelectedObject()->node();
+    const float startY = sofa.rect().anchoredPosition.y;
     Vec2 from = sofa.WorldCenter();
     auto& input = w.engine().input();
     input.QueuePointer({PointerEvent::Type::Down, 0, from});
@@ -424,7 +425,7 @@ TEST_F(RoomFixture, ADragPastTheEdgeStopsThereOnThatAxisAndFollowsOnTheOther) {
     w.Frames(1);
     const float halfWidth = room->instantiationPlace->Size().x / 2;
     EXPECT_FLOAT_EQ(sofa.rect().anchoredPosition.x, halfWidth) << "held at the right edge";
-    EXPECT_FLOAT_EQ(sofa.rect().anchoredPosition.y, 100) << "still following downwards";
+    EXPECT_FLOAT_EQ(sofa.rect().anchoredPosition.y, startY + 100) << "still following downwards";
 }
 
 TEST_F(RoomFixture, ClickingTheBackgroundClearsTheSelection) {

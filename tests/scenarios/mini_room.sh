@@ -11,7 +11,7 @@ room=Canvas/MiniRoomWindow/Panel
 tap Canvas/SideMenu/MiniRoom
 wait 0.5
 tap $room/Controls/Palette/Furniture/Sofa
-drag $room/RoomArea/Room/Sofa -150 180
+drag $room/RoomArea/Room/Sofa -150 60
 slider $room/Controls/Size/Slider 1.25
 tap $room/Controls/Flip
 tap $room/Close
@@ -21,13 +21,13 @@ SCRIPT
 } | "$game" --headless --data-dir "$work/data" --script - > "$work/first.txt"
 file="$work/data/SaveGame/MiniRoom.save"
 [ -f "$file" ] || { echo "closing the room wrote no MiniRoom.save"; exit 1; }
-want='"objectsInScene":[{"id":0,"roomCategory":1,"positionX":-150.0,"positionY":180.0,"rotation":0.0,"scale":1.25,"isFlipped":true}]'
+want='"objectsInScene":[{"id":0,"roomCategory":1,"positionX":-150.0,"positionY":210.0,"rotation":0.0,"scale":1.25,"isFlipped":true}]'
 grep -qF "$want" "$file" || { echo "the room file holds:"; cat "$file"; exit 1; }
 "$game" --headless --data-dir "$work/data" --script - > "$work/second.txt" <<'SCRIPT'
 wait 5
 state
 SCRIPT
-placed='"objects":[{"category":"Furniture","flipped":true,"id":0,"rotation":0.0,"scale":1.25,"x":-150.0,"y":180.0}]'
+placed='"objects":[{"category":"Furniture","flipped":true,"id":0,"rotation":0.0,"scale":1.25,"x":-150.0,"y":210.0}]'
 grep -qF "$placed" "$work/second.txt" || { echo "after a restart the room is:"; cat "$work/second.txt"; exit 1; }
 grep -qF '"selected":0' "$work/second.txt" || { echo "the sofa is not selected"; exit 1; }
 echo "ok: the sofa stands where it was left after a restart"

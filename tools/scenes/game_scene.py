@@ -650,7 +650,8 @@ def room_slider(name, y, caption, low, high, value):
 
 
 def mini_room_window():
-    template = node("ObjectTemplate", {"size": [210, 210]}, [{"type": "MiniRoomObject"}, {"type": "MiniRoomDraggable"}], [
+    # New objects stand in the lower half of the room, where its floor is.
+    template = node("ObjectTemplate", {"pos": [0, 150], "size": [210, 210]}, [{"type": "MiniRoomObject"}, {"type": "MiniRoomDraggable"}], [
         node("Picture", {"anchor": "stretch"}, [
             image("", preserveAspect=True),
             {"type": "Outline", "effectColor": "#ffc93c", "effectDistance": [6, 6], "enabled": False}]),
