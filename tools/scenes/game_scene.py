@@ -654,7 +654,7 @@ def mini_room_window():
     template = node("ObjectTemplate", {"pos": [0, 150], "size": [210, 210]}, [{"type": "MiniRoomObject"}, {"type": "MiniRoomDraggable"}], [
         node("Picture", {"anchor": "stretch"}, [
             image("", preserveAspect=True),
-            {"type": "Outline", "effectColor": "#ffc93c", "effectDistance": [6, 6], "enabled": False}]),
+            {"type": "Outline", "effectColor": "#4a2a5e", "effectDistance": [5, 5], "enabled": False}]),
     ], active=False)
     tools = [("Delete", "ButtonPink", "Remove", "miniRoomDeleteText"), ("Flip", "ButtonSky", "Flip", "miniRoomFlipText"),
              ("Up", "ButtonLemon", "Forward", "miniRoomUpText"), ("Down", "ButtonLilac", "Back", "miniRoomDownText")]
