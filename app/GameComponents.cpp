@@ -10,6 +10,7 @@
 #include "gallery/GalleryHandler.h"
 #include "gallery/GalleryHandlerUI.h"
 #include "i18n/I18nComponents.h"
+#include "miniroom/MiniRoomComponents.h"
 #include "orders/BentoHandler.h"
 #include "orders/BentoHandlerUI.h"
 #include "orders/ComboHandler.h"
@@ -74,10 +75,12 @@ void RegisterGameComponents() {
     RegisterOrdersComponents(registry);
     RegisterAdministratorComponents(registry);
     RegisterGalleryComponents(registry);
+    RegisterMiniRoomComponents(registry);
     RegisterPersistenceComponents(registry);
     RegisterSceneryComponents(registry);
     RegisterRelaxedComponents(registry);
     RegisterUiComponents(registry);
+    RegisterRewardsComponents(registry);
     RegisterHubReferences(registry);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/PointerHandler.h"
 #include "engine/PointerRouter.h"
 #include "services/ScreenShotHandler.h"
+#include "engine/widgets/Slider.h"
 
 namespace kb::app {
 
@@ -87,6 +88,10 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         Tap(words);
     } else if (command == "wheel") {
         Wheel(words);
+    } else if (command == "drag") {
+        Drag(words);
+    } else if (command == "slider") {
+        SetSlider(words);
     } else if (command == "press") {
         Press(words);
     } else if (command == "state") {
@@ -128,9 +133,15 @@ int ScriptRunner::Count(const std::string& word, const char* what) {
 }
 
 double ScriptRunner::Number(const std::string& word, const char* what) {
+    double v = SignedNumber(word, what);
+    if (v < 0) throw LineError(std::string("expected ") + what + ", not \"" + word + "\"");
+    return v;
+}
+
+double ScriptRunner::SignedNumber(const std::string& word, const char* what) {
     double v = 0;
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || end != word.data() + word.size() || v < 0 || !std::isfinite(v))
+    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
         throw LineError(std::string("expected ") + what + ", not \"" + word + "\"");
     return v;
 }
@@ -165,6 +176,39 @@ void ScriptRunner::Wheel(const std::vector<std::string>& words) {
     // Positive notches turn the wheel towards the player: down the list.
     engine_.input().QueuePointer(
         {PointerEvent::Type::Scroll, 0, node.WorldCenter(), {0, -kWheelStep * notches}});
+    Frames(1);
+}
+
+void ScriptRunner::Drag(const std::vector<std::string>& words) {
+    ExpectArgs(words, 3, 3, "drag PATH DX DY");
+    Node& node = NodeAt(words[1]);
+    Vec2 by{static_cast<float>(SignedNumber(words[2], "a distance")),
+            static_cast<float>(SignedNumber(words[3], "a distance"))};
+    if (std::string problem = DragProblem(engine_, node); !problem.empty())
+        throw LineError("cannot drag: " + problem);
+    // A finger's path: pressed at the centre, moved over a few frames, lifted at the end.
+    constexpr int kSteps = 8;
+    Vec2 from = node.WorldCenter();
+    engine_.input().QueuePointer({PointerEvent::Type::Down, 0, from});
+    Frames(1);
+    for (int i = 1; i <= kSteps; ++i) {
+        float t = static_cast<float>(i) / kSteps;
+        engine_.input().QueuePointer({PointerEvent::Type::Move, 0, from + by * t});
+        Frames(1);
+    }
+    engine_.input().QueuePointer({PointerEvent::Type::Up, 0, from + by});
+    Frames(1);
+}
+
+void ScriptRunner::SetSlider(const std::vector<std::string>& words) {
+    ExpectArgs(words, 2, 2, "slider PATH VALUE");
+    Node& node = NodeAt(words[1]);
+    float value = static_cast<float>(SignedNumber(words[2], "a value"));
+    auto* slider = node.GetComponent<Slider>();
+    if (!slider) throw LineError("no slider at \"" + words[1] + "\"");
+    if (std::string problem = TapProblem(engine_, node); !problem.empty())
+        throw LineError("cannot move the slider: " + problem);
+    slider->SetValue(value);
     Frames(1);
 }
 

@@ -31,6 +31,8 @@ private:
     // False once the script asked to quit.
     bool Execute(const std::vector<std::string>& words);
     void Tap(const std::vector<std::string>& words);
+    void Drag(const std::vector<std::string>& words);
+    void SetSlider(const std::vector<std::string>& words);
     void Press(const std::vector<std::string>& words);
     void Wheel(const std::vector<std::string>& words);
     void Nodes(const std::vector<std::string>& words);
@@ -38,6 +40,7 @@ private:
     void Capture(const std::vector<std::string>& words);
     int Count(const std::string& word, const char* what);
     double Number(const std::string& word, const char* what);
+    double SignedNumber(const std::string& word, const char* what);
     Node& NodeAt(const std::string& path);
 
     Engine& engine_;

@@ -14,23 +14,35 @@ bool IsWithin(const Node* inner, const Node* outer) {
         if (n == outer) return true;
     return false;
 }
-}  // namespace
 
-std::string TapProblem(Engine& engine, Node& node) {
+// Why a pointer at the node's centre would not reach a handler of the first of `kinds` found.
+std::string PointerProblem(Engine& engine, Node& node,
+                           std::initializer_list<PointerRouter::Kind> kinds) {
     if (!node.activeInHierarchy()) return "it is hidden";
     Vec2 centre = node.WorldCenter();
     Scene& scene = engine.SceneAt(centre);
     Node* hit = PointerRouter::HitTest(scene, centre);
     if (!hit) return "nothing there takes the pointer";
     Component* owner = nullptr;
-    PointerHandler* handler = PointerRouter::FindHandler(hit, PointerRouter::Kind::Click, &owner);
-    if (!handler) handler = PointerRouter::FindHandler(hit, PointerRouter::Kind::Press, &owner);
+    PointerHandler* handler = nullptr;
+    for (auto kind : kinds)
+        if (!handler) handler = PointerRouter::FindHandler(hit, kind, &owner);
     if (!handler) return "it does not accept input";
     Node* control = &owner->node();
     if (!IsWithin(control, &node) && !IsWithin(&node, control))
         return "it is covered by \"" + hit->Path() + "\"";
     if (!handler->AcceptsInput()) return "it does not accept input (not interactable)";
     return {};
+}
+
+}  // namespace
+
+std::string TapProblem(Engine& engine, Node& node) {
+    return PointerProblem(engine, node, {PointerRouter::Kind::Click, PointerRouter::Kind::Press});
+}
+
+std::string DragProblem(Engine& engine, Node& node) {
+    return PointerProblem(engine, node, {PointerRouter::Kind::Drag});
 }
 
 }  // namespace kb::app

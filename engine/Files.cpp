@@ -148,12 +148,16 @@ bool DataDir::MoveAside(const std::string& relative, const std::string& suffix) 
 
 std::optional<std::string> DataDir::ReadRecovering(
     const std::string& real, const std::string& temp,
-    const std::function<bool(const std::string&)>& valid) const {
+    const std::function<bool(const std::string&)>& valid, IncompleteTemporary incomplete) const {
     if (Exists(temp)) {
         auto t = Read(temp);
         if (t && valid(*t)) {
             Log::Info("Restoring " + real + " from its complete temporary file " + temp);
             if (Write(real, *t)) Delete(temp);
+        } else if (incomplete == IncompleteTemporary::KeepAside) {
+            Log::Warning("Keeping the incomplete temporary file " + temp + " aside as " + temp +
+                         ".incomplete; " + real + " is read instead");
+            MoveAside(temp, ".incomplete");
         } else {
             Log::Warning("Discarding the incomplete temporary file " + temp);
             Delete(temp);

@@ -30,13 +30,18 @@ public:
     bool Delete(const std::string& relative) const;
     bool MoveAside(const std::string& relative, const std::string& suffix) const;
 
+    // What becomes of a temporary file that does not pass the check at load.
+    enum class IncompleteTemporary { Discard, KeepAside };
+
     // Reads a file that the game writes through a temporary file of its own (`temp`): a temporary
-    // that passes `valid` replaces the real file first; one that does not is discarded with a
-    // warning. A real file that fails `valid` is moved aside to "<name>.unreadable" with a warning
-    // so it is never silently overwritten. Returns the contents only when they are valid.
+    // that passes `valid` replaces the real file first; one that does not is discarded (or kept
+    // as "<temp>.incomplete") with a warning. A real file that fails `valid` is moved aside to
+    // "<name>.unreadable" with a warning so it is never silently overwritten. Returns the contents
+    // only when they are valid.
     std::optional<std::string> ReadRecovering(
         const std::string& real, const std::string& temp,
-        const std::function<bool(const std::string&)>& valid) const;
+        const std::function<bool(const std::string&)>& valid,
+        IncompleteTemporary incomplete = IncompleteTemporary::Discard) const;
 
 private:
     std::filesystem::path root_;

@@ -5,11 +5,13 @@
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/Component.h"
+#include "engine/PointerHandler.h"
 #include "engine/StateReporter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "services/ScreenShotHandler.h"
 #include "support/TestWorld.h"
@@ -86,6 +88,45 @@ TEST_F(DriverFixture, LinesThatCannotRunAreReportedWithTheirNumberAndTheScriptGo
           "line 6: press Q: unknown key", "line 7: bot on sideways: usage: bot on [watch-ads]|off"})
         EXPECT_NE(e.find(expected), std::string::npos) << e;
     EXPECT_EQ(counter->clicks, 1);
+}
+
+// Follows the pointer while dragged.
+class Dragged : public Component, public PointerHandler {
+public:
+    Vec2 moved;
+    bool HandlesDrag() const override { return true; }
+    void OnDrag(const PointerEventData& e) override { moved = moved + e.delta; }
+};
+
+TEST_F(DriverFixture, DragMovesThePointerAndSliderSetsAValueLikeAFinger) {
+    Node& canvas = *w.scene().FindPath("Canvas");
+    Node& handle = canvas.CreateChild("Handle");
+    handle.rect().anchoredPosition = {0, -300};
+    handle.AddComponent<Image>();
+    auto& dragged = handle.AddComponent<Dragged>();
+    Node& bar = canvas.CreateChild("Bar");
+    bar.rect().anchoredPosition = {0, 200};
+    bar.AddComponent<Image>();
+    auto& slider = bar.AddComponent<Slider>();
+    slider.minValue = -180;
+    slider.maxValue = 180;
+    float heard = 0;
+    slider.onValueChanged.AddListener([&](float v) { heard = v; });
+    EXPECT_EQ(Run("drag Canvas/Handle -160 100.5\nslider Canvas/Bar -90\nslider Canvas/Bar 999\n"), 0)
+        << err.str();
+    EXPECT_FLOAT_EQ(dragged.moved.x, -160);
+    EXPECT_FLOAT_EQ(dragged.moved.y, 100.5f);
+    EXPECT_FLOAT_EQ(heard, 180) << "the slider keeps to its range and runs its actions";
+
+    EXPECT_EQ(Run("slider Canvas/Button 1\nslider Canvas/Bar x\ndrag Canvas/Hidden 1 1\ndrag "
+                  "Canvas/Handle 1\n"),
+              1);
+    std::string e = err.str();
+    for (const char* expected : {"line 1: slider Canvas/Button 1: no slider at",
+                                 "line 2: slider Canvas/Bar x: expected a value",
+                                 "line 3: drag Canvas/Hidden 1 1: cannot drag: it is hidden",
+                                 "line 4: drag Canvas/Handle 1: usage: drag PATH DX DY"})
+        EXPECT_NE(e.find(expected), std::string::npos) << e;
 }
 
 TEST_F(DriverFixture, CoveredControlsCannotBeTapped) {

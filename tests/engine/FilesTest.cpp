@@ -72,6 +72,33 @@ TEST(DataDir, CompleteTemporaryReplacesTheFileAndUnreadableFilesAreKeptAside) {
     EXPECT_TRUE(log.Contains("cannot be read", LogLevel::Warning));
 }
 
+TEST(DataDir, WritingThroughATemporaryReplacesTheFileAndLeavesNoTemporary) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    ASSERT_TRUE(dir.Write("room.save", "old"));
+    EXPECT_TRUE(dir.WriteThrough("room.save", "roomTemp.save", "new"));
+    EXPECT_EQ(dir.Read("room.save"), "new");
+    EXPECT_FALSE(dir.Exists("roomTemp.save"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "roomTemp.save.writing"));
+    LogCapture log;
+    EXPECT_FALSE(dir.WriteThrough("room.save", "../escape", "x"));
+    EXPECT_EQ(dir.Read("room.save"), "new");
+}
+
+TEST(DataDir, AnIncompleteTemporaryCanBeKeptAsideInsteadOfDiscarded) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    tmp.WriteFile("room.save", R"({"a": 1})");
+    tmp.WriteFile("roomTemp.save", R"({"a": )");
+    LogCapture log;
+    EXPECT_EQ(dir.ReadRecovering("room.save", "roomTemp.save", IsJson,
+                                 DataDir::IncompleteTemporary::KeepAside),
+              R"({"a": 1})");
+    EXPECT_FALSE(dir.Exists("roomTemp.save"));
+    EXPECT_EQ(dir.Read("roomTemp.save.incomplete"), R"({"a": )");
+    EXPECT_TRUE(log.Contains("Keeping the incomplete temporary file", LogLevel::Warning));
+}
+
 TEST(Preferences, RoundTripThroughTheFile) {
     test::TempDir tmp;
     fs::path file = tmp.path() / "preferences.json";

@@ -8,7 +8,7 @@ game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 {
-    echo "wait 5"
+    echo "wait 6"
     echo "press F3"
     i=0
     while [ $i -lt 700 ]; do echo "wait 0.1"; echo "state"; i=$((i + 1)); done

@@ -8,7 +8,7 @@ game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 {
-    echo "wait 5"
+    echo "wait 6"
     echo "tap Canvas/LanguageWindow/Panel/English"
     echo "wait 2.5"
     echo "tap Canvas/LanguageWindow/Panel/Close"

@@ -21,7 +21,7 @@ wait 1
 state
 SCRIPT
 "$game" --headless --seed 1 --data-dir "$work/data" --script - > "$work/second.txt" <<'SCRIPT'
-wait 5
+wait 6
 state
 tap Canvas/NewsWindow/Panel/Close
 wait 1

@@ -173,6 +173,10 @@ def managers():
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
         *scenery_managers(),
+        node("MiniRoom", components=[{
+            "type": "MiniRoomHandler", "miniRoomWindow": "Canvas/MiniRoomWindow",
+            "instantiationPlace": f"{ROOM}/RoomArea/Room", "instantiationTemplate": f"{ROOM}/ObjectTemplate",
+            "background": f"{ROOM}/Background"}]),
     ])
 
 
@@ -394,11 +398,11 @@ def side_menu():
             image("IconSettings"),
             {"type": "Button", "onClick": [call("Canvas/SettingsWindow", "SetActive", arg=True),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
-        node("Scenery", {"pos": [584, 260], "size": [88, 88]}, [
+        node("Scenery", {"pos": [592, 170], "size": [76, 76]}, [
             image("IconShop"),
             {"type": "Button", "onClick": [call("Canvas/CustomizationWindow", "SetActive", arg=True),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
-        node("Relaxed", {"pos": [584, 360], "size": [88, 88]}, [
+        node("Relaxed", {"pos": [592, 252], "size": [76, 76]}, [
             image("IconRelaxedBento"), {"type": "DisableInteractionGameState", "gameState": "STOPPED"},
             {"type": "Button", "onClick": [
                 call("Managers/Relaxed", "ChangeRelaxedBentoWindowState", "RelaxedBentoHandler", True),
@@ -407,6 +411,11 @@ def side_menu():
             image("IconScreenshot"), {"type": "TakeScreenshot", "flash": "Canvas/Flash", "toast": "Canvas/Toast",
                                       "shutter": "Managers/Audio/ShutterSource"},
             {"type": "Button", "onClick": [call("Canvas/SideMenu/Screenshot", "DoIt", "TakeScreenshot"),
+                                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
+        node("MiniRoom", {"pos": [592, 334], "size": [76, 76]}, [
+            image("IconMiniRoom"),
+            {"type": "Button", "onClick": [call("Managers/MiniRoom", "EnableMiniRoomWindow", "MiniRoomHandler"),
+                                           call("Canvas/WatchForCoins", "SetActive", arg=False),
                                            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
     ])
 
@@ -994,6 +1003,129 @@ def relaxed_manager(canvas_children):
         "originalItemsButtonsPlaceChildIndex": panel_index, "childWindowItemsButtonsPlace": f"{RELAXED}/ItemsPlace"}])
 
 
+# -------------------------------------------------------------- mini room ---
+ROOM = "Canvas/MiniRoomWindow/Panel"
+ROOM_PAGES = (("Furniture", "Furniture", "miniRoomFurnitureText", "Furniture"),
+              ("Decoration", "Decoration", "miniRoomDecorationText", "Decor"),
+              ("Background", "Background", "miniRoomBackgroundText", "Rooms"),
+              ("Characters", "Character", "miniRoomCharactersText", "Friends"))
+
+
+def room_records(category):
+    folder = os.path.join(ASSETS, "records", "MiniRoom")
+    records = [json.load(open(os.path.join(folder, f))) | {"name": f[:-5]} for f in sorted(os.listdir(folder))
+               if f.endswith(".json")]
+    return sorted((r for r in records if r["roomCategory"] == category), key=lambda r: r["id"])
+
+
+def room_button(record, i):
+    """A palette button; its children are found by position: icon, then the lock overlay with the
+    price tag (coin and label inside its first child) and the ad mark."""
+    lock = node("Lock", {"anchor": "stretch"}, [sliced("PanelCream", 30, color=[0.2, 0.15, 0.25, 0.5], raycastTarget=False)], [
+        node("Price", {"anchor": "bottom", "pos": [0, -16], "size": [116, 40]}, [sliced("PriceTag", 18, raycastTarget=False)], [
+            node("Tag", {"anchor": "stretch"}, children=[
+                node("Coin", {"anchor": "left", "pos": [18, 0], "size": [28, 28]}, [image("Coin", raycastTarget=False)]),
+                node("Label", {"size": [90, 30]}, [text(str(record["price"]), 18, raycastTarget=False, wrap=False,
+                                                         bestFit=True, minSize=12)]),
+            ])], active=False),
+        node("Ads", {"anchor": "bottom", "pos": [0, -16], "size": [112, 40]}, [sliced("PanelPink", 18, raycastTarget=False)], [
+            label("Label", "Watch ad", 20, bestFit=True, minSize=12, color="#b02a5b", wrap=False)], active=False),
+        node("Padlock", {"anchor": "topRight", "pos": [-20, 20], "size": [36, 36]}, [image("LockOverlay", raycastTarget=False)]),
+    ], active=False)
+    return node(record["name"], {"anchor": "left", "pivot": [0, 0.5], "pos": [8 + i * 128, 0], "size": [120, 120]}, [
+        sliced("PanelBlue", 40), {"type": "Button", "onClick": [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]},
+        {"type": "MiniRoomInstantiateItemButton", "miniRoomObjectFactory": record["name"]}], [
+        node("Icon", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [image(record["objectIconSprite"], preserveAspect=True,
+                                                                            raycastTarget=False)]),
+        lock,
+    ])
+
+
+def room_page(name, category, shown):
+    records = room_records(category)
+    return node(name, {"anchor": "stretchLeft", "pivot": [0, 0.5], "size": [16 + len(records) * 128, 0]},
+                children=[room_button(r, i) for i, r in enumerate(records)], active=shown)
+
+
+def room_slider(name, y, caption, low, high, value):
+    base = f"{ROOM}/Controls/{name}"
+    return node(name, {"anchor": "top", "pos": [0, y], "size": [660, 52]}, children=[
+        label("Caption", caption, 26, {"anchor": "left", "pivot": [0, 0.5], "pos": [10, 0], "size": [150, 52]},
+              alignment="MiddleLeft", bestFit=True, minSize=14),
+        node("Slider", {"anchor": "right", "pivot": [1, 0.5], "pos": [-20, 0], "size": [470, 30]},
+             [image("TimerBarBack"),
+              {"type": "Slider", "fillRect": f"{base}/Slider/Fill", "handleRect": f"{base}/Slider/Handle",
+               "minValue": low, "maxValue": high, "value": value, "interactable": False}], [
+                 node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", raycastTarget=False)]),
+                 node("Handle", {"anchor": "stretch", "size": [46, 46]}, [image("Star", raycastTarget=False)]),
+             ]),
+    ])
+
+
+def mini_room_window():
+    # New objects stand in the lower half of the room, where its floor is.
+    template = node("ObjectTemplate", {"pos": [0, 150], "size": [210, 210]}, [{"type": "MiniRoomObject"}, {"type": "MiniRoomDraggable"}], [
+        node("Picture", {"anchor": "stretch"}, [
+            image("", preserveAspect=True),
+            {"type": "Outline", "effectColor": "#4a2a5e", "effectDistance": [5, 5], "enabled": False}]),
+    ], active=False)
+    tools = [("Delete", "ButtonPink", "Remove", "miniRoomDeleteText"), ("Flip", "ButtonSky", "Flip", "miniRoomFlipText"),
+             ("Up", "ButtonLemon", "Forward", "miniRoomUpText"), ("Down", "ButtonLilac", "Back", "miniRoomDownText")]
+    tool_buttons = [button(name, {"anchor": "top", "pos": [(i - 1.5) * 164, 160], "size": [152, 68]}, sprite, caption,
+                           [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=26)
+                    for i, (name, sprite, caption, _) in enumerate(tools)]
+    tabs = [button(f"{name}Tab", {"anchor": "top", "pos": [(i - 1.5) * 164, 236], "size": [156, 56]}, "ButtonMint", caption,
+                   [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")], size=22)
+            for i, (name, _, _, caption) in enumerate(ROOM_PAGES)]
+    palette = node("Palette", {"anchor": "top", "pos": [0, 354], "size": [700, 140]},
+                   [image("", color=[1, 1, 1, 0.01]), {"type": "RectMask"},
+                    {"type": "ScrollView", "content": f"{ROOM}/Controls/Palette/Furniture", "horizontal": True,
+                     "vertical": False}],
+                   [room_page(name, category, i == 0) for i, (name, category, _, _) in enumerate(ROOM_PAGES)])
+    controls = f"{ROOM}/Controls"
+    labels = [{"label": f"{ROOM}/Title/Label", "key": "miniRoomTitleText"},
+              {"label": f"{controls}/Size/Caption", "key": "miniRoomSizeText"},
+              {"label": f"{controls}/Rotation/Caption", "key": "miniRoomRotationText"}]
+    labels += [{"label": f"{controls}/{name}/Label", "key": key} for name, _, _, key in tools]
+    labels += [{"label": f"{controls}/{name}Tab/Label", "key": key} for name, _, key, _ in ROOM_PAGES]
+    labels += [{"label": f"{controls}/Palette/{name}/{r['name']}/Lock/Ads/Label", "key": "miniRoomAdText"}
+               for name, category, _, _ in ROOM_PAGES for r in room_records(category) if r["isAdsLocked"]]
+    panel = node("Controls", {"anchor": "stretchBottom", "pivot": [0.5, 1], "offsets": [0, -440, 0, 0]}, [
+        sliced("PanelCream", 48),
+        {"type": "MiniRoomUIHandler", "sizeSlider": f"{controls}/Size/Slider", "rotationSlider": f"{controls}/Rotation/Slider",
+         "delete": f"{controls}/Delete", "flip": f"{controls}/Flip", "upButton": f"{controls}/Up",
+         "downButton": f"{controls}/Down", "iconsScrollView": f"{controls}/Palette",
+         "furnitureContent": f"{controls}/Palette/Furniture", "decorationContent": f"{controls}/Palette/Decoration",
+         "backgroundContent": f"{controls}/Palette/Background", "charactersContent": f"{controls}/Palette/Characters",
+         "furnitureButton": f"{controls}/FurnitureTab", "decorationButton": f"{controls}/DecorationTab",
+         "backgroundButton": f"{controls}/BackgroundTab", "charactersButton": f"{controls}/CharactersTab",
+         "labels": labels}], [
+        room_slider("Size", 44, "Size", 0.4, 2.5, 1),
+        room_slider("Rotation", 100, "Turn", -180, 180, 0),
+        *tool_buttons, *tabs, palette,
+    ])
+    return node("MiniRoomWindow", {"anchor": "stretch"}, [
+        {"type": "AnimateWindowOpenClose", "windowToAnimate": [ROOM], "speed": 0.35}], [
+        node("Dim", {"anchor": "stretch"}, [image("", color=DIM)]),
+        node("Panel", {"anchor": "stretch"}, children=[
+            node("Background", {"anchor": "stretch"}, [image("PinkBedroomSprite"),
+                                                       {"type": "MiniRoomBackground", "background": "PinkBedroom"}]),
+            node("RoomArea", {"anchor": "top", "pos": [0, 468], "size": [680, 744]}, children=[
+                node("Room", {"size": [680, 744]}, [{"type": "MiniRoomSize"}])]),
+            template,
+            node("Title", {"anchor": "top", "pos": [0, 56], "size": [300, 76]}, [sliced("PanelCream", 30)],
+                 [label("Label", "My room", 36)]),
+            node("Close", {"anchor": "topRight", "pos": [-58, 56], "size": [80, 80]}, [
+                image("ButtonClose"), {"type": "Button", "onClick": [
+                    call("Managers/MiniRoom", "DisableMiniRoomWindow", "MiniRoomHandler"),
+                    # The coins offer of the shop stands above the room's window; it rests meanwhile.
+                    call("Canvas/WatchForCoins", "SetActive", arg=True),
+                    call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
+            panel,
+        ]),
+    ], active=False)
+
+
 def delivery_timer():
     return node("DeliveryTimer", {"anchor": "top", "pos": [210, 470], "size": [10, 10]},
                 [{"type": "AnimateWindowOpenClose", "windowToAnimate": ["Canvas/DeliveryTimer/Panel"], "speed": 0.3}], [
@@ -1261,7 +1393,7 @@ def canvas():
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         toast(), start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(), customization_window(), scenery_shop_window(),
-        watch_coins_control(), relaxed_window(), purchase_window(), settings_window(),
+        watch_coins_control(), relaxed_window(), mini_room_window(), purchase_window(), settings_window(),
         news_window(), rate_us_window(), watch_ads_window(), ad_break(),
         language_window(),
         flash(),

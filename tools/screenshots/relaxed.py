@@ -17,7 +17,7 @@ ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 # Canvas positions of the controls.
 ENGLISH, LANGUAGE_OK, NEWS_CLOSE = (360, 450), (360, 956), (360, 1096)
-RELAXED, DONE, NEXT_PAGE = (664, 520), (360, 874), (705, 1165)
+RELAXED, DONE, NEXT_PAGE = (672, 412), (360, 874), (705, 1165)
 TABS = {"Bento": (216, 610), "Napkin": (312, 610), "Hashi": (408, 610), "CupHolder": (504, 610)}
 FOOD = [(187, 1120), (360, 1120), (533, 1120), (187, 1240), (360, 1240), (533, 1240)]
 DECORATIONS = ("SakuraBento", "WoodenBento", "SakuraNapkin", "DotNapkin", "RedHashi", "SakuraHashi",

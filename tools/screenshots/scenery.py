@@ -24,7 +24,7 @@ CHANGES = (("Bento", "WoodenBento"), ("Window", "RoundWindow"), ("Curtains", "Bl
 
 # Canvas positions of the controls (the scene's layout, tools/scenes/game_scene.py).
 ENGLISH, LANGUAGE_OK, NEWS_CLOSE = (360, 450), (360, 956), (360, 1096)
-SCENERY_BUTTON = (664, 420)
+SCENERY_BUTTON = (672, 330)
 SHOP, CUSTOMIZE_OK = (230, 1080), (490, 1080)
 SHOP_OK, CONFIRM = (360, 1174), (220, 810)
 

@@ -29,7 +29,7 @@ SETTINGS, MUTE, SETTINGS_OK = (80, 360), (360, 380), (360, 1010)
 
 def first_order(data):
     """The first order of a seeded day, read through the headless driver."""
-    script = "\n".join(["wait 5", "tap Canvas/LanguageWindow/Panel/English", "wait 2.2", "tap Canvas/LanguageWindow/Panel/Close",
+    script = "\n".join(["wait 6", "tap Canvas/LanguageWindow/Panel/English", "wait 2.2", "tap Canvas/LanguageWindow/Panel/Close",
                         "wait 1", "tap Canvas/NewsWindow/Panel/Close", "wait 1", "tap Canvas/SignHolder/Sign", "wait 0.6", "tap Canvas/StartDayWindow/Panel/Go",
                         "wait 1.5", "state", "quit"])
     out = subprocess.run([GAME, "--headless", "--seed", "1", "--data-dir", data, "--script", "-"], input=script,

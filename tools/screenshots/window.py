@@ -42,6 +42,18 @@ class GameWindow:
     def shot(self, name):
         subprocess.run(["import", "-window", self.window, os.path.join(OUT, self.prefix + name)], check=True)
 
+    def drag(self, point, dx, pause=1.5):
+        """Drags from a canvas point by dx canvas pixels over ten steps, as a finger would."""
+        def at(x, y):
+            return str(round(self.left + x * self.scale)), str(round(self.top + y * self.scale))
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, *at(*point), "mousedown", "1"], check=True)
+        for step in range(1, 11):
+            subprocess.run(["xdotool", "mousemove", "--window", self.window, *at(point[0] + dx * step / 10, point[1])],
+                           check=True)
+            time.sleep(0.03)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        time.sleep(pause)
+
     def click(self, point, pause=0.5, button="1", times=1):
         """Clicks at a canvas point; button 5 with `times` turns the wheel down."""
         x, y = round(self.left + point[0] * self.scale), round(self.top + point[1] * self.scale)

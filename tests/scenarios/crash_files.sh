@@ -1,0 +1,53 @@
+#!/bin/sh
+# The game is killed at random moments while the room is being edited (the room file written every
+# 5 seconds of virtual time, the save game every 5 seconds of play): after every kill both files
+# still read whole at the next start, none is set aside as unreadable, and the room holds its
+# sofa, which every version of the file has.
+# usage: crash_files.sh KOTORI_BENTO [ROUNDS]
+set -eu
+game="$1"
+rounds="${2:-8}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data="$work/data"
+room=Canvas/MiniRoomWindow/Panel
+{
+    cat "$(dirname "$0")/new_player.script"
+    printf 'tap Canvas/SideMenu/MiniRoom\nwait 0.5\ntap %s/Controls/Palette/Furniture/Sofa\nwait 6\n' "$room"
+    printf 'tap %s/Close\nwait 1\n' "$room"
+} | "$game" --headless --data-dir "$data" --script - > /dev/null
+[ -f "$data/SaveGame/MiniRoom.save" ] || { echo "no room file to start from"; exit 1; }
+# Editing that goes on until the game is killed: every step moves or resizes an object and waits
+# long enough for a write.
+edit="$work/edit.txt"
+{
+    printf 'wait 6\ntap Canvas/SideMenu/MiniRoom\nwait 0.5\ntap %s/Controls/DecorationTab\n' "$room"
+    printf 'tap %s/Controls/Palette/Decoration/Teddy\n' "$room"
+    i=0
+    while [ $i -lt 400 ]; do
+        printf 'drag %s/RoomArea/Room/Teddy %d %d\n' "$room" $((i % 7 * 20 - 60)) $((i % 5 * 30 - 60))
+        printf 'slider %s/Controls/Size/Slider 0.%d\nwait 2.6\n' "$room" $((i % 9 + 1))
+        i=$((i + 1))
+    done
+} > "$edit"
+n=0
+while [ $n -lt "$rounds" ]; do
+    "$game" --headless --data-dir "$data" --script "$edit" > /dev/null 2>&1 &
+    pid=$!
+    # 0.5 to 4.5 seconds of wall time: before, during and after the first writes.
+    sleep "$(awk -v s="$n$$" 'BEGIN { srand(s); printf "%.2f", 0.5 + rand() * 4 }')"
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    "$game" --headless --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" <<'SCRIPT'
+wait 6
+state
+SCRIPT
+    if ls "$data/SaveGame" | grep -q 'unreadable'; then
+        echo "round $n: a file could not be read after the kill:"; ls "$data/SaveGame"; cat "$work/log.txt"; exit 1
+    fi
+    grep -q '"category":"Furniture","flipped":false,"id":0' "$work/state.txt" ||
+        { echo "round $n: the room lost its sofa:"; cat "$work/state.txt"; exit 1; }
+    grep -q '"gameLoaded":true' "$work/state.txt" || { echo "round $n: the save did not load"; exit 1; }
+    n=$((n + 1))
+done
+echo "ok: $rounds kills while editing, both files read whole every time"
