@@ -16,7 +16,8 @@ struct ItemSOBuilder;
 
 namespace kb::app {
 
-// Plays the shop as a player would, through taps only: picks a language when asked, opens each
+// Plays the shop as a player would, through taps only: picks a language when asked, reads the
+// host's tutorial lines and takes out the item her pointing hand marks, opens each
 // day with the sign and the start window, fills every order by paging to the item buttons it
 // needs (taking a wrong item back out of the bento), and closes the day from the end-of-day
 // screen. It thinks between taps like a quick player.
@@ -38,6 +39,8 @@ private:
     Node* Decide();
     Node* CloseDay();
     Node* FillOrder();
+    // A bento item the tutorial's pointing hand marks, to be tapped out again.
+    Node* MarkedBentoItem() const;
     Node* ButtonFor(const ItemSOBuilder& item);
     Node* FindVisible(const std::string& path) const;
     Node* Tappable(const std::string& path) const;

@@ -26,6 +26,7 @@
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
 #include "services/ServicesComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/UiComponents.h"
 
 namespace kb {
@@ -67,6 +68,7 @@ void RegisterGameComponents() {
     RegisterAdministratorComponents(registry);
     RegisterGalleryComponents(registry);
     RegisterPersistenceComponents(registry);
+    RegisterTutorialComponents(registry);
     RegisterUiComponents(registry);
     RegisterHubReferences(registry);
 }

@@ -50,6 +50,7 @@ std::string UsageText() {
            "                   source tree's when run from the build tree)\n"
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
            "  --bot            in a window: let the bot play while you watch\n"
+           "  --no-tutorials   mark every tutorial as done, as if the player had seen them\n"
            "  --help           show this help\n"
            "  --version        show the version\n"
            "\n"
@@ -107,6 +108,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--no-tutorials") {
+            o.noTutorials = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--script") {

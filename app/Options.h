@@ -21,6 +21,7 @@ struct Options {
     std::filesystem::path scene;  // a scene file to run instead of the game
     std::optional<std::uint64_t> seed;
     int fps = 60;
+    bool noTutorials = false;  // start as if every tutorial were done
 };
 
 // Parses argv; on a mistake returns nothing and sets `error` to a message for the user.

@@ -22,6 +22,7 @@
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 #include "support/TestWorld.h"
+#include "tutorial/Tutorial.h"
 
 namespace kb {
 namespace {
@@ -34,6 +35,8 @@ struct GameSceneFixture : ::testing::Test {
     void Start(const char* language = nullptr) {
         RegisterGameComponents();
         if (language) w.engine().prefs().SetString("CurrentLanguage", language);
+        // These tests are about the shop itself, as a player who has seen the tutorials has it.
+        for (const char* key : kTutorialFlags) w.engine().prefs().SetInt(key, 1);
         w.engine()
             .AddScene(
                 SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))

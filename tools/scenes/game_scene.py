@@ -20,6 +20,7 @@ PART_NAMES = {  # english, portuguese, spanish, italian
 INK = "#5a3d5c"
 ADMINISTRATORS = ("Tomaki", "Rensu", "Oburo", "Velim", "Sorafu", "Gideli", "Amiru", "Lumika", "MomoChiri", "Esuka")
 DIM = [0, 0, 0, 0.55]
+HIGHLIGHT = "#ffc93c"
 
 
 def node(name, rect=None, components=(), children=(), active=True):
@@ -128,9 +129,23 @@ def managers():
         node("Cues", components=[{"type": "AnimationsEnabler", "angryAnimation": "Canvas/Cues/Angry",
                                   "heartAnimation": "Canvas/Cues/Heart", "bentoClosingAnimation": "Canvas/Cues/Lid",
                                   "coinReceivingAnimation": "Canvas/Cues/Coins"}]),
+        node("Tutorial", components=[tutorial_helper(), first_day_tutorial()]),
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
     ])
+
+
+def pulse(prop, low, high, length=1.0):
+    """An animator that swings one property of its node to and fro for ever."""
+    return {"type": "Animator", "defaultState": "Pulse", "clips": [{"name": "Pulse", "length": length, "loop": True, "tracks": [
+        track("", prop, (0, low), (length / 2, high), (length, low))]}]}
+
+
+def selected_glow():
+    """The "Selected" highlight of a timer bar: a warm halo around it, hidden until the tutorial shows it."""
+    return node("Selected", {"anchor": "stretch", "offsets": [-12, -12, -12, -12]},
+                [sliced("ButtonLemon", 30, color=[1, 0.84, 0.25, 0.8], raycastTarget=False), pulse("ColorA", 0.35, 0.95)],
+                active=False)
 
 
 # ---------------------------------------------------------------- the shop ---
@@ -141,6 +156,7 @@ def top_bar():
                  node("Coin", {"anchor": "left", "pos": [34, 0], "size": [48, 48]}, [image("Coin", raycastTarget=False)]),
                  label("Money", "0", 34, {"anchor": "stretch", "offsets": [64, 0, 12, 0]}, alignment="MiddleLeft")]),
         node("DayBar", {"anchor": "top", "pos": [0, 42], "size": [250, 34]}, [image("TimerBarBack", raycastTarget=False)], [
+            selected_glow(),
             node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
                                                        raycastTarget=False)])]),
         node("Level", {"anchor": "topRight", "pivot": [1, 0], "pos": [-16, 12], "size": [200, 60]},
@@ -176,6 +192,7 @@ def order_window():
              for i in range(5)]
     return node("Order", {"anchor": "top", "pos": [0, 585], "size": [600, 150]}, [
         image("OrderWindow", raycastTarget=False),
+        {"type": "Outline", "enabled": False, "effectColor": HIGHLIGHT, "effectDistance": [7, 7]},
         {"type": "OrderHandlerUI", "orderTimerSlider": "Canvas/Order/Timer",
          "orderSlots": [f"Canvas/Order/Slots/Slot{i + 1}/Item" for i in range(5)],
          "deliveryTimerFilledImage": "Canvas/DeliveryTimer/Panel/Bar/Fill"}], [
@@ -184,7 +201,7 @@ def order_window():
              [image("TimerBarBack", raycastTarget=False),
               {"type": "Slider", "fillRect": "Canvas/Order/Timer/Fill", "minValue": 0, "maxValue": 20,
                "value": 20, "interactable": False}],
-             [node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", raycastTarget=False)])]),
+             [selected_glow(), node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", raycastTarget=False)])]),
     ])
 
 
@@ -341,6 +358,52 @@ def combo_cue():
     caption = node("ComboCaption", {"anchor": "top", "pos": [0, 140], "size": [420, 90]}, [sliced("PanelPink", 40)], [
         node("Text", {"anchor": "stretch"}, [text("Combo x{0}!", 44, color="#c0304f")])], active=False)
     return [figure, caption]
+
+
+# --------------------------------------------------------------- tutorials ---
+def tutorial_helper():
+    base = "Canvas/Tutorial"
+    return {"type": "TutorialHelper", "tutorialWindow": base, "dialogueBoxWindow": f"{base}/DialogueBox",
+            "dialogueBox": f"{base}/DialogueBox/Line", "dialogueBoxButton": f"{base}/DialogueBox",
+            "tutorialTalkCharacter": f"{base}/DialogueBox/Host", "pointingHand": f"{base}/Indicator"}
+
+
+def first_day_tutorial():
+    # The dialogue box stands over the empty bento at first (the overlay's own place), goes to the
+    # middle of the screen to explain the bento, and up over the shop window while the bento and the
+    # timers are pointed out.
+    return {"type": "Tutorial", "orderItemsWindow": "Canvas/Order", "orderTimerSlider": "Canvas/Order/Timer",
+            "dayTimer": "Canvas/TopBar/DayBar", "showAdminWindowButton": "Canvas/SideMenu/Administrators",
+            "showGalleryWindowButton": "Canvas/SideMenu/Gallery", "adminNearBentoImage": "Canvas/AdminFigure",
+            "dialogueBoxCentrePosition": [0, -15], "dialogueBoxAsidePosition": [0, -330]}
+
+
+def pointing_hand():
+    """The template of the pointing hand: hangs below what it marks, finger up, bobbing towards it."""
+    return node("Indicator", {"anchor": "bottom", "pivot": [0.5, 0], "pos": [0, -22], "size": [84, 84]}, [
+        {"type": "Animator", "defaultState": "Point", "clips": [{"name": "Point", "length": 0.9, "loop": True, "tracks": [
+            track("Hand", "PosY", (0, 8), (0.45, -6), (0.9, 8))]}]}], [
+        node("Hand", {"size": [84, 84]}, [image("PointingHand", preserveAspect=True, raycastTarget=False)])],
+        active=False)
+
+
+def tutorial_overlay():
+    """The host's dialogue box over a light dim that keeps the shop still while she talks."""
+    box = node("DialogueBox", {"pos": [0, 190], "size": [680, 240]}, [sliced("PanelCream", 48), {"type": "Button"}], [
+        node("Host", {"anchor": "topLeft", "pivot": [0.5, 1], "pos": [110, 14], "size": [190, 290]},
+             [image("AmiruFull0", preserveAspect=True, raycastTarget=False)]),
+        node("Name", {"anchor": "topRight", "pivot": [1, 0.5], "pos": [-40, 0], "size": [170, 50]},
+             [sliced("PanelPink", 24, raycastTarget=False)], [label("Label", "Amiru", 28, color="#a8304f")]),
+        node("Line", {"anchor": "stretch", "offsets": [34, 34, 34, 40]},
+             [text("", 28, alignment="MiddleLeft", bestFit=True, minSize=18)]),
+        node("Next", {"anchor": "bottomRight", "pos": [-34, -26], "size": [36, 36]},
+             [image("ArrowRight", preserveAspect=True, raycastTarget=False), pulse("PosX", -34, -24, 0.8)]),
+    ])
+    return node("Tutorial", {"anchor": "stretch"}, children=[
+        node("Dim", {"anchor": "stretch"}, [image("", color=[0.1, 0.05, 0.15, 0.28])]),
+        box,
+        pointing_hand(),
+    ], active=False)
 
 
 # ---------------------------------------------------------------- windows ---
@@ -678,7 +741,7 @@ def canvas():
         sign(), top_bar(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(),
-        purchase_window(), settings_window(), language_window(),
+        purchase_window(), settings_window(), tutorial_overlay(), language_window(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
     ])
 
