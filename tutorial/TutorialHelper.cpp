@@ -1,23 +1,35 @@
 #include "tutorial/TutorialHelper.h"
 
+#include <cctype>
+
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
 namespace kb {
 
+namespace {
+
+// The length of the markup tag at `at` (<b>, </b>, <color=#c0304f>), or 0 when none starts there.
+std::size_t TagLength(const std::string& line, std::size_t at) {
+    std::size_t i = at + 1;
+    if (i < line.size() && line[i] == '/') ++i;
+    if (i >= line.size() || !std::isalpha(static_cast<unsigned char>(line[i]))) return 0;
+    auto end = line.find_first_of("<> ", i);
+    return end != std::string::npos && line[end] == '>' ? end - at + 1 : 0;
+}
+
+}  // namespace
+
 std::string PlainLine(const std::string& line) {
     std::string plain;
     plain.reserve(line.size());
     for (std::size_t i = 0; i < line.size(); ++i) {
-        // Only a complete tag is dropped; a lone '<' is part of the text.
-        if (line[i] == '<') {
-            auto close = line.find('>', i);
-            if (close != std::string::npos && line.find('<', i + 1) > close) {
-                i = close;
+        if (line[i] == '<')
+            if (auto tag = TagLength(line, i)) {
+                i += tag - 1;
                 continue;
             }
-        }
         plain += line[i];
     }
     return plain;

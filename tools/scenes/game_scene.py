@@ -142,10 +142,13 @@ def pulse(prop, low, high, length=1.0):
 
 
 def selected_glow():
-    """The "Selected" highlight of a timer bar: a warm halo around it, hidden until the tutorial shows it."""
-    return node("Selected", {"anchor": "stretch", "offsets": [-12, -12, -12, -12]},
-                [sliced("ButtonLemon", 30, color=[1, 0.84, 0.25, 0.8], raycastTarget=False), pulse("ColorA", 0.35, 0.95)],
-                active=False)
+    """The "Selected" highlight of a timer bar: a warm halo around it and a hand pointing at it from
+    below, hidden until the tutorial shows it."""
+    hand = node("Hand", {"anchor": "bottom", "pivot": [0.5, 0], "pos": [0, 10], "size": [64, 64]},
+                [image("PointingHand", preserveAspect=True, raycastTarget=False), pulse("PosY", 14, 4, 0.9)])
+    return node("Selected", {"anchor": "stretch", "offsets": [-14, -14, -14, -14]},
+                [sliced("ButtonLemon", 30, color=[1, 0.72, 0.1, 1], raycastTarget=False), pulse("ColorA", 0.6, 1)],
+                [hand], active=False)
 
 
 # ---------------------------------------------------------------- the shop ---

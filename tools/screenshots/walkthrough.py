@@ -25,7 +25,7 @@ def first_order(data):
     script = "\n".join(["wait 5", "tap Canvas/LanguageWindow/Panel/English", "wait 2.2", "tap Canvas/LanguageWindow/Panel/Close",
                         "wait 0.5", "tap Canvas/SignHolder/Sign", "wait 0.6", "tap Canvas/StartDayWindow/Panel/Go",
                         "wait 1.5", "state", "quit"])
-    out = subprocess.run([GAME, "--headless", "--seed", "1", "--data-dir", data, "--script", "-"], input=script,
+    out = subprocess.run([GAME, "--headless", "--no-tutorials", "--seed", "1", "--data-dir", data, "--script", "-"], input=script,
                          capture_output=True, text=True, check=True).stdout
     return json.loads(out.strip().splitlines()[-1])["order"]["items"]
 
@@ -42,29 +42,40 @@ def button_position(item):
     raise SystemExit(f"no button for {item}")
 
 
+def find_window():
+    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
+                          capture_output=True, text=True, check=True).stdout.split()[0]
+
+
+def controls(window):
+    """A screenshot and a click at a canvas point, for the window as it is laid out now."""
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
+                              text=True, check=True).stdout
+    size = dict(line.split("=") for line in geometry.split())
+    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+    # The canvas is letterboxed into whatever size the window got.
+    scale = min(width / 720, height / 1280)
+    left, top = (width - 720 * scale) / 2, (height - 1280 * scale) / 2
+
+    def shot(name):
+        subprocess.run(["import", "-window", window, os.path.join(OUT, name)], check=True)
+
+    def click(point, pause=0.5):
+        x, y = round(left + point[0] * scale), round(top + point[1] * scale)
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+        time.sleep(pause)
+
+    return shot, click
+
+
 def main():
     data = tempfile.mkdtemp()
     order = first_order(data)
-    game = subprocess.Popen([GAME, "--seed", "1", "--data-dir", tempfile.mkdtemp()])
+    game = subprocess.Popen([GAME, "--no-tutorials", "--seed", "1", "--data-dir", tempfile.mkdtemp()])
     try:
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
-                                capture_output=True, text=True, check=True).stdout.split()[0]
+        window = find_window()
         time.sleep(7)  # the loading scene, then the loading screen until the save is restored
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
-                                  text=True, check=True).stdout
-        size = dict(line.split("=") for line in geometry.split())
-        width, height = int(size["WIDTH"]), int(size["HEIGHT"])
-        # The canvas is letterboxed into whatever size the window got.
-        scale = min(width / 720, height / 1280)
-        left, top = (width - 720 * scale) / 2, (height - 1280 * scale) / 2
-
-        def shot(name):
-            subprocess.run(["import", "-window", window, os.path.join(OUT, name)], check=True)
-
-        def click(point, pause=0.5):
-            x, y = round(left + point[0] * scale), round(top + point[1] * scale)
-            subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
-            time.sleep(pause)
+        shot, click = controls(window)
 
         shot("01-language.png")
         click(ENGLISH, 2.6)
