@@ -1,10 +1,12 @@
 #include "tutorial/TutorialComponents.h"
 
+#include "administrators/AdministratorHandlerUI.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "tutorial/Tutorial.h"
+#include "tutorial/TutorialAdminWindow.h"
 #include "tutorial/TutorialHelper.h"
 
 namespace kb {
@@ -31,6 +33,18 @@ void RegisterTutorialComponents(ComponentRegistry& r) {
         .Field("adminNearBentoImage", &Tutorial::adminNearBentoImage)
         .Field("dialogueBoxCentrePosition", &Tutorial::dialogueBoxCentrePosition)
         .Field("dialogueBoxAsidePosition", &Tutorial::dialogueBoxAsidePosition);
+    r.Register<TutorialAdminWindow>("TutorialAdminWindow")
+        .Field("dialogueBoxPosition", &TutorialAdminWindow::dialogueBoxPosition)
+        .Field("administratorHandlerUI", &TutorialAdminWindow::administratorHandlerUI)
+        .Field("showAdminWindowButton", &TutorialAdminWindow::showAdminWindowButton)
+        .Field("showAdminWindowButtonAdminIcon",
+               &TutorialAdminWindow::showAdminWindowButtonAdminIcon)
+        .Field("showAdminProfilesButton", &TutorialAdminWindow::showAdminProfilesButton)
+        .Field("showGalleryButton", &TutorialAdminWindow::showGalleryButton)
+        .Field("closeAdminWindowButton", &TutorialAdminWindow::closeAdminWindowButton)
+        .Field("closeAdminWindowButton2", &TutorialAdminWindow::closeAdminWindowButton2)
+        .Field("showFoodMenuButton", &TutorialAdminWindow::showFoodMenuButton)
+        .Field("adminsButtons", &TutorialAdminWindow::adminsButtons);
 }
 
 }  // namespace kb

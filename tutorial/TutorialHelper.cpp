@@ -35,6 +35,11 @@ std::string PlainLine(const std::string& line) {
     return plain;
 }
 
+void SetInteractable(std::initializer_list<Button*> buttons, bool interactable) {
+    for (Button* button : buttons)
+        if (button) button->interactable = interactable;
+}
+
 void TutorialHelper::Start() {
     if (dialogueBoxButton) dialogueBoxButton->onClick.AddListener([this] { DialogueBoxOnClick(); });
 }
@@ -76,12 +81,12 @@ void TutorialHelper::ChangeTutorialCharacterState(bool enabled) {
     if (tutorialTalkCharacter) tutorialTalkCharacter->SetActive(enabled);
 }
 
-Node* TutorialHelper::PlacePointingHand(Node& target) const {
+Node* TutorialHelper::PlacePointingHand(Node& target, bool show) const {
     if (!pointingHand) return nullptr;
     auto copy = pointingHand->Clone();
     copy->SetName(kIndicatorName);
     Node& hand = target.AddChild(std::move(copy));
-    hand.SetActive(true);
+    if (show) hand.SetActive(true);
     return &hand;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,9 @@ public:
     // Puts the box at this local position.
     void ChangeDialogueBoxPosition(float x, float y);
     void ChangeTutorialCharacterState(bool enabled);
-    // A shown copy of the pointing hand as the last child of `target`; null without a template.
-    Node* PlacePointingHand(Node& target) const;
+    // A copy of the pointing hand as the last child of `target`, shown, or else as the template
+    // is; null without a template.
+    Node* PlacePointingHand(Node& target, bool show = true) const;
     // Destroys the pointing hands placed directly on `target`.
     static void RemovePointingHands(Node& target);
     // Whether the overlay is shown.
@@ -69,6 +71,9 @@ public:
 private:
     void ShowLine();
 };
+
+// Makes the controls the scene set usable or not; missing ones are skipped.
+void SetInteractable(std::initializer_list<Button*> buttons, bool interactable);
 
 // The line as the label shows it: markup tags such as <b> are dropped.
 std::string PlainLine(const std::string& line);

@@ -39,8 +39,8 @@ check(s["tutorial"]["dialogueIndex"] == 1 and s["tutorial"]["dialogueShown"], "a
 s = game.state(f"tap {TUTORIAL}", f"tap {TUTORIAL}", "wait 2")
 check(not s["tutorial"]["dialogueShown"] and s["gameState"] == "STOPPED" and s["tutorial"]["firstDay"] == "BeginDay",
       f"the greeting's last line closes the box and the shop stays closed: {s['gameState']}")
-check(game.expect_refused("tap Canvas/SideMenu/Administrators", "not interactable"),
-      "the staff window's side button is locked")
+check(game.expect_refused("tap Canvas/SideMenu/Administrators", "not interactable")
+      and game.expect_refused("tap Canvas/SideMenu/Gallery", "not interactable"), "the side buttons are locked")
 
 # Changing the language again in the settings greets once more, from the first line.
 s = game.state("tap Canvas/SideMenu/Settings", "wait 1", "tap Canvas/SettingsWindow/Panel/Language", "wait 0.5",
@@ -140,15 +140,15 @@ s = game.state("wait 2", "tap Canvas/EndDayScreen/Panel/Nice", "wait 1")
 t = s["tutorial"]
 check(s["gameState"] == "STOPPED" and t["firstDay"] == "EndOfDay" and t["stored"] == ["tutorial"] and t["dialogueShown"]
       and t["dialogue"][0].startswith("¡Felicidades"), f"closing the shop brings her last lines and stores the tutorial: {t}")
-s = game.state(f"tap {TUTORIAL}", f"tap {TUTORIAL}", f"tap {TUTORIAL}", "tap Canvas/SideMenu/Administrators", "wait 1")
+s = game.state(f"tap {TUTORIAL}", f"tap {TUTORIAL}", f"tap {TUTORIAL}", "tap Canvas/SideMenu/Gallery", "wait 1")
 check(not s["tutorial"]["dialogueShown"], "her last lines close")
 errors = game.finish()
-check(errors == [e for e in errors if "not interactable" in e] and len(errors) == 2,
+check(errors == [e for e in errors if "not interactable" in e] and len(errors) == 3,
       f"every other tap of the first run worked: {errors}")
 
 # A second start: no tutorial, the side buttons work and both timers run from the first order.
 game = Game(game_path, data, "--seed", "3")
-s = game.state("wait 6", "tap Canvas/SideMenu/Administrators", "wait 1", "tap Canvas/AdminWindow/Panel/Close", "wait 1",
+s = game.state("wait 6", "tap Canvas/SideMenu/Gallery", "wait 1", "tap Canvas/GalleryWindow/Panel/Close", "wait 1",
                "tap Canvas/SignHolder/Sign", "wait 1", "tap Canvas/StartDayWindow/Panel/Go", "wait 4")
 t = s["tutorial"]
 check(t["firstDay"] == "EndOfDay" and not t["dialogueShown"] and not t["isTutorialTime"]

@@ -129,7 +129,7 @@ def managers():
         node("Cues", components=[{"type": "AnimationsEnabler", "angryAnimation": "Canvas/Cues/Angry",
                                   "heartAnimation": "Canvas/Cues/Heart", "bentoClosingAnimation": "Canvas/Cues/Lid",
                                   "coinReceivingAnimation": "Canvas/Cues/Coins"}]),
-        node("Tutorial", components=[tutorial_helper(), first_day_tutorial()]),
+        node("Tutorial", components=[tutorial_helper(), first_day_tutorial(), admin_window_tutorial()]),
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
     ])
@@ -299,8 +299,7 @@ def side_menu():
                      [image("", preserveAspect=True, raycastTarget=False)])])]),
         node("Gallery", {"pos": [0, 300], "size": [88, 88]}, [
             image("IconGallery"),
-            {"type": "Button", "onClick": [call("Canvas/GalleryWindow", "SetActive", arg=True),
-                                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
+            {"type": "Button", "onClick": open_gallery()}]),
         node("Settings", {"pos": [0, 200], "size": [88, 88]}, [
             image("IconSettings"),
             {"type": "Button", "onClick": [call("Canvas/SettingsWindow", "SetActive", arg=True),
@@ -381,6 +380,13 @@ def first_day_tutorial():
             "dialogueBoxCentrePosition": [0, -15], "dialogueBoxAsidePosition": [0, -330]}
 
 
+def admin_window_tutorial():
+    base = "Canvas/AdminWindow/Panel"
+    return {"type": "TutorialAdminWindow", "dialogueBoxPosition": [0, 505], "administratorHandlerUI": "Canvas",
+            "showAdminWindowButton": "Canvas/SideMenu/Administrators", "showGalleryButton": f"{base}/Memories",
+            "closeAdminWindowButton": f"{base}/Close", "adminsButtons": [f"{base}/{a}" for a in ADMINISTRATORS]}
+
+
 def pointing_hand():
     """The template of the pointing hand: hangs below what it marks, finger up, bobbing towards it."""
     return node("Indicator", {"anchor": "bottom", "pivot": [0.5, 0], "pos": [0, -22], "size": [84, 84]}, [
@@ -393,9 +399,9 @@ def pointing_hand():
 def tutorial_overlay():
     """The host's dialogue box over a light dim that keeps the shop still while she talks."""
     box = node("DialogueBox", {"pos": [0, 190], "size": [680, 240]}, [sliced("PanelCream", 48), {"type": "Button"}], [
-        node("Host", {"anchor": "topLeft", "pivot": [0.5, 1], "pos": [110, 14], "size": [190, 290]},
+        node("Host", {"anchor": "topRight", "pivot": [0.5, 1], "pos": [-110, 14], "size": [190, 290]},
              [image("AmiruFull0", preserveAspect=True, raycastTarget=False)]),
-        node("Name", {"anchor": "topRight", "pivot": [1, 0.5], "pos": [-40, 0], "size": [170, 50]},
+        node("Name", {"anchor": "topLeft", "pivot": [0, 0.5], "pos": [40, 0], "size": [170, 50]},
              [sliced("PanelPink", 24, raycastTarget=False)], [label("Label", "Amiru", 28, color="#a8304f")]),
         node("Line", {"anchor": "stretch", "offsets": [34, 34, 34, 40]},
              [text("", 28, alignment="MiddleLeft", bestFit=True, minSize=18)]),
@@ -593,12 +599,22 @@ def admin_window():
     title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]},
                  [text("Staff", 44), {"type": "LocalTranslation", "english": "Staff", "portuguese": "Equipe",
                                       "spanish": "Personal", "italian": "Staff"}])
+    memories = button("Memories", {"anchor": "bottom", "pos": [-135, -60], "size": [240, 84]}, "ButtonSky", "Memories",
+                      open_gallery(), size=30)
+    memories["children"][0]["components"].append({"type": "LocalTranslation", "english": "Memories",
+                                                  "portuguese": "Memórias", "spanish": "Recuerdos", "italian": "Ricordi"})
     return window("AdminWindow", [640, 640], [
-        title, *roster,
-        button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
+        title, *roster, memories,
+        button("Close", {"anchor": "bottom", "pos": [135, -60], "size": [240, 84]}, "ButtonMint", "OK",
                [close_window("AdminWindow"), call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
         details,
     ])
+
+
+def open_gallery():
+    """Opening the gallery window, from the side menu or the staff window."""
+    return [call("Canvas/GalleryWindow", "SetActive", arg=True), call("Canvas", "GalleryWindowEnabled", "AdministratorHandlerUI"),
+            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]
 
 
 def gallery_window():
