@@ -1,10 +1,13 @@
 #include "administrators/SelectOutfitAdminButton.h"
 
 #include "administrators/Administrator.h"
+#include "administrators/AdministratorHandler.h"
 #include "administrators/AdministratorHandlerUI.h"
+#include "core/GameManager.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "rewards/WatchAdsScreen.h"
 
 namespace kb {
 
@@ -22,10 +25,29 @@ void SelectOutfitAdminButton::Start() {
     HandleLocked();
 }
 
-// A locked outfit is earned through the rewarded-video offer, which is not in the game yet.
 void SelectOutfitAdminButton::OnClick() {
-    if (isUnlocked && administratorHandlerUI)
-        administratorHandlerUI->SetOutfitAdmin(outfitIndex, administrator);
+    if (isUnlocked) {
+        if (administratorHandlerUI)
+            administratorHandlerUI->SetOutfitAdmin(outfitIndex, administrator);
+        return;
+    }
+    auto* offer = WatchAdsScreen::Instance;
+    if (!offer) return;
+    adRewarded_ =
+        offer->onAdRewarded.Subscribe([this](Component*, const WatchAdsScreen::AdRewarded& e) {
+            adRewarded_.Reset();
+            if (e.rewarded) Earn();
+        });
+    offer->AskPurchase();
+}
+
+void SelectOutfitAdminButton::Earn() {
+    isUnlocked = true;
+    auto* gm = GameManager::Instance;
+    if (gm && gm->administratorHandler)
+        gm->administratorHandler->UnlockAdministratorOutfit(administrator, outfitIndex);
+    OnClick();
+    HandleLocked();
 }
 
 void SelectOutfitAdminButton::HandleLocked() {

@@ -67,8 +67,16 @@ Node* Bot::Decide() {
         }
         return Tappable("Canvas/LanguageWindow/Panel/Close");
     }
-    // The host talks first: her line is read and tapped away.
+    // A sponsor break plays out by itself; the bot declines rating and reads the news.
+    if (FindVisible("Canvas/AdBreak")) return nullptr;
+    if (FindVisible("Canvas/WatchAdsWindow")) return AnswerVideoOffer();
+    videoTries_ = 0;
+    if (FindVisible("Canvas/RateUsWindow")) return Tappable("Canvas/RateUsWindow/Panel/Cancel");
+    if (FindVisible("Canvas/NewsWindow")) return Tappable("Canvas/NewsWindow/Panel/Close");
+    // The host talks: her line is read and tapped away.
     if (FindVisible("Canvas/Tutorial")) return Tappable("Canvas/Tutorial/DialogueBox");
+    if (FindVisible("Canvas/AdminUnlockedWindow"))
+        return Tappable("Canvas/AdminUnlockedWindow/Panel/Close");
     if (FindVisible("Canvas/PurchaseWindow")) return Tappable("Canvas/PurchaseWindow/Panel/No");
     if (FindVisible("Canvas/LevelUpWindow")) return Tappable("Canvas/LevelUpWindow/Panel/Close");
     if (FindVisible("Canvas/EndDayScreen")) return CloseDay();
@@ -81,6 +89,15 @@ Node* Bot::Decide() {
     if (gm->currentState == State::STOPPED) return Tappable("Canvas/SignHolder/Sign");
     if (gm->currentState == State::PREPARING) return FillOrder();
     return nullptr;
+}
+
+Node* Bot::AnswerVideoOffer() {
+    if (watchAds_ && videoTries_ < kVideoTries) {
+        Node* yes = Tappable("Canvas/WatchAdsWindow/Panel/Yes");
+        if (yes) ++videoTries_;
+        return yes;
+    }
+    return Tappable("Canvas/WatchAdsWindow/Panel/No");
 }
 
 Node* Bot::CloseDay() {

@@ -16,14 +16,18 @@ struct ItemSOBuilder;
 
 namespace kb::app {
 
-// Plays the shop as a player would, through taps only: picks a language when asked, reads the
-// host's tutorial lines and takes out the item her pointing hand marks, opens each
+// Plays the shop as a player would, through taps only: picks a language when asked, closes the
+// news, declines the rate prompt and (unless told to watch) the offer of a video, reads the
+// tutorial host's lines and takes out the item her pointing hand marks, opens each
 // day with the sign and the start window, fills every order by paging to the item buttons it
 // needs (taking a wrong item back out of the bento), and closes the day from the end-of-day
 // screen. It thinks between taps like a quick player.
 class Bot {
 public:
     explicit Bot(Engine& engine) : engine_(engine) {}
+
+    // When set, the bot accepts an offered video instead of declining it (a few tries per offer).
+    void SetWatchAds(bool watch) { watchAds_ = watch; }
 
     // Called before every frame while the bot plays.
     void Step();
@@ -33,11 +37,14 @@ public:
     int daysPlayed() const { return days_; }
 
     static constexpr int kThinkFrames = 6;
+    // A video that cannot be shown leaves the offer open; after this many yes the bot says no.
+    static constexpr int kVideoTries = 3;
 
 private:
     // The next tap a player would make now, or null to wait.
     Node* Decide();
     Node* CloseDay();
+    Node* AnswerVideoOffer();
     Node* FillOrder();
     // A bento item the tutorial's pointing hand marks, to be tapped out again.
     Node* MarkedBentoItem() const;
@@ -48,6 +55,8 @@ private:
     Json DayReport();
 
     Engine& engine_;
+    bool watchAds_ = false;
+    int videoTries_ = 0;  // taps on yes for the offer now shown
     int wait_ = 0;
     bool releasePending_ = false;
     Vec2 releaseAt_;

@@ -25,6 +25,7 @@
 #include "progression/PlayerHandler.h"
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
+#include "rewards/RewardsComponents.h"
 #include "services/ServicesComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/UiComponents.h"
@@ -64,6 +65,7 @@ void RegisterGameComponents() {
     RegisterEffectsComponents(registry);
     RegisterCoreComponents(registry);
     RegisterProgressionComponents(registry);
+    RegisterRewardsComponents(registry);
     RegisterOrdersComponents(registry);
     RegisterAdministratorComponents(registry);
     RegisterGalleryComponents(registry);

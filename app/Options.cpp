@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "rewards/AdService.h"
+
 namespace kb::app {
 
 namespace fs = std::filesystem;
@@ -49,12 +51,16 @@ std::string UsageText() {
            "  --assets DIR     the content folder (default: the installed one, or the\n"
            "                   source tree's when run from the build tree)\n"
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
+           "  --ads MODE       rewarded videos: reward (default), load-fails (no breaks)\n"
+           "                   or show-fails\n"
            "  --bot            in a window: let the bot play while you watch\n"
            "  --no-tutorials   mark every tutorial as done, as if the player had seen them\n"
            "  --help           show this help\n"
            "  --version        show the version\n"
            "\n"
-           "Script commands and the state line are described in docs/headless.md.\n";
+           "Settings are read from the assets' settings.json, then from settings.json in\n"
+           "the data folder. Script commands, the state line and the settings are\n"
+           "described in docs/headless.md.\n";
 }
 
 fs::path DefaultDataDir() {
@@ -132,6 +138,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--scene") {
             if (!value(v)) return std::nullopt;
             o.scene = v;
+        } else if (arg == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (!AdService::ParseMode(v)) {
+                error =
+                    "--ads needs reward, load-fails or show-fails, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
+            o.ads = v;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v)) return std::nullopt;

@@ -22,6 +22,7 @@ struct Options {
     std::optional<std::uint64_t> seed;
     int fps = 60;
     bool noTutorials = false;  // start as if every tutorial were done
+    std::string ads;  // the rewarded-video service's mode, overriding the settings files
 };
 
 // Parses argv; on a mistake returns nothing and sets `error` to a message for the user.

@@ -32,6 +32,10 @@ Runtime::Runtime(const Options& options, bool windowed) {
         std::make_unique<SdlPlatform>(SdlPlatform::Options{.window = windowed, .audio = windowed});
     assets_ = std::make_unique<Assets>(options.assets);
     engine_ = std::make_unique<Engine>(*platform_, *assets_, DataDir(options.dataDir));
+    // The shipped settings, then the player's own, then the command line.
+    engine_->settings().LoadFile(options.assets / "settings.json");
+    engine_->settings().LoadFile(options.dataDir / "settings.json");
+    if (!options.ads.empty()) engine_->settings().Set("ads", options.ads);
     platform_->Attach(*engine_);
     if (options.noTutorials) MarkTutorialsDone(engine_->prefs());
 }

@@ -92,12 +92,17 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
     } else if (command == "shot") {
         Shot(words);
     } else if (command == "bot") {
-        ExpectArgs(words, 1, 1, "bot on|off");
-        if (words[1] != "on" && words[1] != "off") throw LineError("usage: bot on|off");
-        if (words[1] == "off")
+        ExpectArgs(words, 1, 2, "bot on [watch-ads]|off");
+        bool watch = words.size() == 3 && words[2] == "watch-ads";
+        if ((words[1] != "on" && words[1] != "off") ||
+            (words.size() == 3 && (!watch || words[1] == "off")))
+            throw LineError("usage: bot on [watch-ads]|off");
+        if (words[1] == "off") {
             bot_.reset();
-        else if (!bot_)
-            bot_ = std::make_unique<Bot>(engine_);
+        } else {
+            if (!bot_) bot_ = std::make_unique<Bot>(engine_);
+            bot_->SetWatchAds(watch);
+        }
     } else if (command == "quit") {
         ExpectArgs(words, 0, 0, "quit");
         return false;

@@ -1,7 +1,9 @@
 #include "effects/EffectsComponents.h"
 
+#include "effects/AnimatePattern.h"
 #include "effects/AnimateWindowOpenClose.h"
 #include "effects/DisableSelf.h"
+#include "effects/HideObjectList.h"
 #include "effects/ImageRaycastAlphaLimit.h"
 #include "effects/PlayAudio.h"
 #include "engine/ComponentRegistry.h"
@@ -27,6 +29,17 @@ void RegisterEffectsComponents(ComponentRegistry& r) {
         .Method("DisableInstant", &DisableSelf::DisableInstant)
         .Method("DisableInstantObject", &DisableSelf::DisableInstantObject);
     r.Register<ImageRaycastAlphaLimit>("ImageRaycastAlphaLimit");
+    RegisterEnum<AnimatePattern::xDirection>({"Left", "Right"});
+    RegisterEnum<AnimatePattern::yDirection>({"Up", "Down"});
+    r.Register<AnimatePattern>("AnimatePattern")
+        .Field("speed", &AnimatePattern::speed)
+        .Field("scrollX", &AnimatePattern::scrollX)
+        .Field("scrollY", &AnimatePattern::scrollY)
+        .Field("horizontalDirection", &AnimatePattern::horizontalDirection)
+        .Field("verticalDirection", &AnimatePattern::verticalDirection);
+    r.Register<HideObjectList>("HideObjectList")
+        .Field("list", &HideObjectList::list)
+        .Method("HideObjects", &HideObjectList::HideObjects);
 }
 
 }  // namespace kb

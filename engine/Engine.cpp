@@ -34,6 +34,12 @@ Scene* Engine::FindScene(const std::string& name) const {
     return nullptr;
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    onApplicationPause.Raise(nullptr, paused);
+}
+
 void Engine::ComponentDestroyed(const Component& component) {
     router_.Forget(&component);
 }

@@ -8,12 +8,14 @@
 #include "engine/Assets.h"
 #include "engine/Clock.h"
 #include "engine/ContentStore.h"
+#include "engine/Event.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/PointerRouter.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 
 namespace kb {
 
@@ -35,6 +37,14 @@ public:
     DataDir& files() { return files_; }
     Preferences& prefs() { return prefs_; }
     Platform& platform() { return platform_; }
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+
+    // Raised with true when the application goes to the background (the window loses focus) and
+    // with false when it comes back.
+    Event<bool> onApplicationPause;
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
 
     Scene& AddScene(std::unique_ptr<Scene> scene);
     // Unloads at the end of the frame.
@@ -67,6 +77,8 @@ private:
     ContentStore records_;
     DataDir files_;
     Preferences prefs_;
+    Settings settings_;
+    bool paused_ = false;
     Clock clock_;
     Input input_;
     PointerRouter router_;

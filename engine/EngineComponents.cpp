@@ -37,6 +37,11 @@ void RegisterEnums() {
 }
 
 void RegisterAnimationStructs() {
+    StructBuilder<Rect>()
+        .Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("w", &Rect::w)
+        .Field("h", &Rect::h);
     StructBuilder<AnimationTrack>()
         .Field("path", &AnimationTrack::path)
         .Field("property", &AnimationTrack::property)
@@ -83,7 +88,8 @@ void RegisterGraphics(ComponentRegistry& r) {
         .Field("fillAmount", &Image::fillAmount)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("border", &Image::border)
-        .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+        .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold)
+        .Field("uvRect", &Image::uvRect);
     auto text = r.Register<Text>("Text");
     GraphicFields(text)
         .Field("text", &Text::text)

@@ -1,9 +1,16 @@
 #include "i18n/TranslatedLabels.h"
 
+#include "engine/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslationHandler.h"
 
 namespace kb {
+
+Text* ButtonCaption(const Button* button) {
+    return button && button->node().childCount() > 0 ? button->node().child(0)->GetComponent<Text>()
+                                                     : nullptr;
+}
 
 void SetLabels(std::initializer_list<LabelText> labels) {
     auto* translations = TranslationHandler::Instance;

@@ -9,6 +9,7 @@
 
 namespace kb {
 
+class Button;
 class Text;
 
 // A label and the translated text it shows.
@@ -16,6 +17,9 @@ struct LabelText {
     Text* label;
     std::string GameText::*text;
 };
+
+// The caption of a button: the label of its first child, or null.
+Text* ButtonCaption(const Button* button);
 
 // Sets each label from the current language's texts; labels the scene left empty are skipped.
 void SetLabels(std::initializer_list<LabelText> labels);

@@ -12,6 +12,7 @@
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
+#include "rewards/WatchAdsScreen.h"
 
 namespace kb {
 
@@ -103,7 +104,14 @@ void ItemButton::HandleLockedItems() {
             });
         PurchaseScreen::Instance->AskPurchase(itemSOBuilder->buyPrice);
     }
-    // Ads-locked items are earned through the rewarded-video offer, which is not in the game yet.
+    if (isADsLocked && WatchAdsScreen::Instance) {
+        adRewarded_ = WatchAdsScreen::Instance->onAdRewarded.Subscribe(
+            [this](Component*, const WatchAdsScreen::AdRewarded& e) {
+                adRewarded_.Reset();
+                if (e.rewarded) PurchaseItem();
+            });
+        WatchAdsScreen::Instance->AskPurchase();
+    }
 }
 
 void ItemButton::PurchaseItem() {

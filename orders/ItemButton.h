@@ -12,8 +12,8 @@ namespace kb {
 class Button;
 
 // One food item's button: adds the item to the bento while an order is prepared, and while the
-// shop is closed starts the purchase that unlocks a locked item. Child 1 is the lock overlay;
-// child 2 of the overlay holds the price label.
+// shop is closed starts the purchase or the rewarded video that unlocks a locked item. Child 1 is
+// the lock overlay; child 2 of the overlay holds the price label.
 class ItemButton : public Component {
 public:
     enum class State : std::int32_t { STOPPED = 0, PREPARING = 1, DISABLED = 2 };
@@ -49,7 +49,7 @@ private:
     bool BelowLevel() const;
 
     Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, levelUp_,
-        sceneChanged_, translated_, menuChanged_, purchased_;
+        sceneChanged_, translated_, menuChanged_, purchased_, adRewarded_;
 };
 
 }  // namespace kb

@@ -9,14 +9,6 @@
 
 namespace kb {
 
-namespace {
-// A button's caption is the label of its first child.
-Text* Caption(Button* button) {
-    return button && button->node().childCount() > 0 ? button->node().child(0)->GetComponent<Text>()
-                                                     : nullptr;
-}
-}  // namespace
-
 void PurchaseScreen::Start() {
     if (yesButton) yesButton->onClick.AddListener([this] { Purchase(); });
     if (noButton) noButton->onClick.AddListener([this] { CancelPurchase(); });
@@ -58,8 +50,8 @@ void PurchaseScreen::EnableNotEnoughMoneyScreen() {
 void PurchaseScreen::UpdateText() {
     SetLabels({{title, &GameText::purchaseTextTitle},
                {description, &GameText::purchaseTextDescription},
-               {Caption(yesButton), &GameText::purchaseText},
-               {Caption(noButton), &GameText::cancelText},
+               {ButtonCaption(yesButton), &GameText::purchaseText},
+               {ButtonCaption(noButton), &GameText::cancelText},
                {purchaseNotEnoughMoneyTitleText, &GameText::sorryText},
                {purchaseNotEnoughMoneyText, &GameText::purchaseNotEnoughMoneyText},
                {notEnoughMoneyCloseButtonText, &GameText::closeText}});

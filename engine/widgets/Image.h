@@ -23,6 +23,9 @@ public:
     float border = 0;  // corner size in pixels for sliced pictures
     // Minimum pixel alpha for a pointer hit; 0 makes the whole rectangle hittable.
     float alphaHitTestMinimumThreshold = 0;
+    // The part of the picture a simple image shows, in picture sizes: {0, 0, 1, 1} is the whole
+    // picture once; a larger or shifted rectangle repeats it (a scrolling pattern).
+    Rect uvRect{0, 0, 1, 1};
 
     // The picture, looked up by name (null when the name is empty or unknown).
     const Sprite* GetSprite() const;

@@ -49,8 +49,10 @@ SdlPlatform::SdlPlatform(Options options) {
     std::string audioError;
     if (options.audio) mixer_ = sdl::MixerDevice::Open(audioError);
     // Headless runs are silent on purpose; a window without sound is worth a warning.
-    if (!options.audio) Log::Info("Sound is off for this run");
-    else if (!mixer_) Log::Warning("Sound is off: " + audioError);
+    if (!options.audio)
+        Log::Info("Sound is off for this run");
+    else if (!mixer_)
+        Log::Warning("Sound is off: " + audioError);
     if (options.window) window_ = std::make_unique<sdl::Window>();
 }
 
@@ -58,7 +60,9 @@ SdlPlatform::~SdlPlatform() = default;
 
 void SdlPlatform::Attach(Engine& engine) {
     engine_ = &engine;
-    if (window_) window_->SetInput(&engine.input());
+    if (!window_) return;
+    window_->SetInput(&engine.input());
+    window_->SetFocusHandler([&engine](bool focused) { engine.SetApplicationPaused(!focused); });
 }
 
 AudioDevice& SdlPlatform::audio() {

@@ -81,6 +81,27 @@ void AddSliced(Mesh& mesh, const Rect& r, float border, Vec2 picture) {
                          {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]});
 }
 
+// The picture repeated over the rectangle: `uv` in picture sizes, cut at every whole picture so
+// each quad samples inside one copy.
+void AddTiled(Mesh& mesh, const Rect& r, const Rect& uv) {
+    if (uv.w <= 0 || uv.h <= 0) return;
+    auto cuts = [](float from, float length) {
+        std::vector<float> at{from};
+        for (float k = std::floor(from) + 1; k < from + length; ++k) at.push_back(k);
+        at.push_back(from + length);
+        return at;
+    };
+    std::vector<float> us = cuts(uv.x, uv.w), vs = cuts(uv.y, uv.h);
+    auto x = [&](float u) { return r.x + (u - uv.x) / uv.w * r.w; };
+    auto y = [&](float v) { return r.y + (v - uv.y) / uv.h * r.h; };
+    for (std::size_t j = 0; j + 1 < vs.size(); ++j)
+        for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+            float u0 = us[i] - std::floor(us[i]), v0 = vs[j] - std::floor(vs[j]);
+            mesh.AddQuad({x(us[i]), y(vs[j]), x(us[i + 1]) - x(us[i]), y(vs[j + 1]) - y(vs[j])},
+                         {u0, v0, us[i + 1] - us[i], vs[j + 1] - vs[j]});
+        }
+}
+
 // A pie from the centre, starting at the origin side (0 top, then clockwise) and sweeping
 // fillAmount of a turn. Samples at the rectangle's corners keep it exact with straight edges.
 void AddRadial(Mesh& mesh, const Rect& r, float amount, int origin, bool clockwise) {
@@ -231,7 +252,10 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Outline* ou
     switch (image.type) {
         case Image::Type::Simple:
             if (image.preserveAspect) r = PreserveAspect(r, picture, node.rect().pivot);
-            mesh_.AddQuad(r, kFullUv);
+            if (image.uvRect == kFullUv)
+                mesh_.AddQuad(r, kFullUv);
+            else
+                AddTiled(mesh_, r, image.uvRect);
             break;
         case Image::Type::Sliced:
             AddSliced(mesh_, r, image.border, picture);

@@ -145,6 +145,10 @@ bool Window::Handle(const SDL_Event& event) {
             input_->QueuePointer({type, id, p});
             break;
         }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocus_) onFocus_(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus_) onFocus_(true);
+            break;
         default:
             // Resizes need nothing here: SDL recomputes the letterbox for the new size.
             break;

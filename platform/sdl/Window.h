@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -33,6 +34,10 @@ public:
 
     // Where pointer and key events go; without one they are dropped.
     void SetInput(Input* input) { input_ = input; }
+    // Called with false when the window loses the keyboard focus and with true when it regains it.
+    void SetFocusHandler(std::function<void(bool focused)> handler) {
+        onFocus_ = std::move(handler);
+    }
     // Handles pending events; false once the player closes the window.
     bool PumpEvents();
     void Present(const Engine& engine);
@@ -47,6 +52,7 @@ private:
     // Returns false for a quit request.
     bool Handle(const SDL_Event& event);
     int PointerOf(std::int64_t finger, bool pressing);
+    std::function<void(bool)> onFocus_;
 
     // Declared in creation order: textures go before the renderer, the renderer before the window.
     WindowPtr window_;

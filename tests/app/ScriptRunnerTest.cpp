@@ -73,7 +73,7 @@ TEST_F(DriverFixture, CommandsDriveTheSceneAndReportState) {
 
 TEST_F(DriverFixture, LinesThatCannotRunAreReportedWithTheirNumberAndTheScriptGoesOn) {
     EXPECT_EQ(Run("tap Canvas/Nope\ntap Canvas/Off\ntap Canvas/Hidden\nfly away\nframes x\n"
-                  "press Q\ntap Canvas/Button\n"),
+                  "press Q\nbot on sideways\ntap Canvas/Button\n"),
               1);
     std::string e = err.str();
     for (const char* expected :
@@ -81,7 +81,7 @@ TEST_F(DriverFixture, LinesThatCannotRunAreReportedWithTheirNumberAndTheScriptGo
           "line 2: tap Canvas/Off: cannot tap: it does not accept input",
           "line 3: tap Canvas/Hidden: cannot tap: it is hidden",
           "line 4: fly away: unknown command", "line 5: frames x: expected a frame count",
-          "line 6: press Q: unknown key"})
+          "line 6: press Q: unknown key", "line 7: bot on sideways: usage: bot on [watch-ads]|off"})
         EXPECT_NE(e.find(expected), std::string::npos) << e;
     EXPECT_EQ(counter->clicks, 1);
 }
@@ -127,14 +127,16 @@ TEST(Options, ParsesAndRefuses) {
         std::vector<const char*> args;
         const char* message;
     };
-    for (const auto& c : std::vector<Case>{{{"--headless"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
-                                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
-                                           {{"--seed", "x"}, "--seed needs a whole number"},
-                                           {{"--fps", "0"}, "--fps needs a number"},
-                                           {{"--script", "a"}, "only with --headless"},
-                                           {{"--data-dir"}, "needs a value"},
-                                           {{"--frobnicate"}, "unknown option"}}) {
+    for (const auto& c :
+         std::vector<Case>{{{"--headless"}, "needs either --script"},
+                           {{"--headless", "--bot", "--script", "-"}, "needs either --script"},
+                           {{"--headless", "--bot", "--days", "0"}, "--days needs"},
+                           {{"--seed", "x"}, "--seed needs a whole number"},
+                           {{"--fps", "0"}, "--fps needs a number"},
+                           {{"--script", "a"}, "only with --headless"},
+                           {{"--data-dir"}, "needs a value"},
+                           {{"--ads", "sometimes"}, "--ads needs reward, load-fails or show-fails"},
+                           {{"--frobnicate"}, "unknown option"}}) {
         error.clear();
         EXPECT_FALSE(parse(c.args, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "records/ContentLoader.h"
+#include "i18n/GameText.h"
 #include "records/AdministratorSOBuilder.h"
 #include "records/GalleryPictureSOBuilder.h"
 #include "support/TestWorld.h"
@@ -186,7 +187,8 @@ TEST_F(ShippedFixture, TranslationTablesHoldEveryKey) {
                 << language << " " << entry["keyName"];
             keys.insert(entry["keyName"].get<std::string>());
         }
-        EXPECT_EQ(keys.size(), 90u) << language;
+        for (const auto& key : GameText::Keys())
+            EXPECT_TRUE(keys.contains(std::string(key.name))) << language << " " << key.name;
         if (englishKeys.empty()) englishKeys = keys;
         EXPECT_EQ(keys, englishKeys) << language;
     }

@@ -8,7 +8,7 @@ game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/data"
-echo '{"CurrentLanguage": "English", "tutorial": 1}' > "$work/data/preferences.json"
+echo '{"CurrentLanguage": "English", "tutorial": 1, "dontShowNewsScreenAgain": 1}' > "$work/data/preferences.json"
 PYTHONPATH="$(dirname "$0")" python3 - "$game" "$work/data" <<'CHECK'
 import sys
 from kb_drive import Game

@@ -29,7 +29,8 @@ check(s["languageWindow"] and t["firstDay"] == "BeginDay" and t["dialogueShown"]
       f"a first start greets behind the language window: {t}")
 
 # A language picked during the greeting restarts it in that language.
-s = game.state("tap Canvas/LanguageWindow/Panel/Portuguese", "wait 3", "tap Canvas/LanguageWindow/Panel/Close", "wait 0.5")
+s = game.state("tap Canvas/LanguageWindow/Panel/Portuguese", "wait 3", "tap Canvas/LanguageWindow/Panel/Close", "wait 0.5",
+               "tap Canvas/NewsWindow/Panel/Close", "wait 0.5")
 check(s["tutorial"]["dialogue"][0].startswith("Oi, meu nome") and s["tutorial"]["dialogueIndex"] == 0,
       f"the greeting restarts in Portuguese: {s['tutorial']}")
 s = game.state(f"tap {TUTORIAL}")
@@ -148,7 +149,7 @@ check(errors == [e for e in errors if "not interactable" in e] and len(errors) =
 
 # A second start: no tutorial, the side buttons work and both timers run from the first order.
 game = Game(game_path, data, "--seed", "3")
-s = game.state("wait 6", "tap Canvas/SideMenu/Gallery", "wait 1", "tap Canvas/GalleryWindow/Panel/Close", "wait 1",
+s = game.state("wait 6", "tap Canvas/NewsWindow/Panel/Close", "wait 0.5", "tap Canvas/SideMenu/Gallery", "wait 1", "tap Canvas/GalleryWindow/Panel/Close", "wait 1",
                "tap Canvas/SignHolder/Sign", "wait 1", "tap Canvas/StartDayWindow/Panel/Go", "wait 4")
 t = s["tutorial"]
 check(t["firstDay"] == "EndOfDay" and not t["dialogueShown"] and not t["isTutorialTime"]

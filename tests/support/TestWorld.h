@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/Assets.h"
@@ -26,8 +27,25 @@ private:
     std::filesystem::path path_;
 };
 
-// A platform without display or sound that notes the captures asked of it and reports them
-// written, so code that numbers and stores pictures can be followed.
+// A sound device that plays nothing but keeps which voices are playing, so music and effects can
+// be followed.
+class TestAudioDevice final : public AudioDevice {
+public:
+    Voice Play(const Sound&, float, bool) override {
+        playing_.insert(next_);
+        return next_++;
+    }
+    void Stop(Voice voice) override { playing_.erase(voice); }
+    void SetVolume(Voice, float) override {}
+    bool IsPlaying(Voice voice) const override { return playing_.contains(voice); }
+
+private:
+    std::set<Voice> playing_;
+    Voice next_ = 0;
+};
+
+// A platform without display or sound that notes the captures and outside addresses asked of it and
+// reports them written, so code that numbers and stores pictures can be followed.
 class TestPlatform : public NullPlatform {
 public:
     struct Capture {
@@ -36,6 +54,9 @@ public:
         int height = 0;
     };
     std::vector<Capture> captures;
+    std::vector<std::string> openedAddresses;
+
+    AudioDevice& audio() override { return audio_; }
 
     bool CaptureScreen(const std::filesystem::path& png) override {
         captures.push_back({png, 720, 1280});
@@ -45,6 +66,13 @@ public:
         captures.push_back({png, width, height});
         return true;
     }
+    bool OpenUrl(const std::string& address) override {
+        openedAddresses.push_back(address);
+        return true;
+    }
+
+private:
+    TestAudioDevice audio_;
 };
 
 // An engine without display or sound, with an empty assets folder, a temporary data folder and

@@ -38,7 +38,9 @@ struct FirstDay : ::testing::Test {
 
     void SetUp() override {
         RegisterGameComponents();
+        w.engine().settings().LoadFile(std::string(KB_SOURCE_ASSETS) + "/settings.json");
         w.engine().prefs().SetString("CurrentLanguage", "English");
+        w.engine().prefs().SetInt(PreferenceKeys::dontShowNewsScreenAgain, 1);
         w.engine()
             .AddScene(
                 SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))

@@ -32,11 +32,14 @@ struct GameSceneFixture : ::testing::Test {
     test::TestWorld w{KB_SOURCE_ASSETS};
     GameManager* gm = nullptr;
 
-    void Start(const char* language = nullptr) {
+    // A player who has asked not to see the news screen, unless `news`.
+    void Start(const char* language = nullptr, bool news = false) {
         RegisterGameComponents();
+        w.engine().settings().LoadFile(std::string(KB_SOURCE_ASSETS) + "/settings.json");
         if (language) w.engine().prefs().SetString("CurrentLanguage", language);
         // These tests are about the shop itself, as a player who has seen the tutorials has it.
         for (const char* key : kTutorialFlags) w.engine().prefs().SetInt(key, 1);
+        if (!news) w.engine().prefs().SetInt("dontShowNewsScreenAgain", 1);
         w.engine()
             .AddScene(
                 SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
@@ -241,6 +244,45 @@ TEST(EndOfDayQueue, EachClosedWindowShowsTheNextNotification) {
     window.SetActive(true);
     window.SetActive(false);
     EXPECT_EQ(shown, (std::vector<int>{1, 2})) << "an empty queue does nothing";
+}
+
+TEST_F(GameSceneFixture, TheNewsScreenGreetsANewPlayerUntilTheToggleIsTicked) {
+    Start("English", true);
+    w.Seconds(2.5);
+    ASSERT_TRUE(Shown("Canvas/NewsWindow"));
+    EXPECT_FALSE(Label("Canvas/NewsWindow/Panel/Body").empty()) << "the news of the language";
+    ASSERT_TRUE(Tap("Canvas/NewsWindow/Panel/DontShowAgain"));
+    EXPECT_EQ(w.engine().prefs().GetInt("dontShowNewsScreenAgain"), 1);
+    ASSERT_TRUE(Tap("Canvas/NewsWindow/Panel/Close"));
+    EXPECT_FALSE(Shown("Canvas/NewsWindow"));
+}
+
+TEST_F(GameSceneFixture, TheCoinsControlEarnsItsAmountWithOneBreakWhileTheShopIsClosed) {
+    Start("English");
+    w.Seconds(2.5);
+    std::int32_t before = gm->playerHandler->GetMoney();
+    ASSERT_TRUE(Tap("Canvas/WatchForCoins"));
+    ASSERT_TRUE(Shown("Canvas/WatchAdsWindow"));
+    ASSERT_TRUE(Tap("Canvas/WatchAdsWindow/Panel/Yes"));
+    EXPECT_TRUE(Shown("Canvas/AdBreak"));
+    EXPECT_FALSE(Label("Canvas/AdBreak/Card/Tip").empty()) << "a tip of the current language";
+    w.Seconds(5);
+    EXPECT_FALSE(Shown("Canvas/AdBreak"));
+    EXPECT_FALSE(Shown("Canvas/WatchAdsWindow"));
+    EXPECT_EQ(gm->playerHandler->GetMoney(), before + 50);
+}
+
+TEST_F(GameSceneFixture, RatingFromThePromptOpensTheStoreAndUnlocksMelonSoda) {
+    Start("English");
+    w.Seconds(2.5);
+    At("Canvas/RateUsWindow").SetActive(true);
+    w.Seconds(0.5);
+    ASSERT_TRUE(Tap("Canvas/RateUsWindow/Panel/Sure"));
+    EXPECT_TRUE(gm->inventory->GetItem("MelonSoda")->isUnlocked);
+    EXPECT_EQ(w.platform().openedAddresses,
+              std::vector<std::string>{"market://details?id=com.kotoribento.game"});
+    w.Seconds(0.5);
+    EXPECT_FALSE(Shown("Canvas/RateUsWindow"));
 }
 
 }  // namespace

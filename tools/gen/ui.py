@@ -270,6 +270,34 @@ def logo():
     return c.image()
 
 
+# ------------------------------------------------- breaks and news -------
+def pattern_dots():
+    """A seamless tile of soft dots and tiny flowers, scrolled behind the sponsor break and the news."""
+    c = Canvas(120, 120)
+    c.flat(with_alpha(P["white"], 70), ("rrect", 0, 0, 120, 120, 0))
+    for x, y in ((0, 0), (120, 0), (0, 120), (120, 120), (60, 60)):  # corners meet across tiles
+        c.flat(with_alpha(P["pink"], 150), ("ellipse", x, y, 11, 11))
+    for x, y in ((60, 0), (60, 120), (0, 60), (120, 60)):
+        c.flat(with_alpha(P["apricot"], 120), ("ellipse", x, y, 6, 6))
+    return c.image()
+
+
+def news_banner():
+    """The news screen's picture: the shop's front with a new dish and a ribbon."""
+    c = Canvas(600, 250, line=4)
+    sky(c, (255, 222, 232), (255, 246, 232), bands=10)
+    cloud(c, 110, 70, 0.7)
+    cloud(c, 500, 50, 0.5)
+    hills(c, 215, [P["mint"], P["leaf"]])
+    house(c, 300, 215, 1.0, P["cream"], P["rose"])
+    c.emoji("🍈", 118, 170, 76)
+    c.emoji("🥤", 486, 170, 70)
+    c.rrect(170, 12, 430, 62, 24, P["rose"], outline=shade(P["rose"], 0.3))
+    c.text("NEW!", 300, 38, 34, P["white"], outline=shade(P["rose"], 0.35), line=4)
+    c.emoji("🐤", 404, 120, 44)
+    return c.image()
+
+
 def all_pictures():
     """(asset name, picture) for every interface picture."""
     out = [("ShopSkyDay", shop_sky()), ("ShopSkyEvening", shop_sky_evening()),
@@ -290,4 +318,5 @@ def all_pictures():
             ("AngryMark", angry_mark()), ("Star", star()), ("PointingHand", pointing_hand())]
     out += [(name, side_icon(name)) for name in SIDE_ICONS]
     out += [("LoadingBackground", loading_background()), ("Logo", logo())]
+    out += [("PatternDots", pattern_dots()), ("NewsBanner", news_banner())]
     return out

@@ -4,12 +4,11 @@ item marked by the pointing hand, and the day timer pointed out.
 
 usage: xvfb-run -a -s "-screen 0 800x1400x24" python3 tools/screenshots/tutorial_walkthrough.py BUILD/kotori-bento
 """
-import subprocess
 import tempfile
-import time
 
 import walkthrough
-from walkthrough import ENGLISH, GAME, GO, LANGUAGE_OK, SIGN
+from walkthrough import ENGLISH, GAME, GO, LANGUAGE_OK, NEWS_CLOSE, SIGN
+from window import GameWindow
 
 # Canvas positions of the dialogue box in its three places (its own, the middle of the screen and
 # up over the shop window), and of a single carbs item in the bento.
@@ -20,32 +19,26 @@ BENTO_CARBS = (270, 763)
 def main():
     first_item = next(item for item in walkthrough.first_order(tempfile.mkdtemp()) if item)
     _, item_button = walkthrough.button_position(first_item)
-    game = subprocess.Popen([GAME, "--seed", "1", "--data-dir", tempfile.mkdtemp()])
-    try:
-        window = walkthrough.find_window()
-        time.sleep(7)  # the loading scene, then the loading screen until the save is restored
-        shot, click = walkthrough.controls(window)
-        click(ENGLISH, 2.6)
-        click(LANGUAGE_OK, 1)
-        shot("tutorial-1-greeting.png")
+    with GameWindow(GAME, "--seed", "1") as w:
+        w.click(ENGLISH, 2.6)
+        w.click(LANGUAGE_OK, 1)
+        w.click(NEWS_CLOSE, 1)
+        w.shot("tutorial-1-greeting.png")
         for _ in range(3):
-            click(BOX)
-        click(SIGN, 1)
-        click(GO, 2.5)
-        click(BOX)  # her order is pointed out; then the box goes up, away from the item buttons
-        click(BOX_UP)
-        click(BOX_UP)
-        click(item_button, 0.8)
-        click(BOX_MIDDLE, 1)
-        shot("tutorial-2-item-added.png")
-        click(BOX_UP)
-        click(BENTO_CARBS, 0.8)
-        click(BOX_UP)
-        click(BOX_UP, 1)
-        shot("tutorial-3-timers.png")
-    finally:
-        game.terminate()
-        game.wait()
+            w.click(BOX)
+        w.click(SIGN, 1)
+        w.click(GO, 2.5)
+        w.click(BOX)  # her order is pointed out; then the box goes up, away from the item buttons
+        w.click(BOX_UP)
+        w.click(BOX_UP)
+        w.click(item_button, 0.8)
+        w.click(BOX_MIDDLE, 1)
+        w.shot("tutorial-2-item-added.png")
+        w.click(BOX_UP)
+        w.click(BENTO_CARBS, 0.8)
+        w.click(BOX_UP)
+        w.click(BOX_UP, 1)
+        w.shot("tutorial-3-timers.png")
 
 
 if __name__ == "__main__":

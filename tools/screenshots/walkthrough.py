@@ -10,22 +10,24 @@ import sys
 import tempfile
 import time
 
+from window import GameWindow
+
 GAME = sys.argv[1]
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "screenshots")
 PARTS = ("Carbs", "Protein", "Vegetables", "Drink")
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
 # Canvas positions of the controls.
-ENGLISH, LANGUAGE_OK = (360, 450), (360, 956)
+ENGLISH, LANGUAGE_OK, NEWS_CLOSE = (360, 450), (360, 956), (360, 1096)
 SIGN, GO, NICE, NEXT_PAGE = (555, 204), (360, 850), (360, 1020), (704, 1165)
 
 
 def first_order(data):
     """The first order of a seeded day, read through the headless driver."""
     script = "\n".join(["wait 5", "tap Canvas/LanguageWindow/Panel/English", "wait 2.2", "tap Canvas/LanguageWindow/Panel/Close",
-                        "wait 0.5", "tap Canvas/SignHolder/Sign", "wait 0.6", "tap Canvas/StartDayWindow/Panel/Go",
+                        "wait 0.5", "tap Canvas/NewsWindow/Panel/Close", "wait 0.5", "tap Canvas/SignHolder/Sign", "wait 0.6", "tap Canvas/StartDayWindow/Panel/Go",
                         "wait 1.5", "state", "quit"])
-    out = subprocess.run([GAME, "--headless", "--no-tutorials", "--seed", "1", "--data-dir", data, "--script", "-"], input=script,
+    out = subprocess.run([GAME, "--headless", "--no-tutorials", "--seed", "1", "--data-dir", data, "--script", "-"],
+                         input=script,
                          capture_output=True, text=True, check=True).stdout
     return json.loads(out.strip().splitlines()[-1])["order"]["items"]
 
@@ -42,68 +44,35 @@ def button_position(item):
     raise SystemExit(f"no button for {item}")
 
 
-def find_window():
-    return subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
-                          capture_output=True, text=True, check=True).stdout.split()[0]
-
-
-def controls(window):
-    """A screenshot and a click at a canvas point, for the window as it is laid out now."""
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True,
-                              text=True, check=True).stdout
-    size = dict(line.split("=") for line in geometry.split())
-    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
-    # The canvas is letterboxed into whatever size the window got.
-    scale = min(width / 720, height / 1280)
-    left, top = (width - 720 * scale) / 2, (height - 1280 * scale) / 2
-
-    def shot(name):
-        subprocess.run(["import", "-window", window, os.path.join(OUT, name)], check=True)
-
-    def click(point, pause=0.5):
-        x, y = round(left + point[0] * scale), round(top + point[1] * scale)
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
-        time.sleep(pause)
-
-    return shot, click
-
-
 def main():
     data = tempfile.mkdtemp()
     order = first_order(data)
-    game = subprocess.Popen([GAME, "--no-tutorials", "--seed", "1", "--data-dir", tempfile.mkdtemp()])
-    try:
-        window = find_window()
-        time.sleep(7)  # the loading scene, then the loading screen until the save is restored
-        shot, click = controls(window)
-
-        shot("01-language.png")
-        click(ENGLISH, 2.6)
-        click(LANGUAGE_OK, 1)
-        shot("02-shop-closed.png")
-        click(SIGN, 1)
-        shot("03-start-day.png")
-        click(GO, 2)
-        shot("04-order.png")
+    with GameWindow(GAME, "--no-tutorials", "--seed", "1") as w:
+        w.shot("01-language.png")
+        w.click(ENGLISH, 2.6)
+        w.click(LANGUAGE_OK, 1)
+        w.click(NEWS_CLOSE, 1)
+        w.shot("02-shop-closed.png")
+        w.click(SIGN, 1)
+        w.shot("03-start-day.png")
+        w.click(GO, 2)
+        w.shot("04-order.png")
         page = 0
         for item in order:
             if item is None:
                 continue
             part, point = button_position(item)
             while page != PARTS.index(part):
-                click(NEXT_PAGE, 0.4)
+                w.click(NEXT_PAGE, 0.4)
                 page = (page + 1) % len(PARTS)
-            click(point, 0.4)
+            w.click(point, 0.4)
         time.sleep(2.1)
-        shot("05-delivery.png")
+        w.shot("05-delivery.png")
         time.sleep(75)  # the rest of the day: the next orders run out
-        shot("06-end-of-day.png")
-        click(NICE, 2.5)
-        shot("07-closed-again.png")
+        w.shot("06-end-of-day.png")
+        w.click(NICE, 2.5)
+        w.shot("07-closed-again.png")
         print("order clicked:", order)
-    finally:
-        game.terminate()
-        game.wait()
 
 
 if __name__ == "__main__":
