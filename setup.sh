@@ -7,7 +7,7 @@ set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
+libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream"
 PACKAGE_PACKAGES="dpkg-dev file"
 

@@ -26,6 +26,9 @@
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
 #include "rewards/RewardsComponents.h"
+#include "scenery/ScenaryCustomizationHandler.h"
+#include "scenery/ScenaryCustomizationUI.h"
+#include "scenery/SceneryComponents.h"
 #include "services/ServicesComponents.h"
 #include "tutorial/TutorialComponents.h"
 #include "ui/UiComponents.h"
@@ -51,7 +54,9 @@ void RegisterHubReferences(ComponentRegistry& r) {
         .Field("inventory", &GameManager::inventory)
         .Field("orderHandler", &GameManager::orderHandler)
         .Field("playerHandler", &GameManager::playerHandler)
-        .Field("saveHandler", &GameManager::saveHandler);
+        .Field("saveHandler", &GameManager::saveHandler)
+        .Field("scenaryCustomizationHandler", &GameManager::scenaryCustomizationHandler)
+        .Field("scenaryCustomizationUI", &GameManager::scenaryCustomizationUI);
 }
 
 }  // namespace
@@ -70,6 +75,7 @@ void RegisterGameComponents() {
     RegisterAdministratorComponents(registry);
     RegisterGalleryComponents(registry);
     RegisterPersistenceComponents(registry);
+    RegisterSceneryComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterUiComponents(registry);
     RegisterHubReferences(registry);

@@ -13,10 +13,14 @@
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
 #include "engine/PointerRouter.h"
+#include "services/ScreenShotHandler.h"
 
 namespace kb::app {
 
 namespace {
+
+// The largest capture multiplier: F10's.
+constexpr int kLargestMultiplier = 16;
 
 // A line that cannot run; the message says why.
 struct LineError : std::runtime_error {
@@ -91,6 +95,8 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         Nodes(words);
     } else if (command == "shot") {
         Shot(words);
+    } else if (command == "capture") {
+        Capture(words);
     } else if (command == "bot") {
         ExpectArgs(words, 1, 2, "bot on [watch-ads]|off");
         bool watch = words.size() == 3 && words[2] == "watch-ads";
@@ -175,6 +181,28 @@ void ScriptRunner::Shot(const std::vector<std::string>& words) {
     if (!platform_.CaptureOffscreen(words[1], static_cast<int>(Scene::kCanvas.x),
                                     static_cast<int>(Scene::kCanvas.y)))
         throw LineError("cannot write the picture " + words[1]);
+}
+
+void ScriptRunner::Capture(const std::vector<std::string>& words) {
+    ExpectArgs(words, 1, 1, "capture N");
+    int multiplier = Count(words[1], "a multiplier");
+    if (multiplier < 1 || multiplier > kLargestMultiplier)
+        throw LineError("the multiplier goes from 1 to " + std::to_string(kLargestMultiplier));
+    ScreenShotHandler* shots = ScreenShotHandler::instance;
+    if (!shots) throw LineError("no screenshot handler in the scenes");
+    int before = shots->screenShotNumber;
+    shots->TakeScreenshot(static_cast<int>(Scene::kCanvas.x) * multiplier,
+                          static_cast<int>(Scene::kCanvas.y) * multiplier);
+    // Captures are taken one per frame, in turn, so ours comes within as many frames as wait.
+    // The handler may go with its scene meanwhile, or, hidden, take none.
+    std::size_t frames = shots->pendingCaptures();
+    for (std::size_t i = 0; i < frames && !engine_.stopMessage(); ++i) {
+        Frames(1);
+        shots = ScreenShotHandler::instance;
+        if (!shots || !shots->takeScreenshotNextFrame) break;
+    }
+    if (!shots || shots->screenShotNumber == before)
+        throw LineError("the picture was not saved (the warning above says why)");
 }
 
 }  // namespace kb::app

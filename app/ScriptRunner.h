@@ -34,6 +34,7 @@ private:
     void Press(const std::vector<std::string>& words);
     void Nodes(const std::vector<std::string>& words);
     void Shot(const std::vector<std::string>& words);
+    void Capture(const std::vector<std::string>& words);
     int Count(const std::string& word, const char* what);
     double Number(const std::string& word, const char* what);
     Node& NodeAt(const std::string& path);

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "app/GameComponents.h"
@@ -7,9 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
+#include "platform/sdl/Offscreen.h"
 #include "platform/sdl/Platform.h"
-#include "platform/sdl/Renderer.h"
-#include "platform/sdl/SdlHandles.h"
 #include "support/TestWorld.h"
 
 namespace kb {
@@ -28,16 +26,12 @@ void HeadlessFrameWithRendering(benchmark::State& state) {
     platform.Attach(engine);
     engine.AddScene(SceneLoader::Load(engine, assets.root() / "scenes" / "game.json")).Build();
 
-    sdl::SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    auto drawer = std::make_unique<sdl::Renderer>(renderer.get());
+    sdl::Offscreen picture(720, 1280);
     for (auto _ : state) {
         engine.Frame(1.0f / 60);
-        drawer->Draw(engine);
+        benchmark::DoNotOptimize(picture.DrawRegion(engine, {0, 0, 720, 1280}));
         engine.EndOfFrame();
     }
-    drawer.reset();  // its textures belong to the renderer
     Log::SetQuiet(false);
 }
 BENCHMARK(HeadlessFrameWithRendering)->Unit(benchmark::kMillisecond);

@@ -6,10 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "gallery/GalleryHandler.h"
-#include "records/ContentLoader.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
+#include "records/ContentLoader.h"
 
 namespace kb {
 
@@ -77,6 +77,7 @@ void SaveHandler::Apply(const Save& save) {
     if (gm->foodMenuHandler)
         gm->foodMenuHandler->SetFoodMenu(FoodMenuHandler::StringToEnum(save.selectFoodMenu));
     RestoreItems(save);
+    onSaveRestoring.Raise(this, save);
     RestoreAdministrators(save);
     RestorePictures(save);
 }
@@ -173,6 +174,7 @@ Save SaveHandler::CurrentSave() const {
                            (record.adminOutfits[k].isUnlocked ? "True" : "False") + "|";
             s.administratorsOutfitsUnlocked.push_back(outfits);
         }
+    onSaveBuilding.Raise(const_cast<SaveHandler*>(this), {&s});
     return s;
 }
 

@@ -22,6 +22,13 @@ public:
     std::string path;          // the save file
     std::string tempSavePath;  // the temporary file
     float timeToSave = 0;
+    // The save being written, for the subsystems above the save game to add their entries.
+    struct SaveBuilding {
+        Save* save = nullptr;
+    };
+    Event<SaveBuilding> onSaveBuilding;
+    // The save being restored, after the food items: those subsystems take their entries back.
+    Event<Save> onSaveRestoring;
     Save loadedSave;
 
     void Awake() override;

@@ -1,9 +1,8 @@
 #include "services/ScreenShotHandler.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 namespace kb {
 
@@ -47,9 +46,11 @@ std::string ScreenShotHandler::NextFile() const {
 }
 
 void ScreenShotHandler::TakeScreenshot(int width, int height) {
-    if (takeScreenshotNextFrame) return;  // one off-screen capture at a time
+    pending_.push_back({width, height});
     takeScreenshotNextFrame = true;
-    StartRoutine(OffscreenCapture(width, height));
+    // A running sequence takes it in turn; one ended with a hidden handler is started again.
+    if (capturing_ && scene().routines().IsRunning(capturing_)) return;
+    capturing_ = StartRoutine(OffscreenCaptures());
 }
 
 void ScreenShotHandler::TakeScreenshot_Static(int width, int height) {
@@ -60,18 +61,19 @@ void ScreenShotHandler::TakeScreenShotF8(const InputActionContext& context) {
     if (context.ended) StartRoutine(TakeScreenShotRoutine(1));
 }
 
-Routine ScreenShotHandler::OffscreenCapture(int width, int height) {
-    co_await WaitEndOfFrame();
-    takeScreenshotNextFrame = false;
-    int largest = std::max(width, height);
-    if (largest > kMaxSide) {
-        Log::Warning("A " + std::to_string(width) + " x " + std::to_string(height) +
-                     " screenshot is drawn smaller, at most " + std::to_string(kMaxSide) +
-                     " pixels a side");
-        width = width * kMaxSide / largest;
-        height = height * kMaxSide / largest;
+Routine ScreenShotHandler::OffscreenCaptures() {
+    while (!pending_.empty()) {
+        co_await WaitEndOfFrame();
+        Request request = pending_.front();
+        pending_.pop_front();
+        takeScreenshotNextFrame = !pending_.empty();
+        OffscreenCapture(request);
     }
-    if (!engine().platform().CaptureOffscreen(NextFile(), width, height)) co_return;
+}
+
+void ScreenShotHandler::OffscreenCapture(Request request) {
+    // A failed write is logged with its reason by the platform; the counter stays for the next.
+    if (!engine().platform().CaptureOffscreen(NextFile(), request.width, request.height)) return;
     UpdatePPScreenshotNumber();
     Log::Info("Saved ScreenShot");
     onScreenShotTaken.Raise(this, {screenShotNumber});

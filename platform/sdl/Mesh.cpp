@@ -1,18 +1,6 @@
 #include "platform/sdl/Mesh.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-
 namespace kb::sdl {
-
-namespace {
-
-Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
-
-}  // namespace
 
 void Mesh::Clear() {
     positions_.clear();
@@ -40,18 +28,14 @@ void Mesh::AddQuad(const Rect& p, const Rect& uv) {
     AddTriangle(tl, br, bl);
 }
 
-void Mesh::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& world, Vec2 offset,
-                Color color) const {
-    if (indices_.empty()) return;
-    SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    if (c.a == 0) return;
-    std::vector<SDL_Vertex> vertices(positions_.size());
-    for (std::size_t i = 0; i < positions_.size(); ++i) {
-        Vec2 p = world.Apply(positions_[i] + offset);
-        vertices[i] = {{p.x, p.y}, c, {uvs_[i].x, uvs_[i].y}};
-    }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+void Mesh::Draw(DrawTarget& target, const DrawTarget::Texture* texture, const Affine& world,
+                Vec2 offset, Color color) {
+    // Below half a step of 8-bit alpha nothing would show.
+    if (indices_.empty() || color.a * 255.0f < 0.5f) return;
+    placed_.resize(positions_.size());
+    for (std::size_t i = 0; i < positions_.size(); ++i)
+        placed_[i] = {world.Apply(positions_[i] + offset), uvs_[i]};
+    target.Draw(texture, placed_, indices_, color);
 }
 
 }  // namespace kb::sdl

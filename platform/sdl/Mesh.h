@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "platform/sdl/DrawTarget.h"
 
 namespace kb::sdl {
 
@@ -22,13 +20,14 @@ public:
     void AddQuad(const Rect& position, const Rect& uv);
 
     // Draws with every vertex moved by `offset` (local pixels) and tinted by `color`.
-    void Draw(SDL_Renderer* renderer, SDL_Texture* texture, const Affine& world, Vec2 offset,
-              Color color) const;
+    void Draw(DrawTarget& target, const DrawTarget::Texture* texture, const Affine& world,
+              Vec2 offset, Color color);
 
 private:
     std::vector<Vec2> positions_;
     std::vector<Vec2> uvs_;
     std::vector<int> indices_;
+    std::vector<DrawTarget::Vertex> placed_;  // reused between draws
 };
 
 }  // namespace kb::sdl

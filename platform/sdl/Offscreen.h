@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <vector>
 
-#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/RasterTarget.h"
+#include "platform/sdl/Renderer.h"
 
 namespace kb {
 class Engine;
@@ -11,29 +14,37 @@ class Engine;
 
 namespace kb::sdl {
 
-class Renderer;
-
-// A software-drawn picture of fixed size, for captures without (or beside) a window. Kept between
-// captures so textures load once.
+// A picture of the scenes at any size, for captures without (or beside) a window: the canvas
+// letterboxed into it, drawn tile by tile and written as PNG band by band, so memory stays bounded
+// by one band however large the picture. Kept between captures of one size so textures load once.
 class Offscreen {
 public:
-    // Throws std::runtime_error when the surface or renderer cannot be made.
-    Offscreen(int width, int height);
-    ~Offscreen();
-    Offscreen(const Offscreen&) = delete;
-    Offscreen& operator=(const Offscreen&) = delete;
+    // How the picture is cut: tiles at most `largestSide` pixels a side, in bands of rows that
+    // take at most `bandBytes` (at least one row).
+    struct Tiling {
+        int largestSide = 8192;
+        std::size_t bandBytes = std::size_t{16} << 20;
+    };
+
+    Offscreen(int width, int height, Tiling tiling);
+    Offscreen(int width, int height) : Offscreen(width, height, Tiling{}) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
-    // Draws the engine's scenes letterboxed to this size and writes them as PNG.
+    // Draws the engine's scenes and writes them as PNG; a failure is logged with its reason.
     bool Capture(const Engine& engine, const std::filesystem::path& png);
+    // Draws one region of the picture in one piece: region.h rows of region.w RGBA pixels.
+    std::vector<std::uint8_t> DrawRegion(const Engine& engine, RasterTarget::Region region);
 
 private:
+    void DrawTile(const Engine& engine, RasterTarget::Region tile, std::uint8_t* pixels,
+                  std::size_t pitch);
+
     int width_;
     int height_;
-    SurfacePtr surface_;
-    RendererPtr renderer_;
-    std::unique_ptr<Renderer> drawer_;  // last, so its textures go before the renderer
+    Tiling tiling_;
+    RasterTarget target_;
+    Renderer drawer_;  // after the target it draws on
 };
 
 }  // namespace kb::sdl

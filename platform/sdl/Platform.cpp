@@ -118,16 +118,14 @@ bool SdlPlatform::CaptureOffscreen(const std::filesystem::path& png, int width, 
         Log::Warning("Cannot capture at " + std::to_string(width) + "x" + std::to_string(height));
         return false;
     }
-    if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height) {
+    if (!offscreen_ || offscreen_->width() != width || offscreen_->height() != height)
+        offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
+    bool saved = offscreen_->Capture(*engine_, png);
+    // Pictures up to the canvas's size are kept for the next capture; a larger one's labels,
+    // rasterised at its scale, would hold on to memory.
+    if (static_cast<double>(width) * height > Scene::kCanvas.x * Scene::kCanvas.y)
         offscreen_.reset();
-        try {
-            offscreen_ = std::make_unique<sdl::Offscreen>(width, height);
-        } catch (const std::runtime_error& e) {
-            Log::Warning(e.what());
-            return false;
-        }
-    }
-    return offscreen_->Capture(*engine_, png);
+    return saved;
 }
 
 bool SdlPlatform::OpenUrl(const std::string& address) {

@@ -44,6 +44,7 @@ public:
     double SoundLength(const std::filesystem::path& path) override;
     // Headless, this draws the scenes at canvas size like CaptureOffscreen.
     bool CaptureScreen(const std::filesystem::path& png) override;
+    // Any size: drawn in tiles and written band by band, so memory stays near one band.
     bool CaptureOffscreen(const std::filesystem::path& png, int width, int height) override;
     // Only http and https addresses; headless runs log the address instead of opening it.
     bool OpenUrl(const std::string& address) override;

@@ -16,6 +16,7 @@
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/RectMask.h"
 #include "engine/widgets/Text.h"
+#include "platform/sdl/SdlHandles.h"
 
 namespace kb::sdl {
 
@@ -37,10 +38,8 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-Vec2 TextureSize(SDL_Texture* texture) {
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+Vec2 TextureSize(const DrawTarget::Texture* texture) {
+    return texture ? texture->size() : Vec2{};
 }
 
 // Shrinks the rectangle to the picture's proportions, placed by the pivot.
@@ -165,19 +164,15 @@ void AddFilled(Mesh& mesh, const Image& image, const Rect& r) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target) : target_(target), text_(target) {}
+Renderer::Renderer(DrawTarget& target) : target_(target), text_(target) {}
 
 void Renderer::Clear() {
-    SDL_RenderSetClipRect(target_, nullptr);
+    target_.Clip(std::nullopt);
     appliedClip_.reset();
-    SDL_SetRenderDrawColor(target_, static_cast<Uint8>(kBackdrop.r * 255),
-                           static_cast<Uint8>(kBackdrop.g * 255),
-                           static_cast<Uint8>(kBackdrop.b * 255), 255);
-    SDL_RenderClear(target_);
+    target_.Clear(kBackdrop);
 }
 
 void Renderer::Draw(const Engine& engine) {
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     for (auto& scene : engine.scenes()) DrawNode(scene->root(), std::nullopt);
     ApplyClip(std::nullopt);
     text_.EndFrame();
@@ -186,17 +181,7 @@ void Renderer::Draw(const Engine& engine) {
 void Renderer::ApplyClip(const std::optional<Rect>& clip) {
     if (clip == appliedClip_) return;
     appliedClip_ = clip;
-    if (!clip) {
-        SDL_RenderSetClipRect(target_, nullptr);
-        return;
-    }
-    // Whole pixels covering the mask; callers never pass an empty one, which SDL would take as
-    // "no clipping".
-    int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
-    int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
-    int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
-    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(target_, &rect);
+    target_.Clip(clip);
 }
 
 void Renderer::DrawNode(const Node& node, std::optional<Rect> clip) {
@@ -218,19 +203,18 @@ void Renderer::DrawNode(const Node& node, std::optional<Rect> clip) {
     for (std::size_t i = 0; i < node.childCount(); ++i) DrawNode(*node.child(i), clip);
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Image& image) {
+const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
     if (auto it = sprites_.find(image.sprite); it != sprites_.end()) return it->second.get();
-    TexturePtr texture;
+    std::unique_ptr<DrawTarget::Texture> texture;
     const Sprite* sprite = image.GetSprite();
     if (!sprite) {
         Log::Warning("Unknown sprite \"" + image.sprite + "\" on " + image.node().Path());
     } else if (sprite->path.empty()) {
         Log::Warning("Sprite \"" + image.sprite + "\" has no picture file");
     } else {
-        texture.reset(IMG_LoadTexture(target_, sprite->path.string().c_str()));
-        if (texture)
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        else
+        SurfacePtr pixels(IMG_Load(sprite->path.string().c_str()));
+        if (pixels) texture = target_.Upload(*pixels);
+        if (!texture)
             Log::Warning("Cannot load sprite \"" + image.sprite + "\": " + IMG_GetError());
     }
     return (sprites_[image.sprite] = std::move(texture)).get();
@@ -241,7 +225,7 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Outline* ou
     Color color = image.color * image.tint;
     color.a *= alpha;
     if (color.a <= 0) return;
-    SDL_Texture* texture = nullptr;
+    const DrawTarget::Texture* texture = nullptr;
     if (!image.sprite.empty()) {
         texture = SpriteTexture(image);
         if (!texture) return;
@@ -284,7 +268,8 @@ void Renderer::DrawText(const Node& node, const Text& text, const Outline* outli
     Submit(node, label->texture, outline, color);
 }
 
-void Renderer::Submit(const Node& node, SDL_Texture* texture, const Outline* outline, Color color) {
+void Renderer::Submit(const Node& node, const DrawTarget::Texture* texture, const Outline* outline,
+                      Color color) {
     Affine world = node.WorldMatrix();
     if (outline) {
         Color effect = outline->effectColor;

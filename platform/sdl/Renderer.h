@@ -1,13 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/Math.h"
+#include "platform/sdl/DrawTarget.h"
 #include "platform/sdl/Mesh.h"
-#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/TextCache.h"
 
 namespace kb {
@@ -20,14 +20,14 @@ class Text;
 
 namespace kb::sdl {
 
-// Draws every scene of an engine onto an SDL_Renderer whose logical size is the canvas. Scenes go
-// back to front in load order, nodes in sibling order. Textures are cached for this renderer.
+// Draws every scene of an engine onto a draw target, in canvas pixels. Scenes go back to front in
+// load order, nodes in sibling order. Textures are cached for this target.
 class Renderer {
 public:
     // Colour around and behind the canvas.
     static constexpr Color kBackdrop{0.09f, 0.08f, 0.1f, 1};
 
-    explicit Renderer(SDL_Renderer* target);
+    explicit Renderer(DrawTarget& target);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -39,12 +39,14 @@ private:
     void DrawNode(const Node& node, std::optional<Rect> clip);
     void DrawImage(const Node& node, const Image& image, const Outline* outline, float alpha);
     void DrawText(const Node& node, const Text& text, const Outline* outline, float alpha);
-    void Submit(const Node& node, SDL_Texture* texture, const Outline* outline, Color color);
-    SDL_Texture* SpriteTexture(const Image& image);
+    void Submit(const Node& node, const DrawTarget::Texture* texture, const Outline* outline,
+                Color color);
+    const DrawTarget::Texture* SpriteTexture(const Image& image);
     void ApplyClip(const std::optional<Rect>& clip);
 
-    SDL_Renderer* target_;
-    std::map<std::string, TexturePtr> sprites_;  // null when the picture could not be loaded
+    DrawTarget& target_;
+    // Null when the picture could not be loaded.
+    std::map<std::string, std::unique_ptr<DrawTarget::Texture>> sprites_;
     TextCache text_;
     Mesh mesh_;
     std::optional<Rect> appliedClip_;

@@ -72,9 +72,10 @@ SurfacePtr TextCache::Render(const Text& text, const std::string& file, int size
 
 SurfacePtr TextCache::RenderFitted(const Text& text, const std::string& file, int wrapWidth,
                                    Vec2 box) {
-    int largest = std::max(1, text.fontSize);
+    float density = target_.density();
+    int largest = std::max(1, static_cast<int>(std::lround(text.fontSize * density)));
     if (!text.bestFit) return Render(text, file, largest, wrapWidth);
-    int smallest = std::clamp(text.minSize, 1, largest);
+    int smallest = std::clamp(static_cast<int>(std::lround(text.minSize * density)), 1, largest);
     // Largest size that fits, by bisection: the rendered height grows with the size.
     SurfacePtr best;
     int lo = smallest, hi = largest;
@@ -96,7 +97,8 @@ std::optional<TextCache::Label> TextCache::Get(const Text& text, Assets& assets,
     if (text.text.empty()) return std::nullopt;
     std::string file = FontFile(text.font, assets);
     if (file.empty()) return std::nullopt;
-    int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(box.x))) : 0;
+    float density = target_.density();
+    int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(box.x * density))) : 0;
     std::string key = file + '\x1f' + std::to_string(text.fontSize) + '\x1f' +
                       std::to_string(wrapWidth) + '\x1f' +
                       std::to_string(static_cast<int>(text.alignment)) + '\x1f';
@@ -107,10 +109,9 @@ std::optional<TextCache::Label> TextCache::Get(const Text& text, Assets& assets,
     auto it = labels_.find(key);
     if (it == labels_.end()) {
         Entry entry;
-        if (SurfacePtr s = RenderFitted(text, file, wrapWidth, box)) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
-            entry.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        if (SurfacePtr s = RenderFitted(text, file, wrapWidth, box * density)) {
+            entry.texture = target_.Upload(*s);
+            entry.size = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)} * (1 / density);
         }
         it = labels_.emplace(std::move(key), std::move(entry)).first;
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "platform/sdl/DrawTarget.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace kb {
@@ -19,22 +20,23 @@ class Text;
 
 namespace kb::sdl {
 
-// Fonts by file and size, and rendered labels for one SDL_Renderer. Labels not drawn for a while
-// are dropped, so changing text (timers, counters) does not pile up textures.
+// Fonts by file and size, and rendered labels for one draw target, rasterised at the target's
+// density so large captures get sharp text. Labels not drawn for a while are dropped, so changing
+// text (timers, counters) does not pile up textures.
 class TextCache {
 public:
     // The game's own font, shipped in assets/Fonts, for labels whose font is not found.
     static constexpr const char* kFallbackFont = "Quicksand-Bold";
 
     struct Label {
-        SDL_Texture* texture = nullptr;  // white with alpha; tint through vertex colours
-        Vec2 size;                       // canvas pixels
+        const DrawTarget::Texture* texture = nullptr;  // white with alpha; tinted when drawn
+        Vec2 size;                                     // canvas pixels
     };
 
-    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextCache(DrawTarget& target) : target_(target) {}
 
-    // The label of a Text laid out in a box of the given size (wrapped to its width, shrunk to
-    // fit with bestFit), or nothing for empty text or an unusable font.
+    // The label of a Text laid out in a box of the given canvas size (wrapped to its width, shrunk
+    // to fit with bestFit), or nothing for empty text or an unusable font.
     std::optional<Label> Get(const Text& text, Assets& assets, Vec2 box);
     // Call once per drawn frame.
     void EndFrame();
@@ -45,7 +47,7 @@ private:
     };
     using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
     struct Entry {
-        TexturePtr texture;
+        std::unique_ptr<DrawTarget::Texture> texture;
         Vec2 size;
         std::int64_t lastUsed = 0;
     };
@@ -53,10 +55,11 @@ private:
     // The font file for a label, or empty when neither its font nor the fallback is there.
     std::string FontFile(const std::string& name, Assets& assets);
     TTF_Font* Font(const std::string& file, int size);
+    // Sizes, widths and boxes here are in target pixels.
     SurfacePtr Render(const Text& text, const std::string& file, int size, int wrapWidth);
     SurfacePtr RenderFitted(const Text& text, const std::string& file, int wrapWidth, Vec2 box);
 
-    SDL_Renderer* renderer_;
+    DrawTarget& target_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;  // null when the file will not open
     std::map<std::string, Entry> labels_;
     std::set<std::string> warned_;

@@ -1,7 +1,6 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +11,9 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "platform/sdl/PngWriter.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlTarget.h"
 
 namespace kb::sdl {
 
@@ -69,7 +70,8 @@ Window::Window() {
     if (!renderer_) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
     // SDL keeps the letterbox through resizes and maps mouse and touch events into it.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
-    drawer_ = std::make_unique<Renderer>(renderer_.get());
+    target_ = std::make_unique<SdlTarget>(renderer_.get());
+    drawer_ = std::make_unique<Renderer>(*target_);
 }
 
 Window::~Window() = default;
@@ -174,18 +176,26 @@ bool Window::Capture(const Engine& engine, const std::filesystem::path& png) {
         captureTarget_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
                                                SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH));
     SurfacePtr shot(
-        SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888));
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
     bool ok = captureTarget_ && shot && SDL_SetRenderTarget(r, captureTarget_.get()) == 0;
     if (ok) {
         // A target is drawn at its own size, so the canvas maps one to one.
         drawer_->Clear();
         drawer_->Draw(engine);
-        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                  shot->pitch) == 0;
+        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
+             0;
         SDL_SetRenderTarget(r, nullptr);
     }
-    if (ok) ok = IMG_SavePNG(shot.get(), png.string().c_str()) == 0;
-    if (!ok) Log::Warning("Cannot capture the screen to " + png.string() + ": " + SDL_GetError());
+    if (!ok) {
+        Log::Warning("Cannot capture the screen to " + png.string() + ": " + SDL_GetError());
+        return false;
+    }
+    PngWriter writer;
+    ok = writer.Open(png, kCanvasW, kCanvasH) &&
+         writer.WriteRows(static_cast<const std::uint8_t*>(shot->pixels), kCanvasH,
+                          static_cast<std::size_t>(shot->pitch)) &&
+         writer.Finish();
+    if (!ok) Log::Warning("Cannot write " + png.string() + ": " + writer.error());
     return ok;
 }
 

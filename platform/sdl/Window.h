@@ -19,6 +19,7 @@ class Input;
 namespace kb::sdl {
 
 class Renderer;
+class SdlTarget;
 
 // The game's window: the canvas letterboxed at any size, mouse and touch delivered in canvas
 // pixels, F11 for fullscreen. Throws std::runtime_error when no window can be opened.
@@ -57,6 +58,7 @@ private:
     // Declared in creation order: textures go before the renderer, the renderer before the window.
     WindowPtr window_;
     RendererPtr renderer_;
+    std::unique_ptr<SdlTarget> target_;
     std::unique_ptr<Renderer> drawer_;
     TexturePtr captureTarget_;
     Input* input_ = nullptr;

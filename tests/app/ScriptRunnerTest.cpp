@@ -10,6 +10,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "services/ScreenShotHandler.h"
 #include "support/TestWorld.h"
 
 namespace kb::app {
@@ -105,6 +106,49 @@ TEST_F(DriverFixture, NodesPrintsTheTree) {
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("Hidden (hidden)"), std::string::npos);
+}
+
+TEST_F(DriverFixture, CaptureNeedsAScreenshotHandler) {
+    EXPECT_EQ(Run("capture 1\n"), 1);
+    EXPECT_NE(err.str().find("line 1: capture 1: no screenshot handler"), std::string::npos)
+        << err.str();
+}
+
+TEST(ScriptCapture, TakesTheGamesPictureAtTimesTheCanvas) {
+    test::TestWorld w;
+    w.root().CreateChild("Shots").AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    NullPlatform platform;
+    std::ostringstream out, err;
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    std::istringstream script("capture 8\ncapture 0\ncapture 17\ncapture 1\n");
+    EXPECT_EQ(runner.Run(script), 1);
+    const auto& captures = w.platform().captures;
+    ASSERT_EQ(captures.size(), 2u);
+    EXPECT_EQ(captures[0].png.filename(), "ScreenShot0.png");
+    EXPECT_EQ(captures[0].width, 5760);
+    EXPECT_EQ(captures[0].height, 10240);
+    EXPECT_EQ(captures[1].png.filename(), "ScreenShot1.png");
+    EXPECT_EQ(captures[1].width, 720);
+    for (const char* line : {"line 2: capture 0: the multiplier goes from 1 to 16",
+                             "line 3: capture 17: the multiplier goes from 1 to 16"})
+        EXPECT_NE(err.str().find(line), std::string::npos) << err.str();
+}
+
+TEST(ScriptCapture, AHiddenHandlerFailsTheLineInsteadOfWaiting) {
+    test::TestWorld w;
+    Node& node = w.root().CreateChild("Shots");
+    node.AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    node.SetActive(false);
+    NullPlatform platform;
+    std::ostringstream out, err;
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    std::istringstream script("capture 2\n");
+    EXPECT_EQ(runner.Run(script), 1);
+    EXPECT_TRUE(w.platform().captures.empty());
+    EXPECT_NE(err.str().find("line 1: capture 2: the picture was not saved"), std::string::npos)
+        << err.str();
 }
 
 TEST(Options, ParsesAndRefuses) {

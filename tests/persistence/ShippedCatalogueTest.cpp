@@ -6,9 +6,9 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "records/ContentLoader.h"
 #include "i18n/GameText.h"
 #include "records/AdministratorSOBuilder.h"
+#include "records/ContentLoader.h"
 #include "records/GalleryPictureSOBuilder.h"
 #include "support/TestWorld.h"
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -68,6 +69,44 @@ Shot SdlWorld::ReadPng(const std::filesystem::path& file) {
             const Uint8* p = bytes + y * s->pitch + x * 4;
             shot.pixels.push_back({p[0], p[1], p[2], p[3]});
         }
+    return shot;
+}
+
+Shot SdlWorld::ReadPngRegion(const std::filesystem::path& file, sdl::RasterTarget::Region region) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) throw std::runtime_error("png open");
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    Shot shot{region.w, region.h, {}};
+    std::vector<png_byte> row;
+    // libpng reports errors by jumping back here; nothing below owns resources but `row`.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        throw std::runtime_error("png read");
+    }
+    png_init_io(png, in.get());
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_RGBA || png_get_bit_depth(png, info) != 8)
+        png_error(png, "not 8-bit RGBA");
+    row.resize(png_get_rowbytes(png, info));
+    int last =
+        std::min<int>(region.y + region.h, static_cast<int>(png_get_image_height(png, info)));
+    for (int y = 0; y < last; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        if (y < region.y) continue;
+        for (int x = region.x; x < region.x + region.w; ++x) {
+            const png_byte* p = row.data() + x * 4;
+            shot.pixels.push_back({p[0], p[1], p[2], p[3]});
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return shot;
+}
+
+Shot SdlWorld::FromRgba(const std::vector<std::uint8_t>& bytes, int width, int height) {
+    Shot shot{width, height, {}};
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
+        shot.pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]});
     return shot;
 }
 

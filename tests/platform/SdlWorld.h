@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/widgets/Image.h"
 #include "platform/sdl/Platform.h"
+#include "platform/sdl/RasterTarget.h"
 #include "support/TestWorld.h"
 
 namespace kb::test {
@@ -26,6 +27,7 @@ struct Shot {
     int height = 0;
     std::vector<Rgba> pixels;
     Rgba At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    friend bool operator==(const Shot&, const Shot&) = default;
 };
 
 // An SDL platform (headless and silent unless asked) driving an engine with one scene, over an
@@ -39,6 +41,7 @@ public:
     Engine& engine() { return *engine_; }
     Scene& scene() { return *scene_; }
     Node& root() { return scene_->root(); }
+    const std::filesystem::path& dataDir() const { return data_.path(); }
 
     // A child placed by its top-left corner, in the parent's pixels.
     static Node& AddRect(Node& parent, Rect r, const std::string& name = "Rect");
@@ -51,6 +54,10 @@ public:
     static void WritePng(const std::filesystem::path& file, int width, int height,
                          const std::function<Rgba(int, int)>& pixel);
     static Shot ReadPng(const std::filesystem::path& file);
+    // One region of a PNG, read row by row so that large pictures need not fit in memory.
+    static Shot ReadPngRegion(const std::filesystem::path& file, sdl::RasterTarget::Region region);
+    // A picture from rows of RGBA bytes.
+    static Shot FromRgba(const std::vector<std::uint8_t>& bytes, int width, int height);
 
 private:
     TempDir data_;

@@ -6,15 +6,9 @@ set -eu
 game="$1"
 scene="$2"
 shots="${3:-}"
-if [ -z "${DISPLAY:-}" ]; then
-    # A display of its own, searched from a number of its own, so parallel runs do not collide.
-    exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 900x900x24" "$0" "$@"
-fi
-work=$(mktemp -d)
-"$game" --scene "$scene" --data-dir "$work/data" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-window=$(xdotool search --sync --onlyvisible --name "Kotori Bento" | head -n 1)
+. "$(dirname "$0")/window.sh"
+own_display 900x900x24 "$0" "$@"
+start_game --scene "$scene"
 sleep 1
 
 # Colour of one pixel of the window, as "r,g,b" from 0 to 255.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "services/ScreenShotHandler.h"
 #include "services/TakeScreenshot.h"
@@ -47,11 +49,50 @@ TEST_F(ScreenShotFixture, F8TakesThePictureOnRelease) {
     EXPECT_EQ(w.platform().captures.size(), 1u);
 }
 
-TEST_F(ScreenShotFixture, HugeCapturesAreDrawnSmaller) {
-    Press(Key::F10);  // 16 times 720 x 1280
-    ASSERT_EQ(w.platform().captures.size(), 1u);
-    EXPECT_EQ(w.platform().captures[0].height, ScreenShotHandler::kMaxSide);
-    EXPECT_EQ(w.platform().captures[0].width, ScreenShotHandler::kMaxSide * 720 / 1280);
+TEST_F(ScreenShotFixture, DeveloperKeysCaptureAtTheirFullMultiples) {
+    struct Case {
+        Key key;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{Key::End, 2880, 5120}, {Key::F9, 5760, 10240}, {Key::F10, 11520, 20480}};
+    for (const Case& c : cases) Press(c.key);
+    ASSERT_EQ(w.platform().captures.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(w.platform().captures[i].width, cases[i].width) << i;
+        EXPECT_EQ(w.platform().captures[i].height, cases[i].height) << i;
+    }
+}
+
+TEST_F(ScreenShotFixture, RequestsWhilePendingWaitTheirTurn) {
+    std::vector<int> raised;
+    auto subscription = shots.onScreenShotTaken.Subscribe(
+        [&](Component*, const ScreenShotHandler::ScreenShotTaken& e) {
+            raised.push_back(e.number);
+        });
+    ScreenShotHandler::TakeScreenshot_Static(100, 200);
+    button.DoIt();
+    ScreenShotHandler::TakeScreenshot_Static(300, 400);
+    EXPECT_TRUE(shots.takeScreenshotNextFrame);
+    w.Frames(1);
+    ASSERT_EQ(w.platform().captures.size(), 1u) << "one capture per frame";
+    EXPECT_TRUE(shots.takeScreenshotNextFrame);
+    w.Frames(2);
+    EXPECT_FALSE(shots.takeScreenshotNextFrame);
+    ASSERT_EQ(w.platform().captures.size(), 3u);
+    EXPECT_EQ(w.platform().captures[0].width, 100);
+    EXPECT_EQ(w.platform().captures[1].width, 720);
+    EXPECT_EQ(w.platform().captures[2].height, 400);
+    EXPECT_EQ(File(2), "ScreenShot2.png");
+    EXPECT_EQ(raised, (std::vector<int>{1, 2, 3}));
+    // A request made as a picture is announced still gets its turn.
+    auto again = shots.onScreenShotTaken.Subscribe([&](Component*, const auto& e) {
+        if (e.number == 4) ScreenShotHandler::TakeScreenshot_Static(10, 10);
+    });
+    button.DoIt();
+    w.Frames(3);
+    EXPECT_EQ(w.platform().captures.size(), 5u);
+    EXPECT_EQ(w.engine().prefs().GetInt("ScreenShotNumber"), 5);
 }
 
 TEST(ScreenShotNumbers, ContinueAfterARestart) {

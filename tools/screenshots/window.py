@@ -9,10 +9,11 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "..", "docs", "screenshots")
 
 
 class GameWindow:
-    """Starts the game with a fresh data folder; `with GameWindow(...) as w:` stops it at the end."""
+    """Starts the game on a data folder, a fresh one unless given; `with GameWindow(...) as w:` stops it
+    at the end."""
 
-    def __init__(self, game, *args):
-        self.process = subprocess.Popen([game, *args, "--data-dir", tempfile.mkdtemp()])
+    def __init__(self, game, *args, data=None):
+        self.process = subprocess.Popen([game, *args, "--data-dir", data or tempfile.mkdtemp()])
 
     def __enter__(self):
         self.window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Kotori Bento"],
