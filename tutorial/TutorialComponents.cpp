@@ -8,6 +8,8 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialAdminWindow.h"
 #include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialPurchaseCustomization.h"
+#include "tutorial/TutorialSelectCustomization.h"
 
 namespace kb {
 
@@ -45,6 +47,15 @@ void RegisterTutorialComponents(ComponentRegistry& r) {
         .Field("closeAdminWindowButton2", &TutorialAdminWindow::closeAdminWindowButton2)
         .Field("showFoodMenuButton", &TutorialAdminWindow::showFoodMenuButton)
         .Field("adminsButtons", &TutorialAdminWindow::adminsButtons);
+    r.Register<TutorialPurchaseCustomization>("TutorialPurchaseCustomization")
+        .Field("dialogueBoxPosition", &TutorialPurchaseCustomization::dialogueBoxPosition)
+        .Field("showPurchaseItemButton", &TutorialPurchaseCustomization::showPurchaseItemButton)
+        .Field("showCloseButton", &TutorialPurchaseCustomization::showCloseButton)
+        .Field("showCloseButton2", &TutorialPurchaseCustomization::showCloseButton2);
+    r.Register<TutorialSelectCustomization>("TutorialSelectCustomization")
+        .Field("dialogueBoxPosition", &TutorialSelectCustomization::dialogueBoxPosition)
+        .Field("showCustomizeButton", &TutorialSelectCustomization::showCustomizeButton)
+        .Field("showCloseButton", &TutorialSelectCustomization::showCloseButton);
 }
 
 }  // namespace kb

@@ -166,7 +166,7 @@ def managers():
         node("Cues", components=[{"type": "AnimationsEnabler", "angryAnimation": "Canvas/Cues/Angry",
                                   "heartAnimation": "Canvas/Cues/Heart", "bentoClosingAnimation": "Canvas/Cues/Lid",
                                   "coinReceivingAnimation": "Canvas/Cues/Coins"}]),
-        node("Tutorial", components=[tutorial_helper(), first_day_tutorial(), admin_window_tutorial()]),
+        node("Tutorial", components=[tutorial_helper(), first_day_tutorial(), *window_tutorials()]),
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
         *scenery_managers(),
@@ -474,15 +474,26 @@ def first_day_tutorial():
     # timers are pointed out.
     return {"type": "Tutorial", "orderItemsWindow": "Canvas/Order", "orderTimerSlider": "Canvas/Order/Timer",
             "dayTimer": "Canvas/TopBar/DayBar", "showAdminWindowButton": "Canvas/SideMenu/Administrators",
-            "showGalleryWindowButton": "Canvas/SideMenu/Gallery", "adminNearBentoImage": "Canvas/AdminFigure",
+            "showGalleryWindowButton": "Canvas/SideMenu/Gallery", "showCustomizationWindowButton": "Canvas/SideMenu/Scenery",
+            "adminNearBentoImage": "Canvas/AdminFigure",
             "dialogueBoxCentrePosition": [0, -15], "dialogueBoxAsidePosition": [0, -330]}
 
 
-def admin_window_tutorial():
+def window_tutorials():
+    """The staff window's, the decoration shop's and the customization window's, each with its dialogue box at
+    the bottom of the screen, below the window's own buttons."""
     base = "Canvas/AdminWindow/Panel"
-    return {"type": "TutorialAdminWindow", "dialogueBoxPosition": [0, 505], "administratorHandlerUI": "Canvas",
-            "showAdminWindowButton": "Canvas/SideMenu/Administrators", "showGalleryButton": f"{base}/Memories",
-            "closeAdminWindowButton": f"{base}/Close", "adminsButtons": [f"{base}/{a}" for a in ADMINISTRATORS]}
+    bottom = [0, 505]
+    return [
+        {"type": "TutorialAdminWindow", "dialogueBoxPosition": bottom, "administratorHandlerUI": "Canvas",
+         "showAdminWindowButton": "Canvas/SideMenu/Administrators", "showGalleryButton": f"{base}/Memories",
+         "closeAdminWindowButton": f"{base}/Close", "adminsButtons": [f"{base}/{a}" for a in ADMINISTRATORS]},
+        {"type": "TutorialPurchaseCustomization", "dialogueBoxPosition": bottom,
+         "showPurchaseItemButton": "Canvas/CustomizationWindow/Panel/Shop",
+         "showCloseButton": "Canvas/SceneryShopWindow/Panel/Close"},
+        {"type": "TutorialSelectCustomization", "dialogueBoxPosition": bottom,
+         "showCustomizeButton": "Canvas/SideMenu/Scenery", "showCloseButton": "Canvas/CustomizationWindow/Panel/Close"},
+    ]
 
 
 def pointing_hand():
