@@ -45,11 +45,6 @@ const std::array<DialogueKeys<Tutorial>, 6> kDialogues{{
 
 }  // namespace
 
-const char* TutorialStateName(State state) {
-    auto i = static_cast<std::size_t>(state);
-    return i < kStateNames.size() ? kStateNames[i] : "?";
-}
-
 Tutorial::Tutorial()
     : adminSayHiText{"Hi, my name is <b>Amiru</b>. I am a Administrator here, since you are the "
                      "new owner, I tought I could show you a few things around here.",
@@ -132,7 +127,7 @@ void Tutorial::UpdateDialogue(const std::vector<std::string>& dialogue) {
 }
 
 void Tutorial::UpdateText(const GameText& text) {
-    for (const auto& dialogue : kDialogues) RebuildDialogue(*this, dialogue, text);
+    RebuildDialogues(*this, kDialogues, text);
 }
 
 void Tutorial::SetTimersRunning(bool running) {
@@ -305,7 +300,7 @@ void Tutorial::RemoveBentoPointingHands() {
 
 void Tutorial::ReportState(Json& state) const {
     Json& tutorial = state["tutorial"];
-    tutorial["firstDay"] = TutorialStateName(currentState);
+    tutorial["firstDay"] = StateName(currentState, kStateNames);
     tutorial["isTutorialTime"] = gm_ && gm_->isTutorialTime;
     Json stored = Json::array();
     for (const char* key : kTutorialFlags)

@@ -106,6 +106,4 @@ private:
         itemAdded_, itemRemoved_, orderSuccess_, stateChanged_;
 };
 
-const char* TutorialStateName(Tutorial::TutorialState state);
-
 }  // namespace kb

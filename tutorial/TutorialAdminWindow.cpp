@@ -27,11 +27,6 @@ const std::array<DialogueKeys<TutorialAdminWindow>, 4> kDialogues{{
 
 }  // namespace
 
-const char* TutorialStateName(State state) {
-    auto i = static_cast<std::size_t>(state);
-    return i < kStateNames.size() ? kStateNames[i] : "?";
-}
-
 TutorialAdminWindow::TutorialAdminWindow()
     : firstIntroduction{"Welcome to the admin window, here you can see the admins you have "
                         "unlocked, choose your admin and see what you need to unlock others.",
@@ -53,7 +48,7 @@ std::vector<Button*> TutorialAdminWindow::OpeningControls() const {
 }
 
 void TutorialAdminWindow::UpdateText(const GameText& text) {
-    for (const auto& dialogue : kDialogues) RebuildDialogue(*this, dialogue, text);
+    RebuildDialogues(*this, kDialogues, text);
 }
 
 void TutorialAdminWindow::SetExitsInteractable(bool interactable) {
@@ -105,7 +100,7 @@ void TutorialAdminWindow::OnGalleryOpened() {
 }
 
 void TutorialAdminWindow::ReportState(Json& state) const {
-    state["tutorial"]["adminWindow"] = TutorialStateName(currentState);
+    state["tutorial"]["adminWindow"] = StateName(currentState, kStateNames);
 }
 
 }  // namespace kb

@@ -53,6 +53,4 @@ private:
     Subscription detailsOpened_, detailsClosed_, galleryOpened_;
 };
 
-const char* TutorialStateName(TutorialAdminWindow::TutorialState state);
-
 }  // namespace kb

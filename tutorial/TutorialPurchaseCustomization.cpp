@@ -32,11 +32,6 @@ const std::array<DialogueKeys<TutorialPurchaseCustomization>, 2> kDialogues{{
 
 }  // namespace
 
-const char* TutorialStateName(State state) {
-    auto i = static_cast<std::size_t>(state);
-    return i < kStateNames.size() ? kStateNames[i] : "?";
-}
-
 TutorialPurchaseCustomization::TutorialPurchaseCustomization()
     : firstIntroduction{"Hello there again, this is the place where you can purchase items to "
                         "decorate your place.",
@@ -55,7 +50,7 @@ std::vector<Button*> TutorialPurchaseCustomization::OpeningControls() const {
 }
 
 void TutorialPurchaseCustomization::UpdateText(const GameText& text) {
-    for (const auto& dialogue : kDialogues) RebuildDialogue(*this, dialogue, text);
+    RebuildDialogues(*this, kDialogues, text);
 }
 
 void TutorialPurchaseCustomization::Start() {
@@ -133,7 +128,7 @@ void TutorialPurchaseCustomization::OnItemObtained() {
 }
 
 void TutorialPurchaseCustomization::ReportState(Json& state) const {
-    state["tutorial"]["purchaseWindow"] = TutorialStateName(currentState);
+    state["tutorial"]["purchaseWindow"] = StateName(currentState, kStateNames);
 }
 
 }  // namespace kb

@@ -54,6 +54,4 @@ private:
     Subscription dialogueActive_, purchased_, rewarded_;
 };
 
-const char* TutorialStateName(TutorialPurchaseCustomization::TutorialState state);
-
 }  // namespace kb

@@ -34,7 +34,7 @@ std::vector<Button*> TutorialSelectCustomization::OpeningControls() const {
 }
 
 void TutorialSelectCustomization::UpdateText(const GameText& text) {
-    for (const auto& dialogue : kDialogues) RebuildDialogue(*this, dialogue, text);
+    RebuildDialogues(*this, kDialogues, text);
 }
 
 void TutorialSelectCustomization::InitializeTutorial() {
