@@ -10,11 +10,13 @@
 #include "engine/Engine.h"
 #include "engine/Node.h"
 #include "orders/BentoHandler.h"
+#include "orders/BentoHandlerUI.h"
 #include "orders/OrderHandler.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/ItemButtonsHandlerUI.h"
 #include "progression/PlayerHandler.h"
+#include "tutorial/TutorialHelper.h"
 
 namespace kb::app {
 
@@ -77,6 +79,8 @@ Node* Bot::Decide() {
     videoTries_ = 0;
     if (FindVisible("Canvas/RateUsWindow")) return Tappable("Canvas/RateUsWindow/Panel/Cancel");
     if (FindVisible("Canvas/NewsWindow")) return Tappable("Canvas/NewsWindow/Panel/Close");
+    // The host talks: her line is read and tapped away.
+    if (FindVisible("Canvas/Tutorial")) return Tappable("Canvas/Tutorial/DialogueBox");
     if (FindVisible("Canvas/AdminUnlockedWindow"))
         return Tappable("Canvas/AdminUnlockedWindow/Panel/Close");
     if (FindVisible("Canvas/PurchaseWindow")) return Tappable("Canvas/PurchaseWindow/Panel/No");
@@ -123,6 +127,7 @@ Node* Bot::FillOrder() {
     OrderHandler* orders = gm->orderHandler;
     BentoHandler* bento = gm->bentoHandler;
     if (!orders || !bento || orders->resolved() || !gm->foodMenuHandler) return nullptr;
+    if (Node* marked = MarkedBentoItem()) return marked;
     auto wanted = TallyItems(orders->orderItems);
     auto inBento = TallyItems(bento->GetItemsInBento());
     // Something that does not belong comes out first, as its picture is in the way.
@@ -137,6 +142,15 @@ Node* Bot::FillOrder() {
         if (!item || inBento[item.get()] >= wanted[item.get()]) continue;
         return ButtonFor(*item);
     }
+    return nullptr;
+}
+
+Node* Bot::MarkedBentoItem() const {
+    auto* view = GameManager::Instance->bentoHandlerUI;
+    if (!view) return nullptr;
+    for (Node* picture : view->GetItemsInBento())
+        if (picture->Find(TutorialHelper::kIndicatorName) && TapProblem(engine_, *picture).empty())
+            return picture;
     return nullptr;
 }
 

@@ -17,7 +17,8 @@ struct ItemSOBuilder;
 namespace kb::app {
 
 // Plays the shop as a player would, through taps only: picks a language when asked, closes the
-// news, declines the rate prompt and (unless told to watch) the offer of a video, opens each
+// news, declines the rate prompt and (unless told to watch) the offer of a video, reads the
+// tutorial host's lines and takes out the item her pointing hand marks, opens each
 // day with the sign and the start window, fills every order by paging to the item buttons it
 // needs (taking a wrong item back out of the bento), and closes the day from the end-of-day
 // screen. It thinks between taps like a quick player.
@@ -49,6 +50,8 @@ private:
     Node* CloseDay();
     Node* AnswerVideoOffer();
     Node* FillOrder();
+    // A bento item the tutorial's pointing hand marks, to be tapped out again.
+    Node* MarkedBentoItem() const;
     Node* ButtonFor(const ItemSOBuilder& item);
     Node* FindVisible(const std::string& path) const;
     Node* Tappable(const std::string& path) const;

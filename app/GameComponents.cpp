@@ -32,6 +32,7 @@
 #include "scenery/ScenaryCustomizationUI.h"
 #include "scenery/SceneryComponents.h"
 #include "services/ServicesComponents.h"
+#include "tutorial/TutorialComponents.h"
 #include "ui/UiComponents.h"
 
 namespace kb {
@@ -79,6 +80,7 @@ void RegisterGameComponents() {
     RegisterPersistenceComponents(registry);
     RegisterSceneryComponents(registry);
     RegisterRelaxedComponents(registry);
+    RegisterTutorialComponents(registry);
     RegisterUiComponents(registry);
     RegisterRewardsComponents(registry);
     RegisterHubReferences(registry);

@@ -59,6 +59,7 @@ std::string UsageText() {
            "  --ads MODE       rewarded videos: reward (default), load-fails (no breaks)\n"
            "                   or show-fails\n"
            "  --bot            in a window: let the bot play while you watch\n"
+           "  --no-tutorials   mark every tutorial as done, as if the player had seen them\n"
            "  --help           show this help\n"
            "  --version        show the version\n"
            "\n"
@@ -118,6 +119,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--no-tutorials") {
+            o.noTutorials = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--script") {

@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path scene;  // a scene file to run instead of the game
     std::optional<std::uint64_t> seed;
     int fps = 60;
+    bool noTutorials = false;  // start as if every tutorial were done
     std::string ads;  // the rewarded-video service's mode, overriding the settings files
 };
 

@@ -12,8 +12,18 @@
 #include "engine/SceneLoader.h"
 #include "platform/sdl/Platform.h"
 #include "platform/sdl/Window.h"
+#include "tutorial/Tutorial.h"
 
 namespace kb::app {
+
+namespace {
+
+// The stored flags of a player who has seen every tutorial.
+void MarkTutorialsDone(Preferences& prefs) {
+    for (const char* key : kTutorialFlags) prefs.SetInt(key, 1);
+}
+
+}  // namespace
 
 Runtime::Runtime(const Options& options, bool windowed) {
     RegisterEngineComponents();
@@ -27,6 +37,7 @@ Runtime::Runtime(const Options& options, bool windowed) {
     engine_->settings().LoadFile(options.dataDir / "settings.json");
     if (!options.ads.empty()) engine_->settings().Set("ads", options.ads);
     platform_->Attach(*engine_);
+    if (options.noTutorials) MarkTutorialsDone(engine_->prefs());
 }
 
 Runtime::~Runtime() {

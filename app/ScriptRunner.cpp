@@ -96,7 +96,8 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         Press(words);
     } else if (command == "state") {
         ExpectArgs(words, 0, 0, "state");
-        out_ << CollectState(engine_).dump() << '\n';
+        // Flushed, so that a program can drive the game a line at a time.
+        out_ << CollectState(engine_).dump() << std::endl;
     } else if (command == "nodes") {
         Nodes(words);
     } else if (command == "shot") {

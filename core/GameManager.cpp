@@ -61,7 +61,7 @@ void GameManager::UpdateDayTimer(float dt) {
         onEndDay.Raise(this, {});
         return;
     }
-    if (canPassTime) gameTimer -= dt * Difficulty().dayTimerMultiplier;
+    if (canPassTime && !isTutorialTime) gameTimer -= dt * Difficulty().dayTimerMultiplier;
 }
 
 void GameManager::SetNextGameState() {

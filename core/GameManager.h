@@ -88,6 +88,8 @@ public:
     bool isDayTimeAdjusted = false;
     float bentoDeliveryAnimationTimer = 2;  // scene-set
     bool canPassTime = true;
+    // The first-day tutorial's host is talking: neither the day timer nor the order timer runs.
+    bool isTutorialTime = false;
     float timeBetweenGameStates = 0.2f;  // scene-set
     float timeFromItemDelivery = 0;
     float timeFromItemDeliveryMultiplier = 0.8f;  // scene-set

@@ -86,7 +86,8 @@ void OrderHandler::Update(float dt) {
         onOrderLate.Raise(this, {});
     }
     if (orderCurrentTimer <= 0) return Fail();
-    if (canPassTime) orderCurrentTimer -= dt * gm->Difficulty().orderTimerMultiplier;
+    if (canPassTime && !gm->isTutorialTime)
+        orderCurrentTimer -= dt * gm->Difficulty().orderTimerMultiplier;
 }
 
 bool OrderHandler::IsMatch() const {

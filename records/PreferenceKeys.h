@@ -15,6 +15,8 @@ struct PreferenceKeys {
     static constexpr const char* tutorialAdminWindow = "tutorialAdminWindow";          // int
     static constexpr const char* tutorialPurchaseWindow = "tutorialPurchaseWindow";    // int
     static constexpr const char* tutorialCustomizeWindow = "tutorialCustomizeWindow";  // int
+    // int: the scenery shop tutorial's gift has been credited (it is given once)
+    static constexpr const char* tutorialPurchaseGift = "tutorialPurchaseGift";
     static constexpr const char* gameDifficulty =
         "gameDifficulty";  // int: 0 easy, 1 normal, 2 hard
     static constexpr const char* dontShowNewsScreenAgain = "dontShowNewsScreenAgain";  // int

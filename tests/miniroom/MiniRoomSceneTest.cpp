@@ -23,6 +23,7 @@
 #include "progression/PlayerHandler.h"
 #include "records/ContentLoader.h"
 #include "support/TestWorld.h"
+#include "tutorial/Tutorial.h"
 
 namespace kb {
 namespace {
@@ -55,6 +56,7 @@ struct RoomFixture : ::testing::Test {
         RegisterGameComponents();
         w.engine().prefs().SetString("CurrentLanguage", "English");
         w.engine().prefs().SetInt("dontShowNewsScreenAgain", 1);
+        for (const char* key : kTutorialFlags) w.engine().prefs().SetInt(key, 1);
         w.engine().settings().Set("adsKey", "7c2b9e41a");  // rewarded videos on
         w.engine()
             .AddScene(

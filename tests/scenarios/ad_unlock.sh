@@ -19,14 +19,14 @@ wait 4
 state
 wait 6
 quit"
-printf '%s\n' "$first_start" | "$game" --headless --data-dir "$work/data" --script - > "$work/watch.jsonl" 2> "$work/err"
-printf 'wait 5\nstate\nquit\n' | "$game" --headless --data-dir "$work/data" --script - > "$work/restart.jsonl" 2>> "$work/err"
-printf '%s\n' "$first_start" | "$game" --headless --ads show-fails --data-dir "$work/fails" --script - \
+printf '%s\n' "$first_start" | "$game" --headless --no-tutorials --data-dir "$work/data" --script - > "$work/watch.jsonl" 2> "$work/err"
+printf 'wait 5\nstate\nquit\n' | "$game" --headless --no-tutorials --data-dir "$work/data" --script - > "$work/restart.jsonl" 2>> "$work/err"
+printf '%s\n' "$first_start" | "$game" --headless --no-tutorials --ads show-fails --data-dir "$work/fails" --script - \
     > "$work/fails.jsonl" 2>> "$work/err"
 {
     cat "$(dirname "$0")/new_player.script"
     printf 'tap Canvas/ItemPanel/Japanese/Carbs/Buttons/Dango\nbot on watch-ads\nwait 7\nstate\nquit\n'
-} | "$game" --headless --data-dir "$work/bot" --script - > "$work/bot.jsonl" 2>> "$work/err"
+} | "$game" --headless --no-tutorials --data-dir "$work/bot" --script - > "$work/bot.jsonl" 2>> "$work/err"
 python3 - "$work" <<'CHECK'
 import json, os, sys
 work = sys.argv[1]

@@ -15,7 +15,7 @@ room=Canvas/MiniRoomWindow/Panel
     cat "$(dirname "$0")/new_player.script"
     printf 'tap Canvas/SideMenu/MiniRoom\nwait 0.5\ntap %s/Controls/Palette/Furniture/Sofa\nwait 6\n' "$room"
     printf 'tap %s/Close\nwait 1\n' "$room"
-} | "$game" --headless --data-dir "$data" --script - > /dev/null
+} | "$game" --headless --no-tutorials --data-dir "$data" --script - > /dev/null
 [ -f "$data/SaveGame/MiniRoom.save" ] || { echo "no room file to start from"; exit 1; }
 # Editing that goes on until the game is killed: every step moves or resizes an object and waits
 # long enough for a write.
@@ -32,13 +32,13 @@ edit="$work/edit.txt"
 } > "$edit"
 n=0
 while [ $n -lt "$rounds" ]; do
-    "$game" --headless --data-dir "$data" --script "$edit" > /dev/null 2>&1 &
+    "$game" --headless --no-tutorials --data-dir "$data" --script "$edit" > /dev/null 2>&1 &
     pid=$!
     # 0.5 to 4.5 seconds of wall time: before, during and after the first writes.
     sleep "$(awk -v s="$n$$" 'BEGIN { srand(s); printf "%.2f", 0.5 + rand() * 4 }')"
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    "$game" --headless --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" <<'SCRIPT'
+    "$game" --headless --no-tutorials --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" <<'SCRIPT'
 wait 6
 state
 SCRIPT

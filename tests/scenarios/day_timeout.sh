@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
     i=0
     while [ $i -lt 700 ]; do echo "wait 0.1"; echo "state"; i=$((i + 1)); done
 } > "$work/script.txt"
-"$game" --headless --seed 1 --data-dir "$work/data" --script "$work/script.txt" > "$work/states.jsonl" 2> "$work/log.txt"
+"$game" --headless --no-tutorials --seed 1 --data-dir "$work/data" --script "$work/script.txt" > "$work/states.jsonl" 2> "$work/log.txt"
 python3 - "$work/states.jsonl" <<'CHECK'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]

@@ -18,12 +18,12 @@ tap $room/Close
 wait 1
 state
 SCRIPT
-} | "$game" --headless --data-dir "$work/data" --script - > "$work/first.txt"
+} | "$game" --headless --no-tutorials --data-dir "$work/data" --script - > "$work/first.txt"
 file="$work/data/SaveGame/MiniRoom.save"
 [ -f "$file" ] || { echo "closing the room wrote no MiniRoom.save"; exit 1; }
 want='"objectsInScene":[{"id":0,"roomCategory":1,"positionX":-150.0,"positionY":210.0,"rotation":0.0,"scale":1.25,"isFlipped":true}]'
 grep -qF "$want" "$file" || { echo "the room file holds:"; cat "$file"; exit 1; }
-"$game" --headless --data-dir "$work/data" --script - > "$work/second.txt" <<'SCRIPT'
+"$game" --headless --no-tutorials --data-dir "$work/data" --script - > "$work/second.txt" <<'SCRIPT'
 wait 6
 state
 SCRIPT

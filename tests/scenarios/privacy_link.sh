@@ -11,7 +11,7 @@ echo '{"privacyPolicy": "https://kotoribento.example.com/privacy-test"}' > "$wor
 {
     cat "$(dirname "$0")/new_player.script"
     printf 'tap Canvas/SideMenu/Settings\nwait 1\ntap Canvas/SettingsWindow/Panel/Privacy\nwait 0.5\nquit\n'
-} | "$game" --headless --data-dir "$work/data" --script - 2> "$work/err"
+} | "$game" --headless --no-tutorials --data-dir "$work/data" --script - 2> "$work/err"
 if ! grep -q "Headless, not opening https://kotoribento.example.com/privacy-test" "$work/data/kotori-bento.log"; then
     echo "the privacy page was not asked for:"
     cat "$work/err"

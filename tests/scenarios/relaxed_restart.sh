@@ -6,7 +6,7 @@ game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 foods=Canvas/RelaxedWindow/ItemsPlace/ItemPanel/Japanese/Carbs/Buttons
-"$game" --headless --seed 1 --data-dir "$work/data" --script - > "$work/first.txt" <<SCRIPT
+"$game" --headless --no-tutorials --seed 1 --data-dir "$work/data" --script - > "$work/first.txt" <<SCRIPT
 $(cat "$(dirname "$0")/new_player.script")
 tap Canvas/SideMenu/Relaxed
 wait 1
@@ -20,7 +20,7 @@ tap Canvas/RelaxedWindow/Panel/MakeBentoWindow/Panel/Done
 wait 1
 state
 SCRIPT
-"$game" --headless --seed 1 --data-dir "$work/data" --script - > "$work/second.txt" <<'SCRIPT'
+"$game" --headless --no-tutorials --seed 1 --data-dir "$work/data" --script - > "$work/second.txt" <<'SCRIPT'
 wait 6
 state
 tap Canvas/NewsWindow/Panel/Close

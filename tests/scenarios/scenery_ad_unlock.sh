@@ -14,9 +14,9 @@ wait 0.6
 tap Canvas/SceneryShopWindow/Panel/Pages/Bento/PolkaBento/Buy
 wait 1"
 printf '%s\ntap Canvas/WatchAdsWindow/Panel/Yes\nwait 7\nstate\nquit\n' "$ask" |
-    "$game" --headless --data-dir "$work/watch" --script - > "$work/watch.jsonl" 2> "$work/err"
+    "$game" --headless --no-tutorials --data-dir "$work/watch" --script - > "$work/watch.jsonl" 2> "$work/err"
 printf '%s\ntap Canvas/WatchAdsWindow/Panel/No\nwait 1\nstate\nquit\n' "$ask" |
-    "$game" --headless --data-dir "$work/decline" --script - > "$work/decline.jsonl" 2>> "$work/err"
+    "$game" --headless --no-tutorials --data-dir "$work/decline" --script - > "$work/decline.jsonl" 2>> "$work/err"
 if grep -q '^line ' "$work/err"; then grep '^line ' "$work/err"; exit 1; fi
 grep -q '"unlocked":\[[^]]*"PolkaBento(Clone)"' "$work/watch.jsonl" ||
     { echo "the break did not unlock the polka bento box"; exit 1; }

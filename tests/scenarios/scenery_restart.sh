@@ -31,7 +31,7 @@ tap Canvas/CustomizationWindow/Panel/Shop
 wait 0.6
 tap Canvas/SceneryShopWindow/Panel/Tabs/Napkin
 wait 0.2'
-"$game" --headless --data-dir "$work/data" --seed 2 --script - > "$work/first.txt" <<SCRIPT
+"$game" --headless --no-tutorials --data-dir "$work/data" --seed 2 --script - > "$work/first.txt" <<SCRIPT
 wait 6
 tap Canvas/LanguageWindow/Panel/English
 wait 2.2
@@ -55,7 +55,7 @@ tap Canvas/CustomizationWindow/Panel/Close
 wait 6
 state
 SCRIPT
-"$game" --headless --data-dir "$work/data" --seed 2 --script - > "$work/second.txt" <<SCRIPT
+"$game" --headless --no-tutorials --data-dir "$work/data" --seed 2 --script - > "$work/second.txt" <<SCRIPT
 wait 6
 state
 tap Canvas/NewsWindow/Panel/Close

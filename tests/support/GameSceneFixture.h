@@ -13,6 +13,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/widgets/Text.h"
 #include "support/TestWorld.h"
+#include "tutorial/Tutorial.h"
 
 namespace kb::test {
 
@@ -26,6 +27,8 @@ struct GameSceneFixture : ::testing::Test {
         RegisterGameComponents();
         w.engine().settings().LoadFile(std::string(KB_SOURCE_ASSETS) + "/settings.json");
         if (language) w.engine().prefs().SetString("CurrentLanguage", language);
+        // These tests are about the shop itself, as a player who has seen the tutorials has it.
+        for (const char* key : kTutorialFlags) w.engine().prefs().SetInt(key, 1);
         if (!news) w.engine().prefs().SetInt("dontShowNewsScreenAgain", 1);
         w.engine()
             .AddScene(

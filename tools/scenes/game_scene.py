@@ -20,6 +20,7 @@ PART_NAMES = {  # english, portuguese, spanish, italian
 INK = "#5a3d5c"
 ADMINISTRATORS = ("Tomaki", "Rensu", "Oburo", "Velim", "Sorafu", "Gideli", "Amiru", "Lumika", "MomoChiri", "Esuka")
 DIM = [0, 0, 0, 0.55]
+HIGHLIGHT = "#ffc93c"
 
 
 def node(name, rect=None, components=(), children=(), active=True):
@@ -170,6 +171,7 @@ def managers():
                                   "coinReceivingAnimation": "Canvas/Cues/Coins"}]),
         node("MissedCue", components=[{"type": "MissedOrderCue", "cue": "Canvas/Cues/Missed",
                                        "caption": "Canvas/Cues/Missed/Label", "sound": "Managers/Audio/MissedSource"}]),
+        node("Tutorial", components=[tutorial_helper(), first_day_tutorial(), *window_tutorials()]),
         node("EveningSky", components=[{"type": "DayTimeTrigger", "fraction": 0.3, "onReached": [
             call("Canvas", "ChangeSKyColor", "GameManagerUI")]}]),
         *scenery_managers(),
@@ -199,6 +201,22 @@ def scenery_managers():
             "shopButtonText": "Canvas/CustomizationWindow/Panel/Shop/Label",
             "emptyCategoryText": "Canvas/CustomizationWindow/Panel/Empty"}]),
     ]
+
+
+def pulse(prop, low, high, length=1.0):
+    """An animator that swings one property of its node to and fro for ever."""
+    return {"type": "Animator", "defaultState": "Pulse", "clips": [{"name": "Pulse", "length": length, "loop": True, "tracks": [
+        track("", prop, (0, low), (length / 2, high), (length, low))]}]}
+
+
+def selected_glow():
+    """The "Selected" highlight of a timer bar: a warm halo around it and a hand pointing at it from
+    below, hidden until the tutorial shows it."""
+    hand = node("Hand", {"anchor": "bottom", "pivot": [0.5, 0], "pos": [0, 10], "size": [64, 64]},
+                [image("PointingHand", preserveAspect=True, raycastTarget=False), pulse("PosY", 14, 4, 0.9)])
+    return node("Selected", {"anchor": "stretch", "offsets": [-14, -14, -14, -14]},
+                [sliced("ButtonLemon", 30, color=[1, 0.72, 0.1, 1], raycastTarget=False), pulse("ColorA", 0.6, 1)],
+                [hand], active=False)
 
 
 # ---------------------------------------------------------------- the shop ---
@@ -249,6 +267,7 @@ def top_bar():
              [label("Text", "+0 today", 24, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
                     minSize=14)], active=False),
         node("DayBar", {"anchor": "top", "pos": [0, 42], "size": [250, 34]}, [image("TimerBarBack", raycastTarget=False)], [
+            selected_glow(),
             node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
                                                        raycastTarget=False)])]),
         node("Level", {"anchor": "topRight", "pivot": [1, 0], "pos": [-16, 12], "size": [200, 60]},
@@ -286,6 +305,7 @@ def order_window():
              for i in range(5)]
     return node("Order", {"anchor": "top", "pos": [0, 585], "size": [600, 150]}, [
         image("OrderWindow", raycastTarget=False),
+        {"type": "Outline", "enabled": False, "effectColor": HIGHLIGHT, "effectDistance": [7, 7]},
         {"type": "OrderHandlerUI", "orderTimerSlider": "Canvas/Order/Timer",
          "orderSlots": [f"Canvas/Order/Slots/Slot{i + 1}/Item" for i in range(5)],
          "deliveryTimerFilledImage": "Canvas/DeliveryTimer/Panel/Bar/Fill"}], [
@@ -294,7 +314,7 @@ def order_window():
              [image("TimerBarBack", raycastTarget=False),
               {"type": "Slider", "fillRect": "Canvas/Order/Timer/Fill", "minValue": 0, "maxValue": 20,
                "value": 20, "interactable": False}],
-             [node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", raycastTarget=False)])]),
+             [selected_glow(), node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", raycastTarget=False)])]),
     ])
 
 
@@ -391,9 +411,7 @@ def side_menu():
                      [image("", preserveAspect=True, raycastTarget=False)])])]),
         node("Gallery", {"pos": [0, 300], "size": [88, 88]}, [
             image("IconGallery"),
-            {"type": "Button", "onClick": [call("Canvas/GalleryWindow", "SetActive", arg=True),
-                                           call("Canvas", "GalleryWindowEnabled", "AdministratorHandlerUI"),
-                                           call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
+            {"type": "Button", "onClick": open_gallery()}]),
         node("Settings", {"pos": [0, 200], "size": [88, 88]}, [
             image("IconSettings"),
             {"type": "Button", "onClick": [call("Canvas/SettingsWindow", "SetActive", arg=True),
@@ -474,6 +492,70 @@ def combo_cue():
     caption = node("ComboCaption", {"anchor": "top", "pos": [0, 140], "size": [420, 90]}, [sliced("PanelPink", 40)], [
         node("Text", {"anchor": "stretch"}, [text("Combo x{0}!", 44, color="#c0304f")])], active=False)
     return [figure, caption]
+
+
+# --------------------------------------------------------------- tutorials ---
+def tutorial_helper():
+    base = "Canvas/Tutorial"
+    return {"type": "TutorialHelper", "tutorialWindow": base, "dialogueBoxWindow": f"{base}/DialogueBox",
+            "dialogueBox": f"{base}/DialogueBox/Line", "dialogueBoxButton": f"{base}/DialogueBox",
+            "tutorialTalkCharacter": f"{base}/DialogueBox/Host", "pointingHand": f"{base}/Indicator"}
+
+
+def first_day_tutorial():
+    # The dialogue box stands over the empty bento at first (the overlay's own place), goes to the
+    # middle of the screen to explain the bento, and up over the shop window while the bento and the
+    # timers are pointed out.
+    return {"type": "Tutorial", "orderItemsWindow": "Canvas/Order", "orderTimerSlider": "Canvas/Order/Timer",
+            "dayTimer": "Canvas/TopBar/DayBar", "showAdminWindowButton": "Canvas/SideMenu/Administrators",
+            "showGalleryWindowButton": "Canvas/SideMenu/Gallery", "showCustomizationWindowButton": "Canvas/SideMenu/Scenery",
+            "adminNearBentoImage": "Canvas/AdminFigure",
+            "dialogueBoxCentrePosition": [0, -15], "dialogueBoxAsidePosition": [0, -330]}
+
+
+def window_tutorials():
+    """The staff window's, the decoration shop's and the customization window's, each with its dialogue box at
+    the bottom of the screen, below the window's own buttons."""
+    base = "Canvas/AdminWindow/Panel"
+    bottom = [0, 505]
+    return [
+        {"type": "TutorialAdminWindow", "dialogueBoxPosition": bottom, "administratorHandlerUI": "Canvas",
+         "showAdminWindowButton": "Canvas/SideMenu/Administrators", "showGalleryButton": f"{base}/Memories",
+         "closeAdminWindowButton": f"{base}/Close", "adminsButtons": [f"{base}/{a}" for a in ADMINISTRATORS]},
+        {"type": "TutorialPurchaseCustomization", "dialogueBoxPosition": bottom,
+         "showPurchaseItemButton": "Canvas/CustomizationWindow/Panel/Shop",
+         "showCloseButton": "Canvas/SceneryShopWindow/Panel/Close"},
+        {"type": "TutorialSelectCustomization", "dialogueBoxPosition": bottom,
+         "showCustomizeButton": "Canvas/SideMenu/Scenery", "showCloseButton": "Canvas/CustomizationWindow/Panel/Close"},
+    ]
+
+
+def pointing_hand():
+    """The template of the pointing hand: hangs below what it marks, finger up, bobbing towards it."""
+    return node("Indicator", {"anchor": "bottom", "pivot": [0.5, 0], "pos": [0, -22], "size": [84, 84]}, [
+        {"type": "Animator", "defaultState": "Point", "clips": [{"name": "Point", "length": 0.9, "loop": True, "tracks": [
+            track("Hand", "PosY", (0, 8), (0.45, -6), (0.9, 8))]}]}], [
+        node("Hand", {"size": [84, 84]}, [image("PointingHand", preserveAspect=True, raycastTarget=False)])],
+        active=False)
+
+
+def tutorial_overlay():
+    """The host's dialogue box over a light dim that keeps the shop still while she talks."""
+    box = node("DialogueBox", {"pos": [0, 190], "size": [680, 240]}, [sliced("PanelCream", 48), {"type": "Button"}], [
+        node("Host", {"anchor": "topRight", "pivot": [0.5, 1], "pos": [-110, 14], "size": [190, 290]},
+             [image("AmiruFull0", preserveAspect=True, raycastTarget=False)]),
+        node("Name", {"anchor": "topLeft", "pivot": [0, 0.5], "pos": [40, 0], "size": [170, 50]},
+             [sliced("PanelPink", 24, raycastTarget=False)], [label("Label", "Amiru", 28, color="#a8304f")]),
+        node("Line", {"anchor": "stretch", "offsets": [34, 34, 34, 40]},
+             [text("", 28, alignment="MiddleLeft", bestFit=True, minSize=18)]),
+        node("Next", {"anchor": "bottomRight", "pos": [-34, -26], "size": [36, 36]},
+             [image("ArrowRight", preserveAspect=True, raycastTarget=False), pulse("PosX", -34, -24, 0.8)]),
+    ])
+    return node("Tutorial", {"anchor": "stretch"}, children=[
+        node("Dim", {"anchor": "stretch"}, [image("", color=[0.1, 0.05, 0.15, 0.28])]),
+        box,
+        pointing_hand(),
+    ], active=False)
 
 
 # ---------------------------------------------------------------- windows ---
@@ -716,13 +798,25 @@ def admin_window():
         button("Activate", {"anchor": "bottom", "pos": [-130, -60], "size": [230, 84]}, "ButtonMint", "Choose", size=30),
         back_button(base),
     ], active=False)
-    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]}, [text("Staff", 44)])
+    title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]},
+                 [text("Staff", 44), {"type": "LocalTranslation", "english": "Staff", "portuguese": "Equipe",
+                                      "spanish": "Personal", "italian": "Staff"}])
+    memories = button("Memories", {"anchor": "bottom", "pos": [-135, -60], "size": [240, 84]}, "ButtonSky", "Memories",
+                      open_gallery(), size=30)
+    memories["children"][0]["components"].append({"type": "LocalTranslation", "english": "Memories",
+                                                  "portuguese": "Memórias", "spanish": "Recuerdos", "italian": "Ricordi"})
     return window("AdminWindow", [640, 640], [
-        title, *roster,
-        button("Close", {"anchor": "bottom", "pos": [0, -60], "size": [240, 84]}, "ButtonMint", "OK",
+        title, *roster, memories,
+        button("Close", {"anchor": "bottom", "pos": [135, -60], "size": [240, 84]}, "ButtonMint", "OK",
                [close_window("AdminWindow"), call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]),
         details,
     ])
+
+
+def open_gallery():
+    """Opening the gallery window, from the side menu or the staff window."""
+    return [call("Canvas/GalleryWindow", "SetActive", arg=True), call("Canvas", "GalleryWindowEnabled", "AdministratorHandlerUI"),
+            call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]
 
 
 MENU_ICONS = {"Japanese": "OnigiriIcon", "Korean": "KimbapIcon", "Chinese": "FriedRiceIcon"}
@@ -1394,7 +1488,7 @@ def canvas():
         toast(), start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(), customization_window(), scenery_shop_window(),
         watch_coins_control(), relaxed_window(), mini_room_window(), purchase_window(), settings_window(),
-        news_window(), rate_us_window(), watch_ads_window(), ad_break(),
+        tutorial_overlay(), news_window(), rate_us_window(), watch_ads_window(), ad_break(),
         language_window(),
         flash(),
         loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),

@@ -11,7 +11,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 mkdir -p "$out"
 data=$(mktemp -d)
-"$game" --bot --seed 1 --data-dir "$data" &
+"$game" --bot --no-tutorials --seed 1 --data-dir "$data" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$data"' EXIT
 window=$(xdotool search --sync --onlyvisible --name "Kotori Bento" | head -n 1)

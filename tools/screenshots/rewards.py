@@ -18,7 +18,7 @@ ADMIN_CLOSE, SIGN, GO, NICE = (360, 960), (555, 204), (360, 850), (360, 1020)
 
 
 def main():
-    with GameWindow(GAME, "--seed", "4") as w:
+    with GameWindow(GAME, "--no-tutorials", "--seed", "4") as w:
         w.click(ENGLISH, 2.6)
         w.click(LANGUAGE_OK, 1)
         w.shot("news.png")

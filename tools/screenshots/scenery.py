@@ -70,7 +70,7 @@ def main():
             "scenaryCustomizationSelectedObjects": []}
     with open(os.path.join(data, "SaveGame", "savegame.save"), "w") as f:
         json.dump(save, f, indent=2)
-    with GameWindow(GAME, "--seed", "1", data=data) as w:
+    with GameWindow(GAME, "--no-tutorials", "--seed", "1", data=data) as w:
         click = lambda point, pause=0.6: w.click(point, pause)
         click(ENGLISH, 2.6)
         click(LANGUAGE_OK, 1)

@@ -32,7 +32,8 @@ def first_order(data):
     script = "\n".join(["wait 6", "tap Canvas/LanguageWindow/Panel/English", "wait 2.2", "tap Canvas/LanguageWindow/Panel/Close",
                         "wait 1", "tap Canvas/NewsWindow/Panel/Close", "wait 1", "tap Canvas/SignHolder/Sign", "wait 0.6", "tap Canvas/StartDayWindow/Panel/Go",
                         "wait 1.5", "state", "quit"])
-    out = subprocess.run([GAME, "--headless", "--seed", "1", "--data-dir", data, "--script", "-"], input=script,
+    out = subprocess.run([GAME, "--headless", "--no-tutorials", "--seed", "1", "--data-dir", data, "--script", "-"],
+                         input=script,
                          capture_output=True, text=True, check=True).stdout
     return json.loads(out.strip().splitlines()[-1])["order"]["items"]
 
@@ -52,7 +53,7 @@ def button_position(item):
 def main():
     data = tempfile.mkdtemp()
     order = first_order(data)
-    with GameWindow(GAME, "--seed", "1", size=SIZE, prefix=PREFIX) as w:
+    with GameWindow(GAME, "--no-tutorials", "--seed", "1", size=SIZE, prefix=PREFIX) as w:
         shot, click = w.shot, w.click
         shot("01-language.png")
         click(ENGLISH, 2.6)
