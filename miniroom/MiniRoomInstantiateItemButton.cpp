@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "miniroom/MiniRoomHandler.h"
+#include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
@@ -134,7 +135,8 @@ void MiniRoomInstantiateItemButton::CallBuyScreen() {
             purchased_.Reset();
             if (e.purchased) Unlocked();
         });
-    shop->AskPurchase(miniRoomObjectFactory->price);
+    shop->AskPurchaseOf(miniRoomObjectFactory->price, DisplayName(miniRoomObjectFactory->name),
+                        miniRoomObjectFactory->objectIconSprite);
 }
 
 void MiniRoomInstantiateItemButton::CallADsScreen() {

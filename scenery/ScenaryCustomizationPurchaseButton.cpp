@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
@@ -106,8 +107,7 @@ void ScenaryCustomizationPurchaseButton::OnClick() {
 void ScenaryCustomizationPurchaseButton::AskPurchase() {
     PurchaseScreen* screen = PurchaseScreen::Instance;
     if (!screen) return;
-    screen->itemPrice = sCSO->price;
-    screen->EnablePurchaseScreen(true);
+    screen->AskPurchaseOf(sCSO->price, DisplayName(sCSO->name), sCSO->Icon());
     purchased_ =
         screen->onPurchased.Subscribe([this](Component*, const PurchaseScreen::Purchased& e) {
             purchased_.Reset();

@@ -42,7 +42,7 @@ def main():
         f.write(json.dumps(ROOM, separators=(",", ":")))
     with open(os.path.join(data, "preferences.json"), "w") as f:
         json.dump({"CurrentLanguage": "English", "dontShowNewsScreenAgain": 1}, f)
-    with GameWindow(GAME, "--seed", "1", data=data) as w:
+    with GameWindow(GAME, "--no-tutorials", "--seed", "1", data=data) as w:
         w.click(ROOM_BUTTON, 1.2)
         w.shot("mini-room.png")
         w.click(DECORATION_TAB, 0.6)

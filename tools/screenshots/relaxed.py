@@ -65,7 +65,7 @@ def make(w, number, foods, decorations, done=True):
 
 
 def main():
-    with GameWindow(GAME, "--seed", "1", data=prepared_data()) as w:
+    with GameWindow(GAME, "--no-tutorials", "--seed", "1", data=prepared_data()) as w:
         w.click(ENGLISH, 2.6)
         w.click(LANGUAGE_OK, 1)
         w.click(NEWS_CLOSE, 1)

@@ -26,7 +26,7 @@ CHANGES = (("Bento", "WoodenBento"), ("Window", "RoundWindow"), ("Curtains", "Bl
 ENGLISH, LANGUAGE_OK, NEWS_CLOSE = (360, 450), (360, 956), (360, 1096)
 SCENERY_BUTTON = (672, 330)
 SHOP, CUSTOMIZE_OK = (230, 1080), (490, 1080)
-SHOP_OK, CONFIRM = (360, 1174), (220, 810)
+SHOP_OK, CONFIRM = (360, 1174), (220, 910)
 
 
 def tab(category, top):
