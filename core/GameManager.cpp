@@ -7,6 +7,7 @@
 #include "administrators/AdministratorHandler.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "orders/AnimationsEnabler.h"
 #include "orders/CustomerHandler.h"
 #include "orders/OrderHandler.h"
@@ -57,7 +58,7 @@ void GameManager::Start() {
 void GameManager::OrderHandler_onOrderSucessfull() {
     if (!customerHandler || !customerHandler->currentCustomer) return;
     canPassTime = false;
-    dayXP += customerHandler->currentCustomer->xpToGive;
+    dayXP = SaturatingAdd(dayXP, customerHandler->currentCustomer->xpToGive);
 }
 
 void GameManager::Update(float dt) {
@@ -114,7 +115,7 @@ void GameManager::Handle(GameState state) {
             ChangeGameState(GameState::DELIVERING);
             break;
         case GameState::DELIVERING:
-            if (orderHandler) dayMoney += orderHandler->GetOrderPrice();
+            if (orderHandler) dayMoney = SaturatingAdd(dayMoney, orderHandler->GetOrderPrice());
             ChangeGameState(endDay ? GameState::END : GameState::BEGGINING);
             break;
         case GameState::END:
@@ -143,7 +144,7 @@ void GameManager::PayOut() {
     }
     const auto& difficulty = Difficulty();
     float money = rewardMultiplier * static_cast<float>(dayMoney) * difficulty.rewardMultiplier;
-    playerHandler->SetMoney(playerHandler->GetMoney() + Truncate(money));
+    playerHandler->SetMoney(SaturatingAdd(playerHandler->GetMoney(), Truncate(money)));
     float xp = difficulty.rewardMultiplier * static_cast<float>(dayXP);
     playerHandler->AddXP(Truncate(xp));
 }

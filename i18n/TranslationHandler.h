@@ -22,7 +22,7 @@ enum class Translations : std::int32_t { English = 0, Portuguese = 1, Spanish = 
 
 // Holds the chosen language and its texts. Loading a table fills `translationTexts` and
 // `gameText` at once; `onTranslationUpdated` follows 2 seconds of real time later, and that is
-// when the views refresh their labels.
+// when the views refresh their labels. A table that cannot be loaded gives the English texts.
 class TranslationHandler : public Component,
                            public SingleInstance<TranslationHandler>,
                            public StateReporter {
@@ -57,11 +57,16 @@ public:
     // Only switches the language in use; nothing is stored or loaded.
     void ChangeLanguage(Translations translation) { currentTranslation = translation; }
 
+    // Loads the current language's table; one that is missing or broken gives the English one.
     void UpdateTranslationTexts();
     void AddDictionaryKey(const std::string& key, const std::string& value);
     Routine UpdateGameText();
 
     void ReportState(Json& state) const override;
+
+private:
+    // Adds the entries of the language's table; false (logged) when it is missing or not a list.
+    bool ReadTable(Translations language);
 };
 
 }  // namespace kb

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "progression/Inventory.h"
 
 namespace kb {
@@ -55,7 +56,7 @@ void OrderHandler::RequestNewOrder() {
         for (int i = 0; i < counts[p]; ++i) orderItems.push_back(DrawItem(kParts[p]));
     orderPrice = 0;
     for (const auto& item : orderItems)
-        if (item) orderPrice += item->sellPrice;
+        if (item) orderPrice = SaturatingAdd(orderPrice, item->sellPrice);
     onOrderGenerated.Raise(this, {&orderItems});
 }
 
@@ -133,7 +134,7 @@ void OrderHandler::Wrong() {
     ++ordersWrong;
     ++ordersTotal;
     resolved_ = true;
-    orderPrice -= 20;
+    orderPrice = SaturatingAdd(orderPrice, -20);
     onOrderFailed.Raise(this, {});
     StartClearing();
 }

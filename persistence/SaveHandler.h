@@ -33,6 +33,9 @@ public:
 
     void SaveGame() { StartRoutine(SaveSequence()); }
     void LoadGame() { StartRoutine(LoadSequence()); }
+    // Writes the progress at once, on leaving the game. Nothing is written before a load has
+    // finished, so that a run that never loaded cannot replace the saved progress.
+    bool SaveNow();
 
     // The record of the progress as it stands.
     Save CurrentSave() const;
@@ -44,9 +47,13 @@ public:
 private:
     Routine LoadSequence();
     Routine SaveSequence();
+    // temp.save, then copied over the save file; true when the save file holds the progress.
+    bool WriteSave();
     void RestoreItems(const Save& save);
     void RestoreAdministrators(const Save& save);
     void RestorePictures(const Save& save);
+    // Logs what was wrong with a save that was read in part and keeps its original aside.
+    void KeepDamagedSave(const std::vector<std::string>& problems);
 
     Subscription everythingLoaded_;
 };

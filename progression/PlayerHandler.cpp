@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Math.h"
 
 namespace kb {
 
@@ -16,17 +17,17 @@ void PlayerHandler::SetMoney(std::int32_t value) {
 }
 
 void PlayerHandler::AddMoney(std::int32_t value) {
-    SetMoney(money + value);
+    SetMoney(SaturatingAdd(money, value));
 }
 
 bool PlayerHandler::TryToPurchase(std::int32_t value) {
     if (money < value) return false;
-    SetMoney(money - value);
+    SetMoney(SaturatingAdd(money, -std::int64_t{value}));
     return true;
 }
 
 void PlayerHandler::AddXP(std::int32_t value) {
-    xp += value;
+    xp = SaturatingAdd(xp, value);
     onXpChanged.Raise(this, {});
     UpdateLevel();
 }

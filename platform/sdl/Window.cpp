@@ -97,6 +97,14 @@ bool Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            wentToBackground_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                wentToBackground_ = true;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) break;

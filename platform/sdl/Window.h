@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/Math.h"
 #include "platform/sdl/SdlHandles.h"
@@ -35,6 +36,9 @@ public:
     void SetInput(Input* input) { input_ = input; }
     // Handles pending events; false once the player closes the window.
     bool PumpEvents();
+    // True once after the game went to the background (minimised, hidden, or the system's
+    // notice), when its progress should be saved.
+    bool TakeWentToBackground() { return std::exchange(wentToBackground_, false); }
     void Present(const Engine& engine);
     // Draws the engine's scenes at canvas size off the back buffer and writes them as PNG.
     bool Capture(const Engine& engine, const std::filesystem::path& png);
@@ -55,6 +59,7 @@ private:
     TexturePtr captureTarget_;
     Input* input_ = nullptr;
     std::map<std::int64_t, int> fingers_;  // SDL finger id to pointer id
+    bool wentToBackground_ = false;
 };
 
 }  // namespace kb::sdl

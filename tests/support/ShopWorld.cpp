@@ -17,8 +17,8 @@ const char* kParts[] = {"Carbs", "Protein", "Vegetables", "Drink"};
 const char* kMenus[] = {"Japanese", "Korean", "Chinese"};
 }  // namespace
 
-void Catalogue::Item(const std::string& name, BentoParts part, int sellPrice, bool unlocked,
-                     FoodMenuTypes menu) const {
+void Catalogue::Item(const std::string& name, BentoParts part, std::int64_t sellPrice,
+                     bool unlocked, FoodMenuTypes menu) const {
     int p = static_cast<int>(part);
     Json record = {{"type", "ItemSOBuilder"},
                    {"itemName", name},
@@ -39,7 +39,7 @@ void Catalogue::Item(const std::string& name, BentoParts part, int sellPrice, bo
                    record.dump());
 }
 
-void Catalogue::Customer(const std::string& name, int levelToShow, int xpToGive) const {
+void Catalogue::Customer(const std::string& name, int levelToShow, std::int64_t xpToGive) const {
     Json record = {{"type", "CustomerSOBuilder"}, {"normal", name + "Normal"},
                    {"happy", name + "Happy"},     {"sad", name + "Sad"},
                    {"levelToShow", levelToShow},  {"xpToGive", xpToGive}};
