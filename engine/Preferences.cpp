@@ -111,7 +111,8 @@ bool Preferences::Save(TimePoint now) {
     if (!dirty_) return true;
     if (failures_ > 0 && now < nextTry_) return false;
     Json j = Json::object();
-    for (auto& [key, v] : values_) std::visit([&](auto& x) { j[key] = x; }, v);
+    for (const auto& entry : values_)
+        std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
     std::string error;
     if (WriteFileAtomically(file_, j.dump(2) + "\n", &error)) {
         if (failures_ > 0)

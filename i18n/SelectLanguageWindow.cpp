@@ -29,7 +29,7 @@ void SelectLanguageWindow::Start() {
         {italianButton, Translations::Italian},
     };
     for (auto [button, language] : buttons)
-        if (button) button->onClick.AddListener([this, language] { SetLanguage(language); });
+        if (button) button->onClick.AddListener([this, chosen = language] { SetLanguage(chosen); });
 }
 
 void SelectLanguageWindow::SetLanguage(Translations language) {

@@ -85,12 +85,22 @@ bool TranslationHandler::ReadTable(Translations language) {
         Log::Warning(where + " cannot be found or read");
         return false;
     }
-    std::string error = "it is not a JSON list of entries";
-    std::optional<Json> table = ParseJson(*source, &error);
-    if (!table || !table->is_array()) {
+    std::string error;
+    auto add = [this](const std::string& key, const std::string& text) {
+        AddDictionaryKey(key, text);
+    };
+    if (!ReadTableText(*source, add, error)) {
         Log::Warning(where + " cannot be read: " + error);
         return false;
     }
+    return true;
+}
+
+bool TranslationHandler::ReadTableText(const std::string& source, const EntryAdder& add,
+                                       std::string& error) {
+    error = "it is not a JSON list of entries";
+    std::optional<Json> table = ParseJson(source, &error);
+    if (!table || !table->is_array()) return false;
     for (const Json& entry : *table) {
         const std::string* key = StringMember(entry, "keyName");
         if (!key) {
@@ -99,7 +109,7 @@ bool TranslationHandler::ReadTable(Translations language) {
         }
         const std::string* text = StringMember(entry, "text");
         if (!text) Log::Warning("Text in text is null");
-        AddDictionaryKey(*key, text ? *text : std::string());
+        add(*key, text ? *text : std::string());
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,11 @@ public:
     Routine UpdateGameText();
 
     void ReportState(Json& state) const override;
+
+    using EntryAdder = std::function<void(const std::string& key, const std::string& text)>;
+    // Passes each entry of a table's text to `add`, in table order; false, with `error` saying
+    // why, when the text is not a JSON list.
+    static bool ReadTableText(const std::string& source, const EntryAdder& add, std::string& error);
 
 private:
     // Adds the entries of the language's table; false (logged) when it is missing or not a list.

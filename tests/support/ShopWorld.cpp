@@ -70,7 +70,7 @@ void Catalogue::Administrator(const std::string& name, const std::string& unlock
                               {"sadBento", "Sad"},
                               {"combo", "Combo"}}) {
         bool silent = std::ranges::any_of(
-            silentLines, [kind](const char* s) { return std::string_view(s) == kind; });
+            silentLines, [&kind = kind](const char* s) { return std::string_view(s) == kind; });
         voice[kind] = silent ? Json::array() : Json::array({name + clip});
     }
     dir_.WriteFile("records/AdministratorSounds/" + name + "Voice.json", voice.dump());
