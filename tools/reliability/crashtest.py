@@ -5,13 +5,16 @@ after each kill that a restart loads the last complete progress.
 usage: crashtest.py KOTORI_BENTO [--trials N] [--seed S] [--keep DIR]
 
 Each trial starts `--headless --bot` on the same data folder (so the progress grows from trial to
-trial), kills it after a random time, and then:
+trial), kills it after a random time, in about a third of the trials also kills the next start
+while it recovers the files (promoting a temporary save, setting files aside), and then:
   - every file the game writes that is present is whole: savegame.save and preferences.json parse
     completely (a temporary or ".writing" file may be cut short: that is what they are for);
   - nothing was set aside as unreadable;
   - the expected progress is that of temp.save when it parses completely (the newer, complete
     copy), else of savegame.save;
   - a restarted game reports exactly that money and experience, and experience never goes back.
+The folder starts with a save of some progress (money 500, experience 900), so that even runs
+too short for a day's payout have progress to lose.
 Prints one line per trial and a summary; exits 1 on the first trial that loses progress.
 """
 import argparse
@@ -24,6 +27,17 @@ import subprocess
 import sys
 import tempfile
 import time
+
+
+# A complete save as the game writes it, with the progress the first trial starts from.
+STARTING_SAVE = {
+    "playerMoney": 500, "playerXP": 900, "playerLevel": 5, "selectedAdmin": "Amiru(Clone)",
+    "selectedAdminOutfit": 0, "selectFoodMenu": "Japanese",
+    "itemsUnlocked": ["Gohan,True", "Onigiri,True", "Karaage,True", "Carrot,True", "Matcha,True"],
+    "galleryPicturesUnlocked": [], "administratorsUnlocked": ["Amiru(Clone),True"],
+    "administratorsOutfitsUnlocked": ["Amiru(Clone)-0:True|1:False|2:False|"],
+    "scenaryCustomizationUnlocked": [], "scenaryCustomizationSelectedObjects": [],
+}
 
 
 def parses(path):
@@ -55,8 +69,20 @@ def files_at_kill(data):
     return present, cut
 
 
+def kill_during_recovery(game, data, rng):
+    """Starts the game on the folder and kills it within its first moments, while it loads."""
+    start = subprocess.Popen([game, "--headless", "--script", "-", "--data-dir", data],
+                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    start.stdin.write(b"wait 6\nquit\n")
+    start.stdin.flush()
+    time.sleep(rng.uniform(0.02, 1.5))
+    start.send_signal(signal.SIGKILL)
+    start.wait()
+
+
 def restart_state(game, data):
-    script = "wait 2.5\nstate\nquit\n"
+    script = "wait 6\nstate\nquit\n"
     run = subprocess.run([game, "--headless", "--script", "-", "--data-dir", data, "--seed", "1"],
                          input=script, capture_output=True, text=True, timeout=300)
     lines = [l for l in run.stdout.splitlines() if l.startswith("{")]
@@ -78,19 +104,26 @@ def main():
     data = args.keep or tempfile.mkdtemp(prefix="kb-crash-")
     os.makedirs(data, exist_ok=True)
     save_folder = os.path.join(data, "SaveGame")
-    tally = {"trials": 0, "kills": 0, "cutShort": 0, "tempPromoted": 0, "lost": 0}
-    last_xp = 100
+    if not os.path.exists(os.path.join(save_folder, "savegame.save")):
+        os.makedirs(save_folder, exist_ok=True)
+        with open(os.path.join(save_folder, "savegame.save"), "w", encoding="utf-8") as f:
+            json.dump(STARTING_SAVE, f, indent=2)
+    tally = {"trials": 0, "kills": 0, "recoveryKills": 0, "cutShort": 0, "tempPromoted": 0,
+             "lost": 0}
+    last_xp = expected_progress(save_folder)[2]
     try:
         for trial in range(1, args.trials + 1):
             game = subprocess.Popen(
                 [args.game, "--headless", "--bot", "--days", "100000", "--data-dir", data,
                  "--seed", str(rng.randrange(1 << 30))],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(rng.uniform(0.05, args.longest))
-            killed = game.poll() is None
-            if killed:
-                game.send_signal(signal.SIGKILL)
-            game.wait()
+            try:
+                time.sleep(rng.uniform(0.05, args.longest))
+            finally:
+                killed = game.poll() is None
+                if killed:
+                    game.send_signal(signal.SIGKILL)
+                game.wait()
             present, cut = files_at_kill(data)
             source, money, xp = expected_progress(save_folder)
             problems = []
@@ -101,7 +134,12 @@ def main():
             unreadable = [n for n in present if ".unreadable" in n]
             if unreadable:
                 problems.append(f"set aside as unreadable: {unreadable}")
+            recovery_kill = rng.random() < 0.3
+            if recovery_kill:
+                kill_during_recovery(args.game, data, rng)
             state = restart_state(args.game, data)
+            if not state.get("gameLoaded"):
+                problems.append("the restart did not finish loading")
             if (state.get("money"), state.get("xp")) != (money, xp):
                 problems.append(f"restart has money {state.get('money')} and experience "
                                 f"{state.get('xp')}, the last complete progress ({source}) "
@@ -111,9 +149,12 @@ def main():
             last_xp = max(last_xp, xp)
             tally["trials"] += 1
             tally["kills"] += killed
+            tally["recoveryKills"] += recovery_kill
             tally["cutShort"] += bool(cut)
             tally["tempPromoted"] += source == "temp.save"
-            print(f"trial {trial}: {'killed' if killed else 'ended'}, cut short: {cut or 'none'}, "
+            print(f"trial {trial}: {'killed' if killed else 'ended'}"
+                  f"{', killed again while loading' if recovery_kill else ''}, "
+                  f"cut short: {cut or 'none'}, "
                   f"progress from {source or 'no file'}: money {money}, experience {xp}"
                   + (f"; LOST: {'; '.join(problems)}" if problems else ""), flush=True)
             if problems:
