@@ -160,18 +160,23 @@ std::optional<std::string> DataDir::Read(const std::string& relative) const {
     return p ? ReadFile(*p) : std::nullopt;
 }
 
-bool DataDir::Write(const std::string& relative, const std::string& contents) const {
+bool DataDir::Write(const std::string& relative, const std::string& contents,
+                    std::string* error) const {
     auto p = Resolve(relative);
-    return p && WriteFileAtomically(*p, contents);
+    return p && WriteFileAtomically(*p, contents, error);
 }
 
-bool DataDir::Copy(const std::string& from, const std::string& to) const {
+bool DataDir::Copy(const std::string& from, const std::string& to, std::string* error) const {
     auto src = Read(from);
     if (!src) {
-        Log::Warning("Cannot copy " + from + ": it cannot be read");
+        std::string message = "Cannot copy " + from + ": it cannot be read";
+        if (error)
+            *error = message;
+        else
+            Log::Warning(message);
         return false;
     }
-    return Write(to, *src);
+    return Write(to, *src, error);
 }
 
 bool DataDir::Delete(const std::string& relative) const {

@@ -20,9 +20,12 @@ public:
     bool Exists(const std::string& relative) const;
     bool CreateFolder(const std::string& relative) const;
     std::optional<std::string> Read(const std::string& relative) const;
-    // Whole-file write: temporary file, flushed to disk, renamed over the target.
-    bool Write(const std::string& relative, const std::string& contents) const;
-    bool Copy(const std::string& from, const std::string& to) const;  // replaces `to`
+    // Whole-file write: temporary file, flushed to disk, renamed over the target. A failure is
+    // logged, or, when `error` is given, only put there.
+    bool Write(const std::string& relative, const std::string& contents,
+               std::string* error = nullptr) const;
+    // Replaces `to` with a copy of `from`; failures as for Write.
+    bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) const;
     bool Delete(const std::string& relative) const;
     // Renames the file to its name plus `suffix`, or plus `suffix` and ".1", ".2"... when earlier
     // copies stand there: an earlier copy is never overwritten.

@@ -223,10 +223,21 @@ bool SaveHandler::SaveNow() {
 
 bool SaveHandler::WriteSave() {
     DataDir& files = engine().files();
-    if (!files.Write(tempSavePath, CurrentSave().ToText())) return false;
-    bool copied = files.Exists(tempSavePath) && files.Copy(tempSavePath, path);
-    if (copied) files.Delete(tempSavePath);
-    return copied;
+    std::string error;
+    bool written = files.Write(tempSavePath, CurrentSave().ToText(), &error) &&
+                   files.Copy(tempSavePath, path, &error);
+    if (!written) {
+        // A full disk fails every autosave: one warning for the whole run of failures.
+        if (writeFailures_++ == 0)
+            Log::Warning(error + "; the progress is kept and saved again at the next autosave");
+        return false;
+    }
+    files.Delete(tempSavePath);
+    if (writeFailures_ > 0)
+        Log::Info("The progress is saved again, after " + std::to_string(writeFailures_) +
+                  " failed saves");
+    writeFailures_ = 0;
+    return true;
 }
 
 void SaveHandler::ReportState(Json& state) const {

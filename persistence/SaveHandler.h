@@ -56,6 +56,7 @@ private:
     void KeepDamagedSave(const std::vector<std::string>& problems);
 
     Subscription everythingLoaded_;
+    int writeFailures_ = 0;  // failed saves in a row
 };
 
 }  // namespace kb

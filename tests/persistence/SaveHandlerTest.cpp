@@ -232,6 +232,25 @@ TEST_F(SaveFixture, EmptyNamesUnlockNobodyAndAnUnreadableSaveIsNotCalledMissing)
     EXPECT_TRUE(log.Contains("cannot be read", LogLevel::Warning));
 }
 
+TEST_F(SaveFixture, AFailingAutosaveWarnsOncePerStreak) {
+    Shop s = Make();
+    s.shop->Start();
+    s.shop->world.Seconds(1.5);
+    // Nothing can be renamed over a folder: every autosave fails, as on a full disk.
+    fs::create_directories(SaveFolder(s) / "temp.save" / "blocked");
+    LogCapture log;
+    s.shop->world.Seconds(60);
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
+    EXPECT_EQ(warnings, 1) << "eleven failed autosaves, one warning";
+    EXPECT_TRUE(log.Contains("saved again at the next autosave", LogLevel::Warning));
+    fs::remove_all(SaveFolder(s) / "temp.save");
+    s.shop->player.SetMoney(12);
+    s.shop->world.Seconds(6);
+    EXPECT_TRUE(log.Contains("saved again, after", LogLevel::Info));
+    EXPECT_EQ(Save::FromText(*ReadFile(SaveFolder(s) / "savegame.save"))->playerMoney, 12);
+}
+
 TEST_F(SaveFixture, SavingNowWritesAtOnceButNeverBeforeTheLoad) {
     Shop s = Make();
     fs::create_directories(SaveFolder(s));
