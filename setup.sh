@@ -2,12 +2,15 @@
 # Installs what is missing, builds, then plays or tests.
 #   ./setup.sh play [game options]   build a release and open the game window
 #   ./setup.sh test                  build with sanitizers and warnings as errors, run every test
+#   ./setup.sh fuzz [SECONDS]        build the fuzz targets with clang and fuzz every file reader
 set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
 libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="xvfb xauth xdotool imagemagick python3"
+# Only for the fuzz targets: the default build and tests use g++.
+FUZZ_PACKAGES="clang libclang-rt-dev"
 
 install_missing() {
     missing=""
@@ -43,8 +46,15 @@ test)
     cmake --build build/test -j "$jobs"
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
+fuzz)
+    install_missing $PACKAGES $FUZZ_PACKAGES
+    CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKB_FUZZ=ON -DKB_TESTS=OFF -DKB_BENCH=OFF
+    cmake --build build/fuzz -j "$jobs"
+    exec tools/reliability/fuzz.sh "${1:-600}"
+    ;;
 *)
-    echo "usage: $0 play [game options] | test" >&2
+    echo "usage: $0 play [game options] | test | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

@@ -49,6 +49,7 @@ bool AsksForALongRun(const std::string& script) {
         words >> command >> count;
         double n = 0;
         std::from_chars(count.data(), count.data() + count.size(), n);
+        if (n <= 0) continue;  // refused by the driver; must not offset the others
         if (command == "frames") total += n / kFps;
         if (command == "wait" && n <= kb::app::ScriptRunner::kLongestWait) total += n;
     }

@@ -205,7 +205,7 @@ TEST_F(SaveFixture, ADamagedSaveKeepsEveryGoodMemberAndNamesTheBadOne) {
             EXPECT_EQ(ReadFile(SaveFolder(s) / "savegame.save.unreadable"), text)
                 << "the original is kept beside the save the next autosave writes";
         } else {
-            EXPECT_TRUE(log.lines().empty() || !log.Contains("member", LogLevel::Warning));
+            EXPECT_FALSE(log.Contains("member", LogLevel::Warning)) << c.changes;
             EXPECT_FALSE(fs::exists(SaveFolder(s) / "savegame.save.unreadable"));
         }
     }
