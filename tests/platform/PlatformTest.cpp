@@ -43,7 +43,8 @@ TEST(PlatformTest, DisabledAudioIsASilentDevice) {
     WriteSilentWav(assets.path() / "Chime.wav", 8000, 1);
     LogCapture log;
     SdlWorld world(assets.path());
-    EXPECT_TRUE(log.Contains("Sound is off for this run", LogLevel::Info)) << "silent on purpose, no warning";
+    EXPECT_TRUE(log.Contains("Sound is off for this run", LogLevel::Info))
+        << "silent on purpose, no warning";
     const Sound* chime = world.engine().assets().GetSound("Chime");
     ASSERT_NE(chime, nullptr);
     AudioDevice& audio = world.platform().audio();
@@ -176,6 +177,31 @@ TEST_F(WindowTest, PointerAndKeysArriveInCanvasTerms) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window_->PumpEvents());
+}
+
+TEST_F(WindowTest, GoingToTheBackgroundIsReportedOnceForTheSave) {
+    auto push = [](Uint32 type, Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    };
+    struct Case {
+        Uint32 type;
+        Uint8 windowEvent;
+        bool background;
+    };
+    for (Case c : {Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+                   Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, true},
+                   Case{SDL_APP_WILLENTERBACKGROUND, 0, true},
+                   Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED, false}}) {
+        window_->PumpEvents();  // whatever the window itself announced so far
+        window_->TakeWentToBackground();
+        push(c.type, c.windowEvent);
+        ASSERT_TRUE(window_->PumpEvents());
+        EXPECT_EQ(window_->TakeWentToBackground(), c.background) << c.type << " " << +c.windowEvent;
+        EXPECT_FALSE(window_->TakeWentToBackground()) << "once per time";
+    }
 }
 
 TEST_F(WindowTest, ScreenCaptureShowsThePresentedFrame) {
