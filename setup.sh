@@ -3,7 +3,7 @@
 #   ./setup.sh play [game options]   build a release and open the game window
 #   ./setup.sh test                  build with sanitizers and warnings as errors, run every test
 #   ./setup.sh package               build a release and its Debian package in build/release
-#   ./setup.sh fuzz [SECONDS]        build the fuzz targets with clang and run each a while (60 s)
+#   ./setup.sh fuzz [SECONDS]        build the fuzz targets with clang and fuzz every file reader
 set -eu
 cd "$(dirname "$0")"
 
@@ -11,7 +11,8 @@ PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2
 libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream"
 PACKAGE_PACKAGES="dpkg-dev file"
-FUZZ_PACKAGES="clang libclang-rt-14-dev"
+# Only for the fuzz targets: the default build and tests use g++.
+FUZZ_PACKAGES="clang libclang-rt-dev"
 
 install_missing() {
     missing=""
@@ -57,12 +58,10 @@ package)
     ;;
 fuzz)
     install_missing $PACKAGES $FUZZ_PACKAGES
-    CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKB_FUZZ=ON \
-        -DKB_TESTS=OFF -DKB_BENCH=OFF
-    cmake --build build/fuzz -j "$jobs" --target fuzz_mini_room_file
-    mkdir -p build/fuzz/corpus/mini_room_file
-    build/fuzz/tests/fuzz/fuzz_mini_room_file build/fuzz/corpus/mini_room_file tests/fuzz/corpus \
-        -max_total_time="${1:-60}"
+    CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKB_FUZZ=ON -DKB_TESTS=OFF -DKB_BENCH=OFF
+    cmake --build build/fuzz -j "$jobs"
+    exec tools/reliability/fuzz.sh "${1:-600}"
     ;;
 *)
     echo "usage: $0 play [game options] | test | package | fuzz [SECONDS]" >&2

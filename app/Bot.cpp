@@ -5,6 +5,7 @@
 
 #include "administrators/AdministratorHandler.h"
 #include "app/Inspect.h"
+#include "app/StopSignal.h"
 #include "app/Tap.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
@@ -205,7 +206,8 @@ int PlayDays(Engine& engine, int days, int fps, std::ostream& out) {
     const std::int64_t limit = static_cast<std::int64_t>(days) * 600 * fps;
     Bot bot(engine);
     std::int64_t frames = 0;
-    while (bot.daysPlayed() < days && frames < limit && !engine.stopMessage()) {
+    while (bot.daysPlayed() < days && frames < limit && !engine.stopMessage() &&
+           !StopSignal::Received()) {
         bot.Step();
         engine.Frame(1.0f / static_cast<float>(fps));
         engine.EndOfFrame();

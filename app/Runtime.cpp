@@ -6,10 +6,13 @@
 
 #include "app/Bot.h"
 #include "app/GameComponents.h"
+#include "app/StopSignal.h"
+#include "core/GameManager.h"
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/SceneLoader.h"
+#include "persistence/SaveHandler.h"
 #include "platform/sdl/Platform.h"
 #include "platform/sdl/Window.h"
 #include "tutorial/Tutorial.h"
@@ -51,13 +54,20 @@ Scene& Runtime::LoadScene(const std::filesystem::path& file) {
     return scene;
 }
 
+void Runtime::SaveProgress() {
+    if (auto* gm = GameManager::Instance)
+        if (auto* saves = dynamic_cast<SaveHandler*>(gm->saveHandler)) saves->SaveNow();
+    engine_->prefs().SaveNow();
+}
+
 void Runtime::Play(bool bot) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
     sdl::Window& window = *platform_->window();
     auto last = Clock::now();
     std::unique_ptr<Bot> player = bot ? std::make_unique<Bot>(*engine_) : nullptr;
-    while (window.PumpEvents() && !engine_->stopMessage()) {
+    while (window.PumpEvents() && !engine_->stopMessage() && !StopSignal::Received()) {
+        if (window.TakeWentToBackground()) SaveProgress();
         if (player) player->Step();
         auto now = Clock::now();
         // A long stall (a dragged window, a debugger) must not become one giant step.

@@ -33,6 +33,10 @@ public:
     // plays and the player watches.
     void Play(bool bot);
 
+    // Writes the progress and the preferences now, as the game leaves (or goes to the
+    // background): nothing of the last seconds of play is lost.
+    void SaveProgress();
+
 private:
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<Assets> assets_;

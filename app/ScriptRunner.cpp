@@ -7,6 +7,7 @@
 
 #include "app/Bot.h"
 #include "app/Inspect.h"
+#include "app/StopSignal.h"
 #include "app/Tap.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -50,7 +51,7 @@ ScriptRunner::ScriptRunner(Engine& engine, Platform& platform, int fps, std::ost
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::Frames(int count) {
-    for (int i = 0; i < count && !engine_.stopMessage(); ++i) {
+    for (int i = 0; i < count && !Stopping(); ++i) {
         if (bot_) bot_->Step();
         engine_.Frame(1.0f / static_cast<float>(fps_));
         engine_.EndOfFrame();
@@ -64,7 +65,7 @@ int ScriptRunner::Run(std::istream& script) {
         ++number;
         auto words = Words(line);
         if (words.empty()) continue;
-        if (engine_.stopMessage()) break;
+        if (Stopping()) break;
         try {
             if (!Execute(words)) break;
         } catch (const LineError& e) {
@@ -83,7 +84,11 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         Frames(Count(words[1], "a frame count"));
     } else if (command == "wait") {
         ExpectArgs(words, 1, 1, "wait SECONDS");
-        Frames(static_cast<int>(std::lround(Number(words[1], "seconds") * fps_)));
+        double seconds = Number(words[1], "seconds");
+        if (seconds > kLongestWait)
+            throw LineError("a wait is at most " + std::to_string(kLongestWait) + " seconds, not " +
+                            words[1]);
+        Frames(static_cast<int>(std::lround(seconds * fps_)));
     } else if (command == "tap") {
         Tap(words);
     } else if (command == "wheel") {
@@ -123,6 +128,10 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
         throw LineError("unknown command \"" + command + "\"");
     }
     return true;
+}
+
+bool ScriptRunner::Stopping() const {
+    return engine_.stopMessage() || StopSignal::Received();
 }
 
 int ScriptRunner::Count(const std::string& word, const char* what) {

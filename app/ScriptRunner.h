@@ -21,6 +21,10 @@ class Bot;
 // goes on; Run then returns 1.
 class ScriptRunner {
 public:
+    // The longest `wait`: a day of game time, far beyond any scenario, and a frame count that
+    // fits at any frame rate.
+    static constexpr int kLongestWait = 24 * 60 * 60;
+
     ScriptRunner(Engine& engine, Platform& platform, int fps, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
 
@@ -38,6 +42,8 @@ private:
     void Nodes(const std::vector<std::string>& words);
     void Shot(const std::vector<std::string>& words);
     void Capture(const std::vector<std::string>& words);
+    // The run ends: the engine stopped, or a stop signal came.
+    bool Stopping() const;
     int Count(const std::string& word, const char* what);
     double Number(const std::string& word, const char* what);
     double SignedNumber(const std::string& word, const char* what);

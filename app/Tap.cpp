@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/PointerHandler.h"
 #include "engine/PointerRouter.h"
+#include "engine/Scene.h"
 
 namespace kb::app {
 
@@ -20,6 +21,12 @@ std::string PointerProblem(Engine& engine, Node& node,
                            std::initializer_list<PointerRouter::Kind> kinds) {
     if (!node.activeInHierarchy()) return "it is hidden";
     Vec2 centre = node.WorldCenter();
+    // No finger reaches beyond the screen, so neither does a scripted tap.
+    if (centre.x < 0 || centre.y < 0 || centre.x >= Scene::kCanvas.x ||
+        centre.y >= Scene::kCanvas.y)
+        return "its centre (" + std::to_string(centre.x) + ", " + std::to_string(centre.y) +
+               ") is outside the " + std::to_string(static_cast<int>(Scene::kCanvas.x)) + " x " +
+               std::to_string(static_cast<int>(Scene::kCanvas.y)) + " screen";
     Scene& scene = engine.SceneAt(centre);
     Node* hit = PointerRouter::HitTest(scene, centre);
     if (!hit) return "nothing there takes the pointer";

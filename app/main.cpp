@@ -1,4 +1,5 @@
 // kotori-bento: plays the game in a window, or runs it headless under a script.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "app/ParallelRuns.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -27,9 +29,14 @@ int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options) {
     kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout,
                                  std::cerr);
     if (options.script == "-") return runner.Run(std::cin);
+    std::error_code ec;
+    if (std::filesystem::is_directory(options.script, ec))
+        return Fail("cannot read the script " + options.script + ": it is a folder", 2);
     std::ifstream file(options.script);
     if (!file) return Fail("cannot read the script " + options.script, 2);
-    return runner.Run(file);
+    int status = runner.Run(file);
+    if (file.bad()) return Fail("cannot read the script " + options.script + " to its end", 2);
+    return status;
 }
 
 }  // namespace
@@ -59,8 +66,15 @@ int main(int argc, char** argv) {
     try {
         kb::app::Runtime runtime(*options, !options->headless);
         runtime.LoadScene(scene);
+        kb::app::StopSignal::Install();
         int status =
             options->headless ? RunHeadless(runtime, *options) : (runtime.Play(options->bot), 0);
+        // Leaving in any orderly way (the end of a script or of the bot's days, a closed window,
+        // SIGINT or SIGTERM) keeps the progress of the last seconds.
+        runtime.SaveProgress();
+        if (int signal = kb::app::StopSignal::Received())
+            return Fail("stopped by signal " + std::to_string(signal) + "; the progress is saved",
+                        128 + signal);
         if (const auto& stopped = runtime.engine().stopMessage()) return Fail(*stopped, 1);
         return status;
     } catch (const kb::SceneError& e) {

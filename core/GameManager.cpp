@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 
 namespace kb {
 
@@ -46,7 +47,7 @@ void GameManager::SetDeliveryCueLength(float seconds) {
 
 void GameManager::OrderHandler_onOrderSucessfull(std::int32_t customerXP) {
     canPassTime = false;
-    dayXP += customerXP;
+    dayXP = SaturatingAdd(dayXP, customerXP);
 }
 
 void GameManager::Update(float dt) {

@@ -7,11 +7,19 @@
 
 namespace kb {
 
-void LoadContext::Fail(const std::string& what) const {
+std::string LoadContext::Where() const {
     std::string where = file;
     if (!nodePath.empty()) where += ": node \"" + nodePath + "\"";
     if (!field.empty()) where += ": field \"" + field + "\"";
-    throw SceneError(where + ": " + what);
+    return where;
+}
+
+void LoadContext::Fail(const std::string& what) const {
+    throw SceneError(Where() + ": " + what);
+}
+
+void LoadContext::Warn(const std::string& what) const {
+    Log::Warning(Where() + ": " + what);
 }
 
 Node& LoadContext::ResolveNode(const std::string& path) const {

@@ -34,6 +34,10 @@ struct LoadContext {
     std::vector<std::function<void()>> deferred;
 
     [[noreturn]] void Fail(const std::string& what) const;
+    // Logs a warning about a value that was read with a correction, naming the same place.
+    void Warn(const std::string& what) const;
+    // "file: node "path": field "name"", the place a message is about.
+    std::string Where() const;
     // A copy of the location alone, for references resolved later.
     LoadContext Here() const { return {file, nodePath, field, root, current, {}}; }
     Node& ResolveNode(const std::string& path) const;
@@ -104,10 +108,16 @@ struct FieldCodec {
             if (value < 0 || static_cast<std::size_t>(value) >= names.size())
                 ctx.Fail("value out of range");
             m = static_cast<M>(value);
+        } else if constexpr (std::is_integral_v<M>) {
+            NumberFit fit = ReadWholeNumber(j, m);
+            if (fit == NumberFit::NotNumber)
+                ctx.Fail(j.is_number() ? "expected a whole number" : "expected a number");
+            if (fit == NumberFit::Clamped)
+                ctx.Warn(j.dump() + " is out of range; it is read as " + std::to_string(m));
+        } else if constexpr (std::is_same_v<M, float>) {
+            if (ReadFloat(j, m) == NumberFit::NotNumber) ctx.Fail("expected a number");
         } else if constexpr (std::is_arithmetic_v<M>) {
             if (!j.is_number()) ctx.Fail("expected a number");
-            if constexpr (std::is_integral_v<M>)
-                if (!j.is_number_integer()) ctx.Fail("expected a whole number");
             m = j.get<M>();
         } else if constexpr (std::is_same_v<M, std::string>) {
             if (!j.is_string()) ctx.Fail("expected a text");

@@ -27,7 +27,8 @@ const RecordFile* ContentStore::Parsed(const fs::path& file) {
     if (auto it = parsed_.find(file); it != parsed_.end()) return it->second.get();
     std::unique_ptr<RecordFile> record;
     auto text = ReadFile(file);
-    auto json = text ? ParseJson(*text) : std::nullopt;
+    std::string error;
+    auto json = text ? ParseJson(*text, &error) : std::nullopt;
     if (json && json->is_object()) {
         record = std::make_unique<RecordFile>();
         record->name = file.stem().string();
@@ -35,7 +36,8 @@ const RecordFile* ContentStore::Parsed(const fs::path& file) {
         record->file = file;
         record->json = std::move(*json);
     } else {
-        Log::Warning("Skipped the record file " + file.string() + ": it is not a JSON object");
+        Log::Warning("Skipped the record file " + file.string() + ": it is not a JSON object" +
+                     (error.empty() ? "" : " (" + error + ")"));
     }
     return (parsed_[file] = std::move(record)).get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,25 +20,34 @@ public:
     bool Exists(const std::string& relative) const;
     bool CreateFolder(const std::string& relative) const;
     std::optional<std::string> Read(const std::string& relative) const;
-    // Whole-file write: temporary file, flushed to disk, renamed over the target.
-    bool Write(const std::string& relative, const std::string& contents) const;
+    // Whole-file write: temporary file, flushed to disk, renamed over the target. A failure is
+    // logged, or, when `error` is given, only put there.
+    bool Write(const std::string& relative, const std::string& contents,
+               std::string* error = nullptr) const;
     // Whole-file write through a temporary file of the caller's (`temp`): one write and one sync
     // of `temp`, renamed over `relative`, then one sync of the folder. Afterwards only `relative`
-    // is left, as after writing `temp`, copying it over and deleting it.
+    // is left, as after writing `temp`, copying it over and deleting it. Failures as for Write.
     bool WriteThrough(const std::string& relative, const std::string& temp,
-                      const std::string& contents) const;
-    bool Copy(const std::string& from, const std::string& to) const;  // replaces `to`
+                      const std::string& contents, std::string* error = nullptr) const;
+    // Replaces `to` with a copy of `from`; failures as for Write.
+    bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) const;
     bool Delete(const std::string& relative) const;
+    // Renames the file to its name plus `suffix`, or plus `suffix` and ".1", ".2"... when earlier
+    // copies stand there: an earlier copy is never overwritten.
     bool MoveAside(const std::string& relative, const std::string& suffix) const;
+    // As MoveAside, but the file stays where it is and a copy goes aside.
+    bool CopyAside(const std::string& relative, const std::string& suffix) const;
 
     // What becomes of a temporary file that does not pass the check at load.
     enum class IncompleteTemporary { Discard, KeepAside };
 
     // Reads a file that the game writes through a temporary file of its own (`temp`): a temporary
-    // that passes `valid` replaces the real file first; one that does not is discarded (or kept
-    // as "<temp>.incomplete") with a warning. A real file that fails `valid` is moved aside to
+    // that passes `valid` is the newer progress and replaces the real file (when that cannot be
+    // written, both stay and the temporary's contents are returned all the same); one that does
+    // not is discarded (or kept as "<temp>.incomplete") with a warning. A real file that fails `valid` is moved aside to
     // "<name>.unreadable" with a warning so it is never silently overwritten. Returns the contents
-    // only when they are valid.
+    // only when they are valid; the last call of `valid` is always on the returned contents, so a
+    // caller may keep what `valid` parsed instead of parsing again.
     std::optional<std::string> ReadRecovering(
         const std::string& real, const std::string& temp,
         const std::function<bool(const std::string&)>& valid,
@@ -47,11 +57,22 @@ private:
     std::filesystem::path root_;
 };
 
-// Writes a file whole and crash-safely at an absolute path.
-bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents);
+// The largest file the game reads; a larger one is refused with a warning, so that a runaway or
+// hostile file cannot stall the game or exhaust its memory.
+inline constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+
+// Writes a file whole and crash-safely at an absolute path, making its folder again when it has
+// gone. A failure is logged with its cause, or, when `error` is given, only put there.
+bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents,
+                         std::string* error = nullptr);
 // The same through the given temporary file, which is renamed over `path`.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::filesystem::path& temp,
-                         const std::string& contents);
+                         const std::string& contents, std::string* error = nullptr);
+// The whole file; nothing when it cannot be read or is larger than kMaxFileBytes (logged).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// Moves (or, with `keep`, copies) the file to its name plus `suffix`, numbered past any copies
+// already there. Returns where it went, or nothing (logged) when it could not.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                              const std::string& suffix, bool keep);
 
 }  // namespace kb

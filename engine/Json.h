@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -10,7 +14,53 @@ namespace kb {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-// Parses text, returning nothing (instead of throwing) when it is not complete JSON.
-std::optional<Json> ParseJson(const std::string& text);
+// The deepest nesting of lists and objects a game file may have; deeper text is refused before it
+// is parsed, so that no reader recurses far enough to overflow the stack.
+inline constexpr int kMaxJsonDepth = 100;
+
+// Parses text, returning nothing (instead of throwing) when it is not complete JSON or is nested
+// deeper than kMaxJsonDepth; `error`, when given, then says which.
+std::optional<Json> ParseJson(const std::string& text, std::string* error = nullptr);
+
+// How a JSON value fitted the number it was read into.
+enum class NumberFit {
+    Exact,     // the value, unchanged
+    Clamped,   // beyond the type's range: the nearest value it holds
+    NotNumber  // not a number, or (for whole numbers) not whole: nothing was read
+};
+
+// Reads a whole number, also when it is written with a fraction of zero (551.0), clamping a value
+// beyond the range of T to its nearest end.
+template <std::integral T>
+requires(!std::same_as<T, bool>) NumberFit ReadWholeNumber(const Json& j, T& out) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+        auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(Limits::max()))
+            return out = Limits::max(), NumberFit::Clamped;
+        out = static_cast<T>(v);
+        return NumberFit::Exact;
+    }
+    if (j.is_number_integer()) {
+        auto v = j.get<std::int64_t>();
+        if (v < 0 && (!Limits::is_signed || v < static_cast<std::int64_t>(Limits::min())))
+            return out = Limits::min(), NumberFit::Clamped;
+        if (v > 0 && static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max()))
+            return out = Limits::max(), NumberFit::Clamped;
+        out = static_cast<T>(v);
+        return NumberFit::Exact;
+    }
+    if (!j.is_number_float()) return NumberFit::NotNumber;
+    double v = j.get<double>();
+    if (!std::isfinite(v) || v != std::trunc(v)) return NumberFit::NotNumber;
+    // 2^digits is one beyond the largest value and exact as a double, unlike the largest value.
+    if (v >= std::ldexp(1.0, Limits::digits)) return out = Limits::max(), NumberFit::Clamped;
+    if (v < static_cast<double>(Limits::min())) return out = Limits::min(), NumberFit::Clamped;
+    out = static_cast<T>(v);
+    return NumberFit::Exact;
+}
+
+// Reads any number into a float, clamping a value beyond the float range to its nearest end.
+NumberFit ReadFloat(const Json& j, float& out);
 
 }  // namespace kb

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace kb {
 
 constexpr float kPi = 3.14159265358979323846f;
+
+// a + b held at the ends of the int32 range instead of wrapping: money, experience and counters
+// stop at the largest value rather than turn negative.
+constexpr std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(a + b, Limits::min(), Limits::max()));
+}
 
 struct Vec2 {
     float x = 0;

@@ -1,5 +1,6 @@
 #include "engine/Preferences.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/Files.h"
@@ -18,33 +19,50 @@ void Preferences::Load() {
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
     auto text = ReadFile(file_);
-    auto json = text ? ParseJson(*text) : std::nullopt;
-    bool ok = json && json->is_object();
-    if (ok) {
-        for (auto& [key, v] : json->items()) {
+    std::string error = "it cannot be read";
+    auto json = text ? ParseJson(*text, &error) : std::nullopt;
+    if (!json || !json->is_object()) {
+        if (json) error = "it is not a JSON object";
+        auto aside = SetAside(file_, ".unreadable", false);
+        Log::Warning("The preferences file " + file_.string() + " cannot be read (" + error +
+                     "); " + (aside ? "it is kept as " + aside->string() : "it is left in place") +
+                     " and the defaults are used");
+        return;
+    }
+    std::string leftOut;
+    for (auto& [key, v] : json->items()) {
+        if (v.is_number_integer() || v.is_number_float()) {
+            // Whole numbers stay integers; the store's floats are written with a decimal point.
+            int whole = 0;
+            float real = 0;
+            NumberFit fit = v.is_number_integer() ? ReadWholeNumber(v, whole) : ReadFloat(v, real);
+            if (fit == NumberFit::Clamped)
+                Log::Warning("The preference \"" + key + "\" is out of range (" + v.dump() +
+                             "); it is read as the nearest value it can hold");
             if (v.is_number_integer())
-                values_[key] = v.get<int>();
-            else if (v.is_number_float())
-                values_[key] = v.get<float>();
-            else if (v.is_string())
-                values_[key] = v.get<std::string>();
+                values_[key] = whole;
             else
-                ok = false;
+                values_[key] = real;
+        } else if (v.is_string()) {
+            values_[key] = v.get<std::string>();
+        } else {
+            leftOut += (leftOut.empty() ? "\"" : ", \"") + key + "\" (" + v.dump() + ")";
         }
     }
-    if (ok) return;
-    values_.clear();
-    fs::path aside = file_;
-    aside += ".unreadable";
-    fs::rename(file_, aside, ec);
-    Log::Warning("The preferences file " + file_.string() + " cannot be read; it is kept as " +
-                 aside.string() + " and the defaults are used");
+    if (leftOut.empty()) return;
+    auto copy = SetAside(file_, ".unreadable", true);
+    Log::Warning("The preferences file " + file_.string() + " has values that cannot be read: " +
+                 leftOut + "; they are left out, the other values are kept" +
+                 (copy ? ", and a copy of the file is kept as " + copy->string() : ""));
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<int>(&it->second)) return *v;
+    int whole = fallback;
+    if (auto* f = std::get_if<float>(&it->second))
+        if (ReadWholeNumber(Json(*f), whole) == NumberFit::Exact) return whole;
     return fallback;
 }
 
@@ -52,6 +70,7 @@ float Preferences::GetFloat(const std::string& key, float fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (auto* v = std::get_if<float>(&it->second)) return *v;
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
     return fallback;
 }
 
@@ -88,14 +107,31 @@ void Preferences::DeleteAll() {
     values_.clear();
 }
 
-bool Preferences::Save() {
+bool Preferences::Save(TimePoint now) {
     if (!dirty_) return true;
+    if (failures_ > 0 && now < nextTry_) return false;
     Json j = Json::object();
-    for (auto& [key, v] : values_) std::visit([&](auto& x) { j[key] = x; }, v);
-    // A float that happens to be whole is written with a decimal point so it reads back as float.
-    std::string text = j.dump(2);
-    dirty_ = !WriteFileAtomically(file_, text + "\n");
-    return !dirty_;
+    for (const auto& entry : values_)
+        std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
+    std::string error;
+    if (WriteFileAtomically(file_, j.dump(2) + "\n", &error)) {
+        if (failures_ > 0)
+            Log::Info("The preferences are written again, after " + std::to_string(failures_) +
+                      " failed tries");
+        failures_ = 0;
+        dirty_ = false;
+        return true;
+    }
+    if (failures_ == 0)
+        Log::Warning(error + "; the preferences are kept and written again when it can be");
+    auto wait = kFirstRetry * (1LL << std::min(failures_, 6));
+    nextTry_ = now + std::min<std::chrono::steady_clock::duration>(wait, kLongestRetry);
+    ++failures_;
+    return false;
+}
+
+bool Preferences::SaveNow() {
+    return Save(nextTry_);
 }
 
 }  // namespace kb

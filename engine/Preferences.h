@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,14 +10,22 @@
 namespace kb {
 
 // Persistent key-value store with int, float and text values, kept in one JSON file in the data
-// folder. Changes are written at the end of the frame they happen in (crash-safely). A corrupt
-// file is moved aside with a warning and the store starts empty.
+// folder. Changes are written at the end of the frame they happen in (crash-safely). A file that
+// is not a JSON object is moved aside with a warning and the store starts empty; a value of
+// another kind is left out with a warning naming its key, and the other values are kept.
 class Preferences {
 public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    // After a failed write the next try waits this long, doubling up to kLongestRetry.
+    static constexpr std::chrono::seconds kFirstRetry{1};
+    static constexpr std::chrono::seconds kLongestRetry{60};
+
     explicit Preferences(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }
+    // An integer, or a whole float within range; otherwise `fallback`.
     int GetInt(const std::string& key, int fallback = 0) const;
+    // A float, or an integer read as a float; otherwise `fallback`.
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     void SetInt(const std::string& key, int value);
@@ -26,7 +35,11 @@ public:
     void DeleteAll();
 
     bool dirty() const { return dirty_; }
-    bool Save();  // writes now if anything changed
+    // Writes now if anything changed, unless a failed write asks to wait until later: one warning
+    // per run of failures, and the tries back off.
+    bool Save(TimePoint now = std::chrono::steady_clock::now());
+    // Writes now if anything changed, whatever the back-off says (on leaving the game).
+    bool SaveNow();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -36,6 +49,8 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    int failures_ = 0;  // failed writes in a row
+    TimePoint nextTry_{};
 };
 
 }  // namespace kb

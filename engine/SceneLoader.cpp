@@ -21,9 +21,11 @@ struct Reader {
     Json LoadFile(const fs::path& file) {
         auto text = ReadFile(file);
         if (!text) ctx.Fail("cannot read the scene file " + file.string());
-        auto json = ParseJson(*text);
+        std::string error;
+        auto json = ParseJson(*text, &error);
         if (!json || !json->is_object())
-            ctx.Fail("the scene file " + file.string() + " is not a JSON object");
+            ctx.Fail("the scene file " + file.string() + " is not a JSON object" +
+                     (error.empty() ? "" : " (" + error + ")"));
         return *json;
     }
 

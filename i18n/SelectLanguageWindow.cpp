@@ -24,7 +24,7 @@ void SelectLanguageWindow::Start() {
             [this](Component*, const EmptyRecord&) { Instance_onTranslationUpdated(); });
 
     for (auto [button, language] : LanguageButtons())
-        if (button) button->onClick.AddListener([this, language] { SetLanguage(language); });
+        if (button) button->onClick.AddListener([this, chosen = language] { SetLanguage(chosen); });
 }
 
 void SelectLanguageWindow::SetLanguage(Translations language) {

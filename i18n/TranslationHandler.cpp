@@ -62,20 +62,45 @@ void TranslationHandler::CloseLanguageWindow() {
 
 void TranslationHandler::UpdateTranslationTexts() {
     translationTexts.clear();
-
-    // A missing table leaves the typed texts as they are and raises nothing.
-    auto index = static_cast<std::size_t>(currentTranslation);
-    if (index >= textAssets.size() || textAssets[index].empty()) return;
-    const std::string& asset = textAssets[index];
-    std::optional<std::string> source = engine().assets().ReadText(asset);
-    if (!source) return;
-    std::optional<Json> table = ParseJson(*source);
-    if (!table || !table->is_array()) {
-        Log::Warning("Translation table \"" + asset +
-                     "\" is not a JSON list of entries; it is ignored");
-        return;
+    if (!ReadTable(currentTranslation) && currentTranslation != Translations::English) {
+        Log::Warning(std::string("The ") + LanguageName(currentTranslation) +
+                     " texts cannot be loaded; the English texts are used instead");
+        ReadTable(Translations::English);
     }
+    // Raised whatever the tables held: the language window takes input again only on it.
+    StartRoutine(UpdateGameText());
+}
 
+bool TranslationHandler::ReadTable(Translations language) {
+    auto index = static_cast<std::size_t>(language);
+    std::string asset = index < textAssets.size() ? textAssets[index] : std::string();
+    std::string where = std::string("The translation table of ") + LanguageName(language);
+    if (asset.empty()) {
+        Log::Warning(where + " is not set");
+        return false;
+    }
+    where += " (\"" + asset + "\")";
+    std::optional<std::string> source = engine().assets().ReadText(asset);
+    if (!source) {
+        Log::Warning(where + " cannot be found or read");
+        return false;
+    }
+    std::string error;
+    auto add = [this](const std::string& key, const std::string& text) {
+        AddDictionaryKey(key, text);
+    };
+    if (!ReadTableText(*source, add, error)) {
+        Log::Warning(where + " cannot be read: " + error);
+        return false;
+    }
+    return true;
+}
+
+bool TranslationHandler::ReadTableText(const std::string& source, const EntryAdder& add,
+                                       std::string& error) {
+    error = "it is not a JSON list of entries";
+    std::optional<Json> table = ParseJson(source, &error);
+    if (!table || !table->is_array()) return false;
     for (const Json& entry : *table) {
         const std::string* key = StringMember(entry, "keyName");
         if (!key) {
@@ -84,9 +109,9 @@ void TranslationHandler::UpdateTranslationTexts() {
         }
         const std::string* text = StringMember(entry, "text");
         if (!text) Log::Warning("Text in text is null");
-        AddDictionaryKey(*key, text ? *text : std::string());
+        add(*key, text ? *text : std::string());
     }
-    StartRoutine(UpdateGameText());
+    return true;
 }
 
 void TranslationHandler::AddDictionaryKey(const std::string& key, const std::string& value) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ enum class Translations : std::int32_t { English = 0, Portuguese = 1, Spanish = 
 
 // Holds the chosen language and its texts. Loading a table fills `translationTexts` and
 // `gameText` at once; `onTranslationUpdated` follows 2 seconds of real time later, and that is
-// when the views refresh their labels.
+// when the views refresh their labels. A table that cannot be loaded gives the English texts.
 class TranslationHandler : public Component,
                            public SingleInstance<TranslationHandler>,
                            public StateReporter {
@@ -57,11 +58,21 @@ public:
     // Only switches the language in use; nothing is stored or loaded.
     void ChangeLanguage(Translations translation) { currentTranslation = translation; }
 
+    // Loads the current language's table; one that is missing or broken gives the English one.
     void UpdateTranslationTexts();
     void AddDictionaryKey(const std::string& key, const std::string& value);
     Routine UpdateGameText();
 
     void ReportState(Json& state) const override;
+
+    using EntryAdder = std::function<void(const std::string& key, const std::string& text)>;
+    // Passes each entry of a table's text to `add`, in table order; false, with `error` saying
+    // why, when the text is not a JSON list.
+    static bool ReadTableText(const std::string& source, const EntryAdder& add, std::string& error);
+
+private:
+    // Adds the entries of the language's table; false (logged) when it is missing or not a list.
+    bool ReadTable(Translations language);
 };
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "orders/CustomerHandler.h"
+#include "engine/Math.h"
 #include "progression/Inventory.h"
 
 namespace kb {
@@ -35,7 +36,7 @@ void OrderHandler::Start() {
                 if (gm->orderHandler != this) return;
                 if (e.state == GameManager::GameState::BEGGINING) RequestNewOrder();
                 if (e.state == GameManager::GameState::DELIVERING)
-                    gm->SetDayMoney(gm->GetDayMoney() + GetOrderPrice());
+                    gm->SetDayMoney(SaturatingAdd(gm->GetDayMoney(), GetOrderPrice()));
             });
     }
     if (bentoHandler) {
@@ -63,7 +64,7 @@ void OrderHandler::RequestNewOrder() {
         for (int i = 0; i < counts[p]; ++i) orderItems.push_back(DrawItem(kParts[p]));
     orderPrice = 0;
     for (const auto& item : orderItems)
-        if (item) orderPrice += item->sellPrice;
+        if (item) orderPrice = SaturatingAdd(orderPrice, item->sellPrice);
     onOrderGenerated.Raise(this, {&orderItems});
 }
 
@@ -145,7 +146,7 @@ void OrderHandler::Wrong() {
     ++ordersWrong;
     ++ordersTotal;
     resolved_ = true;
-    orderPrice -= 20;
+    orderPrice = SaturatingAdd(orderPrice, -20);
     onOrderFailed.Raise(this, {});
     StartClearing();
 }

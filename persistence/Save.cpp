@@ -21,22 +21,35 @@ void ForEachMember(S& s, F&& f) {
     f("scenaryCustomizationSelectedObjects", s.scenaryCustomizationSelectedObjects);
 }
 
-bool Read(const Json& j, std::int32_t& out) {
-    if (!j.is_number_integer()) return false;
-    out = j.get<std::int32_t>();
-    return true;
+// Each reader returns what was wrong with the value, or nothing when it was read as written.
+std::string Read(const Json& j, std::int32_t& out) {
+    switch (ReadWholeNumber(j, out)) {
+        case NumberFit::Exact:
+            return {};
+        case NumberFit::Clamped:
+            return "is out of range (" + j.dump() + "), read as " + std::to_string(out);
+        case NumberFit::NotNumber:
+            break;
+    }
+    return "is not a whole number (" + j.dump() + ")";
 }
-bool Read(const Json& j, std::string& out) {
-    if (!j.is_string()) return false;
+std::string Read(const Json& j, std::string& out) {
+    if (!j.is_string()) return "is not a text (" + j.dump() + ")";
     out = j.get<std::string>();
-    return true;
+    return {};
 }
-bool Read(const Json& j, std::vector<std::string>& out) {
-    if (!j.is_array()) return false;
-    for (const auto& e : j)
-        if (!e.is_string()) return false;
-    out = j.get<std::vector<std::string>>();
-    return true;
+std::string Read(const Json& j, std::vector<std::string>& out) {
+    if (!j.is_array()) return "is not a list (" + j.dump() + ")";
+    out.clear();
+    std::string skipped;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (j[i].is_string())
+            out.push_back(j[i].get<std::string>());
+        else
+            skipped += (skipped.empty() ? "" : ", ") + std::to_string(i);
+    }
+    if (skipped.empty()) return {};
+    return "has entries that are not texts (at " + skipped + "), skipped";
 }
 
 }  // namespace
@@ -48,16 +61,16 @@ std::string Save::ToText() const {
     return j.dump(2) + "\n";
 }
 
-std::optional<Save> Save::FromText(const std::string& text) {
+std::optional<Save> Save::FromText(const std::string& text, std::vector<std::string>* problems,
+                                   const Save* base) {
     auto json = ParseJson(text);
     if (!json || !json->is_object()) return std::nullopt;
-    Save s;
-    bool complete = true;
+    Save s = base ? *base : Save{};
     ForEachMember(s, [&](const char* name, auto& value) {
         auto it = json->find(name);
-        complete = complete && it != json->end() && Read(*it, value);
+        std::string problem = it == json->end() ? "is missing" : Read(*it, value);
+        if (!problem.empty() && problems) problems->push_back(std::string(name) + " " + problem);
     });
-    if (!complete) return std::nullopt;
     return s;
 }
 

@@ -27,8 +27,13 @@ struct Save {
 
     // Pretty-printed, the twelve members in their order.
     std::string ToText() const;
-    // Nothing when the text is not a complete save: every member present with its type.
-    static std::optional<Save> FromText(const std::string& text);
+    // Nothing when the text is not a JSON object. Otherwise every member that reads well is kept
+    // (a whole number may be written as 551.0; one beyond the range is clamped), the others keep
+    // their values in `base` (when given; the record's defaults otherwise), and `problems`, when
+    // given, gets one line per member that was not as written.
+    static std::optional<Save> FromText(const std::string& text,
+                                        std::vector<std::string>* problems = nullptr,
+                                        const Save* base = nullptr);
 };
 
 // "name,True" entries: the name and whether the flag part says True.

@@ -1,5 +1,7 @@
 #include "persistence/SaveHandler.h"
 
+#include <unordered_map>
+
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
@@ -22,6 +24,18 @@ AdministratorHandler* Roster() {
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// The flag of each named ","-entry, by its name as `key` gives it; the last entry of a name wins.
+// One look-up per record instead of a pass over every entry keeps a long list quick to restore.
+template <class Key>
+std::unordered_map<std::string, bool> EntryFlags(const std::vector<std::string>& entries, Key key) {
+    std::unordered_map<std::string, bool> flags;
+    for (const auto& e : entries) {
+        ItemInfo entry = ParseItemInfo(e);
+        flags[key(entry.itemName)] = entry.unlocked;
+    }
+    return flags;
 }
 
 }  // namespace
@@ -49,22 +63,43 @@ void SaveHandler::Update(float dt) {
 
 Routine SaveHandler::LoadSequence() {
     co_await WaitRealSeconds(1);
+    DataDir& files = engine().files();
+    bool found = files.Exists(path) || files.Exists(tempSavePath);
     // A complete temporary file wins over the save file; a half-written one is dropped, and a
     // save file that cannot be read is kept aside rather than overwritten by the next autosave.
-    auto text = engine().files().ReadRecovering(
-        path, tempSavePath, [](const std::string& t) { return Save::FromText(t).has_value(); });
+    // The text is parsed once: the last check is of the text that is used.
+    // A member that cannot be read keeps the game's own value, as in a new game.
+    const Save base = CurrentSave();
+    std::optional<Save> parsed;
+    std::vector<std::string> problems;
+    auto text = files.ReadRecovering(path, tempSavePath, [&](const std::string& t) {
+        problems.clear();
+        parsed = Save::FromText(t, &problems, &base);
+        return parsed.has_value();
+    });
     if (!text) {
         onGameLoadedEvent.Raise(this, {});
         gameLoaded = true;
-        Log::Warning("Save file does not exists");
+        if (found)
+            Log::Warning("The save file cannot be read; the game starts anew");
+        else
+            Log::Warning("Save file does not exists");
         co_return;
     }
     Log::Info("Started loading save.");
-    loadedSave = *Save::FromText(*text);
+    if (!problems.empty()) KeepDamagedSave(problems);
+    loadedSave = std::move(*parsed);
     Apply(loadedSave);
     Log::Info("Loaded the save!");
     gameLoaded = true;
     onGameLoadedEvent.Raise(this, {});
+}
+
+void SaveHandler::KeepDamagedSave(const std::vector<std::string>& problems) {
+    for (const auto& problem : problems)
+        Log::Warning("The save file's member " + problem + "; the rest of the save is used");
+    // The next autosave replaces the file: its original stays beside it.
+    if (engine().files().Exists(path)) engine().files().CopyAside(path, ".unreadable");
 }
 
 void SaveHandler::Apply(const Save& save) {
@@ -85,23 +120,19 @@ void SaveHandler::Apply(const Save& save) {
 void SaveHandler::RestorePictures(const Save& save) {
     auto* gm = GameManager::Instance;
     if (!gm->galleryHandler) return;
-    std::vector<ItemInfo> entries;
-    for (const auto& e : save.galleryPicturesUnlocked) entries.push_back(ParseItemInfo(e));
+    auto flags = EntryFlags(save.galleryPicturesUnlocked, [](std::string name) { return name; });
     for (const auto& set : gm->galleryHandler->pictures)
         for (auto& p : set->pictures)
-            for (const auto& entry : entries)
-                if (p.picture == entry.itemName) p.isUnlocked = entry.unlocked;
+            if (auto it = flags.find(p.picture); it != flags.end()) p.isUnlocked = it->second;
 }
 
 void SaveHandler::RestoreItems(const Save& save) {
     auto* gm = GameManager::Instance;
     if (!gm->inventory || !gm->inventory->itemsList) return;
-    std::vector<ItemInfo> entries;
-    for (const auto& e : save.itemsUnlocked) entries.push_back(ParseItemInfo(e));
+    auto flags = EntryFlags(save.itemsUnlocked, WithoutClone);
     for (const auto& item : *gm->inventory->itemsList)
-        for (const auto& entry : entries)
-            if (WithoutClone(item->name) == WithoutClone(entry.itemName))
-                item->isUnlocked = entry.unlocked;
+        if (auto it = flags.find(WithoutClone(item->name)); it != flags.end())
+            item->isUnlocked = it->second;
 }
 
 void SaveHandler::RestoreAdministrators(const Save& save) {
@@ -114,19 +145,23 @@ void SaveHandler::RestoreAdministrators(const Save& save) {
             admin->selectOutfitIndex = save.selectedAdminOutfit;
             roster->SetAdiministrator(admin);
         }
+    // Names match by containment, which an empty name would give every administrator: such an
+    // entry names nobody and is skipped.
     for (const auto& e : save.administratorsUnlocked) {
         ItemInfo entry = ParseItemInfo(e);
+        std::string name = WithoutClone(entry.itemName);
+        if (name.empty()) continue;
         for (Administrator* admin : roster->administrators)
-            if (admin && admin->administratorSO &&
-                Contains(admin->administratorSO->name, WithoutClone(entry.itemName)))
+            if (admin && admin->administratorSO && Contains(admin->administratorSO->name, name))
                 admin->administratorSO->isUnlocked = entry.unlocked;
     }
     for (const auto& e : save.administratorsOutfitsUnlocked) {
         auto parts = Split(e, '-');
-        if (parts.size() < 2) continue;
+        std::string name = WithoutClone(parts[0]);
+        if (parts.size() < 2 || name.empty()) continue;
         for (Administrator* admin : roster->administrators) {
             if (!admin || !admin->administratorSO || !admin->administratorSO->isUnlocked) continue;
-            if (!Contains(admin->administratorSO->name, WithoutClone(parts[0]))) continue;
+            if (!Contains(admin->administratorSO->name, name)) continue;
             for (const auto& piece : Split(parts[1], '|')) {
                 auto kv = Split(piece, ':');
                 if (piece.empty() || kv.size() < 2 || !Contains(kv[1], "True")) continue;
@@ -183,13 +218,29 @@ Routine SaveHandler::SaveSequence() {
     WriteSave();
 }
 
-void SaveHandler::WriteSave() {
+bool SaveHandler::SaveNow() {
+    if (!gameLoaded) return false;
+    return WriteSave();
+}
+
+bool SaveHandler::WriteSave() {
     DataDir& files = engine().files();
     std::string text = CurrentSave().ToText();
     // Most autosaves find the progress as it was: writing the same bytes again would change
     // nothing on disk but cost the syncs.
-    if (!files.Exists(tempSavePath) && files.Read(path) == text) return;
-    files.WriteThrough(path, tempSavePath, text);
+    if (!files.Exists(tempSavePath) && files.Read(path) == text) return true;
+    std::string error;
+    if (!files.WriteThrough(path, tempSavePath, text, &error)) {
+        // A full disk fails every autosave: one warning for the whole run of failures.
+        if (writeFailures_++ == 0)
+            Log::Warning(error + "; the progress is kept and saved again at the next autosave");
+        return false;
+    }
+    if (writeFailures_ > 0)
+        Log::Info("The progress is saved again, after " + std::to_string(writeFailures_) +
+                  " failed saves");
+    writeFailures_ = 0;
+    return true;
 }
 
 void SaveHandler::ReportState(Json& state) const {

@@ -37,11 +37,15 @@ public:
 
     void SaveGame() { StartRoutine(SaveSequence()); }
     void LoadGame() { StartRoutine(LoadSequence()); }
+    // Writes the progress at once, on leaving the game. Nothing is written before a load has
+    // finished, so that a run that never loaded cannot replace the saved progress.
+    bool SaveNow();
 
     // The record of the progress as it stands.
     Save CurrentSave() const;
-    // Writes the progress to the save file now, unless the file already holds it.
-    void WriteSave();
+    // Writes the progress to the save file now, unless the file already holds it; true when the
+    // save file holds the progress.
+    bool WriteSave();
     // Applies a save to the running game.
     void Apply(const Save& save);
 
@@ -53,8 +57,11 @@ private:
     void RestoreItems(const Save& save);
     void RestoreAdministrators(const Save& save);
     void RestorePictures(const Save& save);
+    // Logs what was wrong with a save that was read in part and keeps its original aside.
+    void KeepDamagedSave(const std::vector<std::string>& problems);
 
     Subscription everythingLoaded_;
+    int writeFailures_ = 0;  // failed saves in a row
 };
 
 }  // namespace kb

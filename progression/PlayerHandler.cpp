@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/Math.h"
 
 namespace kb {
 
@@ -17,7 +18,7 @@ void PlayerHandler::Start() {
     if (!gm) return;
     payOut_ = gm->onPayOut.Subscribe([this, gm](Component*, const GameManager::Payout& e) {
         if (gm->playerHandler != this) return;
-        SetMoney(GetMoney() + e.money);
+        SetMoney(SaturatingAdd(GetMoney(), e.money));
         AddXP(e.xp);
     });
 }
@@ -28,17 +29,17 @@ void PlayerHandler::SetMoney(std::int32_t value) {
 }
 
 void PlayerHandler::AddMoney(std::int32_t value) {
-    SetMoney(money + value);
+    SetMoney(SaturatingAdd(money, value));
 }
 
 bool PlayerHandler::TryToPurchase(std::int32_t value) {
     if (money < value) return false;
-    SetMoney(money - value);
+    SetMoney(SaturatingAdd(money, -std::int64_t{value}));
     return true;
 }
 
 void PlayerHandler::AddXP(std::int32_t value) {
-    xp += value;
+    xp = SaturatingAdd(xp, value);
     onXpChanged.Raise(this, {});
     UpdateLevel();
 }

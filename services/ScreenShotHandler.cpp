@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Math.h"
 
 namespace kb {
 
@@ -88,7 +89,8 @@ Routine ScreenShotHandler::TakeScreenShotRoutine(int multiplier) {
 }
 
 void ScreenShotHandler::UpdatePPScreenshotNumber() {
-    ++screenShotNumber;
+    // At the largest number the counter stays rather than wrap to a negative file name.
+    screenShotNumber = SaturatingAdd(screenShotNumber, 1);
     engine().prefs().SetInt(screenShotPPName, screenShotNumber);
 }
 

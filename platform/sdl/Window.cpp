@@ -106,6 +106,9 @@ bool Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            wentToBackground_ = true;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (event.key.repeat) break;
@@ -161,6 +164,9 @@ bool Window::Handle(const SDL_Event& event) {
             break;
         }
         case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                wentToBackground_ = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocus_) onFocus_(false);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus_) onFocus_(true);
             break;

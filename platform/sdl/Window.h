@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/Math.h"
 #include "platform/sdl/SdlHandles.h"
@@ -41,6 +42,9 @@ public:
     }
     // Handles pending events; false once the player closes the window.
     bool PumpEvents();
+    // True once after the game went to the background (minimised, hidden, or the system's
+    // notice), when its progress should be saved.
+    bool TakeWentToBackground() { return std::exchange(wentToBackground_, false); }
     void Present(const Engine& engine);
     // Draws the engine's scenes at canvas size off the back buffer and writes them as PNG.
     bool Capture(const Engine& engine, const std::filesystem::path& png);
@@ -64,6 +68,7 @@ private:
     Input* input_ = nullptr;
     std::map<std::int64_t, int> fingers_;  // SDL finger id to pointer id
     Vec2 mouse_;                           // the mouse's last position, canvas pixels
+    bool wentToBackground_ = false;
 };
 
 }  // namespace kb::sdl

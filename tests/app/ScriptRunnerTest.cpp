@@ -129,6 +129,25 @@ TEST_F(DriverFixture, DragMovesThePointerAndSliderSetsAValueLikeAFinger) {
         EXPECT_NE(e.find(expected), std::string::npos) << e;
 }
 
+TEST_F(DriverFixture, WaitsBeyondTheLimitAndTapsOffTheScreenAreRefused) {
+    Node& beyond = w.root().CreateChild("Beyond");
+    beyond.rect().anchoredPosition = {2000, 0};
+    beyond.AddComponent<Image>();
+    beyond.AddComponent<Button>();
+    // Each ran 0 frames without a word before.
+    EXPECT_EQ(Run("wait 1e300\nwait 40000000\nwait 86401\ntap Beyond\nstate\n"), 1);
+    std::string e = err.str();
+    for (const char* expected : {"line 1: wait 1e300: a wait is at most 86400 seconds",
+                                 "line 2: wait 40000000: a wait is at most 86400 seconds",
+                                 "line 3: wait 86401: a wait is at most",
+                                 "line 4: tap Beyond: cannot tap: its centre (2360"})
+        EXPECT_NE(e.find(expected), std::string::npos) << e;
+    EXPECT_NE(e.find("is outside the 720 x 1280 screen"), std::string::npos) << e;
+    auto state = ParseJson(out.str());
+    ASSERT_TRUE(state);
+    EXPECT_EQ((*state)["frame"], 0);
+}
+
 TEST_F(DriverFixture, CoveredControlsCannotBeTapped) {
     Node& cover = w.root().CreateChild("Cover");
     cover.rect().sizeDelta = {720, 1280};
@@ -244,6 +263,9 @@ TEST(Options, ParsesAndRefuses) {
                            {{"--script", "a"}, "only with --headless"},
                            {{"--data-dir"}, "needs a value"},
                            {{"--ads", "sometimes"}, "--ads needs reward, load-fails or show-fails"},
+
+                           {{"--script", "a"}, "only with --headless"},
+                           {{"--data-dir"}, "needs a value"},
                            {{"--frobnicate"}, "unknown option"}}) {
         error.clear();
         EXPECT_FALSE(parse(c.args, error));

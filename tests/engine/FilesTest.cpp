@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <limits>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -124,15 +130,151 @@ TEST(Preferences, RoundTripThroughTheFile) {
 
 TEST(Preferences, CorruptFileIsKeptAsideAndDefaultsApply) {
     test::TempDir tmp;
-    for (const char* corrupt : {"{\"language\": \"Eng", "[1, 2]", "{\"a\": [1]}"}) {
-        tmp.WriteFile("preferences.json", corrupt);
+    const char* corrupt[] = {"{\"language\": \"Eng", "[1, 2]", "{\"a\": [1]}"};
+    for (const char* text : corrupt) {
+        tmp.WriteFile("preferences.json", text);
         LogCapture log;
         Preferences prefs(tmp.path() / "preferences.json");
         EXPECT_FALSE(prefs.HasKey("language"));
-        EXPECT_EQ(ReadFile(tmp.path() / "preferences.json.unreadable"), corrupt);
         EXPECT_TRUE(log.Contains("cannot be read", LogLevel::Warning));
         prefs.SetInt("x", 1);
         EXPECT_TRUE(prefs.Save());
+    }
+    // Each corruption is kept in a copy of its own: a later one never replaces an earlier one.
+    EXPECT_EQ(ReadFile(tmp.path() / "preferences.json.unreadable"), corrupt[0]);
+    EXPECT_EQ(ReadFile(tmp.path() / "preferences.json.unreadable.1"), corrupt[1]);
+    EXPECT_EQ(ReadFile(tmp.path() / "preferences.json.unreadable.2"), corrupt[2]);
+}
+
+TEST(Preferences, OneBadValueLosesOnlyItselfAndNumbersReadAcrossKinds) {
+    test::TempDir tmp;
+    tmp.WriteFile("preferences.json", R"({"CurrentLanguage": "Spanish", "isGameMute": true,
+        "musicVolume": 1, "sfxVolume": 0.5, "tutorial": 1, "gameDifficulty": 2.0,
+        "ScreenShotNumber": 10000000000, "voicesVolume": 1e300})");
+    LogCapture log;
+    Preferences prefs(tmp.path() / "preferences.json");
+    EXPECT_EQ(prefs.GetString("CurrentLanguage"), "Spanish");
+    EXPECT_TRUE(prefs.HasKey("tutorial")) << "the tutorial and its gift do not come again";
+    EXPECT_FALSE(prefs.HasKey("isGameMute"));
+    EXPECT_EQ(log.Count("\"isGameMute\" (true)"), 1) << "the warning names the bad value";
+    EXPECT_FLOAT_EQ(prefs.GetFloat("musicVolume"), 1.0f) << "a volume stored as 1 is 1";
+    EXPECT_FLOAT_EQ(prefs.GetFloat("sfxVolume"), 0.5f);
+    EXPECT_EQ(prefs.GetInt("gameDifficulty"), 2) << "2.0 is a whole number";
+    EXPECT_EQ(prefs.GetInt("sfxVolume", -1), -1) << "0.5 is not";
+    EXPECT_EQ(prefs.GetInt("ScreenShotNumber"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs.GetFloat("voicesVolume"), std::numeric_limits<float>::max());
+    EXPECT_EQ(log.Count("out of range"), 2);
+    EXPECT_TRUE(fs::exists(tmp.path() / "preferences.json.unreadable")) << "the original is kept";
+}
+
+TEST(Preferences, AFailingWriteWarnsOncePerStreakAndBacksOff) {
+    test::TempDir tmp;
+    fs::path file = tmp.path() / "preferences.json";
+    Preferences prefs(file);
+    fs::create_directory(file);  // nothing can be renamed over a folder: every write fails
+    prefs.SetInt("x", 1);
+    LogCapture log;
+    auto start = std::chrono::steady_clock::now();
+    // Ten minutes of frames at 60 a second, as the engine asks at the end of each.
+    for (int frame = 0; frame < 60 * 600; ++frame)
+        EXPECT_FALSE(prefs.Save(start + std::chrono::milliseconds(frame * 1000 / 60)));
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
+    EXPECT_EQ(warnings, 1) << "one warning for the whole failing streak";
+    EXPECT_TRUE(prefs.dirty()) << "the change is kept for a later write";
+    fs::remove(file);
+    EXPECT_FALSE(prefs.Save(start + std::chrono::seconds(601)))
+        << "still waiting: after a long streak the tries are a minute apart";
+    EXPECT_TRUE(prefs.Save(start + std::chrono::seconds(700)));
+    EXPECT_TRUE(log.Contains("written again", LogLevel::Info));
+    EXPECT_EQ(Preferences(file).GetInt("x"), 1);
+}
+
+TEST(DataDir, AFolderRemovedWhilePlayingIsMadeAgain) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    ASSERT_TRUE(dir.CreateFolder("SaveGame"));
+    fs::remove_all(tmp.path() / "SaveGame");
+    EXPECT_TRUE(dir.Write("SaveGame/temp.save", "x"));
+    EXPECT_EQ(dir.Read("SaveGame/temp.save"), "x");
+}
+
+TEST(DataDir, OversizedFilesAreRefusedWithTheirSize) {
+    test::TempDir tmp;
+    fs::path big = tmp.path() / "savegame.save";
+    { std::ofstream(big) << "{}"; }
+    fs::resize_file(big, kMaxFileBytes + 1);  // sparse: no time or disk spent
+    LogCapture log;
+    EXPECT_EQ(ReadFile(big), std::nullopt);
+    EXPECT_TRUE(log.Contains(std::to_string(kMaxFileBytes + 1) + " bytes", LogLevel::Warning));
+    fs::resize_file(big, 2);
+    EXPECT_EQ(ReadFile(big), "{}");
+}
+
+// The file-size limit of the process, as a full disk: writes beyond it fail with EFBIG.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST(DataDir, ANewerTemporaryIsUsedAndKeptWhenTheDiskCannotTakeItsCopy) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    std::string older = R"({"money": 1})";
+    std::string newer = R"({"money": 551, "level": 3})";
+    tmp.WriteFile("game.save", older);
+    tmp.WriteFile("temp.save", newer);
+    LogCapture log;
+    std::optional<std::string> read;
+    {
+        FullDisk full(older.size());
+        read = dir.ReadRecovering("game.save", "temp.save", IsJson);
+    }
+    EXPECT_EQ(read, newer) << "the newer progress is loaded";
+    EXPECT_EQ(dir.Read("temp.save"), newer) << "and kept for the next load";
+    EXPECT_EQ(dir.Read("game.save"), older);
+    EXPECT_TRUE(log.Contains("both are kept", LogLevel::Warning));
+}
+
+TEST(DataDir, EveryUnreadableFileIsKeptAsideAndEachCheckedOnce) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    int checks = 0;
+    auto counted = [&](const std::string& t) { return ++checks, IsJson(t); };
+    for (const char* garbage : {"garbage one", "garbage two"}) {
+        tmp.WriteFile("game.save", garbage);
+        EXPECT_EQ(dir.ReadRecovering("game.save", "temp.save", counted), std::nullopt);
+    }
+    EXPECT_EQ(dir.Read("game.save.unreadable"), "garbage one") << "the first copy stays";
+    EXPECT_EQ(dir.Read("game.save.unreadable.1"), "garbage two");
+
+    struct Case {
+        const char* save;
+        const char* temp;
+    };
+    for (const Case& c : {Case{"{}", nullptr}, Case{"{}", "{}"}, Case{nullptr, "{}"}}) {
+        fs::remove(tmp.path() / "game.save");
+        if (c.save) tmp.WriteFile("game.save", c.save);
+        if (c.temp) tmp.WriteFile("temp.save", c.temp);
+        checks = 0;
+        EXPECT_EQ(dir.ReadRecovering("game.save", "temp.save", counted), "{}");
+        EXPECT_EQ(checks, 1) << "one parse per load";
     }
 }
 

@@ -228,17 +228,22 @@ TEST(Translations, EntriesWithoutKeyAreSkippedAndWithoutTextStoredEmpty) {
     EXPECT_EQ(lw.updates, 1);
 }
 
-TEST(Translations, AMissingOrUnreadableTableLoadsNothingAndKeepsTheTexts) {
+TEST(Translations, AMissingOrBrokenTableGivesTheEnglishTextsAndTheWindowStaysUsable) {
     struct Case {
         const char* asset;  // nullptr: no table at this language's index
         const char* text;
-        bool warned;
+        const char* warning;  // what the log says about the table
     };
-    for (const Case& c : {Case{nullptr, nullptr, false},
-                          {"Unknown", nullptr, false},
-                          {"Truncated", R"([{"keyName": "niceText", )", true},
-                          {"NotAList", R"({"keyName": "niceText", "text": "x"})", true}}) {
-        LanguageWorld lw("English");
+    for (const Case& c :
+         {Case{nullptr, nullptr, "Italian is not set"},
+          {"Unknown", nullptr, "\"Unknown\") cannot be found"},
+          {"Truncated", R"([{"keyName": "niceText", )", "not JSON"},
+          {"NotAList", R"({"keyName": "niceText", "text": "x"})", "not a JSON list"},
+          {"Deep",
+           "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+           "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+           "nested deeper"}}) {
+        LanguageWorld lw("Portuguese");
         lw.w.Seconds(2.1);
         if (c.text) lw.w.assets().AddText(c.asset, c.text);
         if (c.asset)
@@ -246,18 +251,32 @@ TEST(Translations, AMissingOrUnreadableTableLoadsNothingAndKeepsTheTexts) {
         else
             lw.handler.textAssets.resize(3);
         LogCapture log;
-        lw.handler.SetCurrentLanguage(Translations::Italian);
+        lw.windowNode.SetActive(true);
+        lw.italian.onClick.Invoke();  // the player picks Italian in the language window
+        EXPECT_FALSE(lw.ButtonsInteractable()) << "until the texts are in";
         lw.w.Seconds(2.1);
         std::string name = c.asset ? c.asset : "(none)";
         EXPECT_EQ(Stored(lw.w.engine()), "Italian") << name;
-        EXPECT_TRUE(lw.handler.translationTexts.empty()) << name;
+        EXPECT_EQ(lw.handler.GetText("closeText"), "Close") << name << ": the English table";
         EXPECT_EQ(lw.handler.gameText.niceText, "Nice!") << name;
-        EXPECT_EQ(lw.updates, 1) << name << ": no event for the failed load";
-        bool warned = false;
-        for (const auto& line : log.lines())
-            warned |= line.level == LogLevel::Warning && line.text.find(name) != std::string::npos;
-        EXPECT_EQ(warned, c.warned) << name;
+        EXPECT_EQ(lw.updates, 2) << name << ": the event comes all the same";
+        EXPECT_TRUE(lw.english.interactable && lw.italian.interactable && lw.close.interactable)
+            << name << ": the window is never locked";
+        EXPECT_TRUE(log.Contains(c.warning, LogLevel::Warning)) << name;
+        EXPECT_TRUE(log.Contains("English texts are used instead", LogLevel::Warning)) << name;
     }
+}
+
+TEST(Translations, WithoutAnyReadableTableTheTextsStayAndTheWindowIsFreed) {
+    LanguageWorld lw;
+    lw.handler.textAssets = {};
+    LogCapture log;
+    lw.english.onClick.Invoke();
+    lw.w.Seconds(2.1);
+    EXPECT_TRUE(lw.handler.translationTexts.empty());
+    EXPECT_EQ(lw.updates, 1);
+    EXPECT_TRUE(lw.english.interactable && lw.close.interactable);
+    EXPECT_TRUE(log.Contains("The translation table of English is not set", LogLevel::Warning));
 }
 
 TEST(Translations, ALocalLabelFollowsTheLanguageAlsoWhileHidden) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorCharacters.h"
@@ -159,7 +160,140 @@ TEST(SaveEntries, ReadersSplitTheirTexts) {
     EXPECT_FALSE(ParseItemInfo("Rice,False").unlocked);
     EXPECT_FALSE(ParseItemInfo("Rice").unlocked);
     EXPECT_EQ(ParseItemInfo("Rice(Clone),True").itemName, "Rice(Clone)");
-    EXPECT_FALSE(Save::FromText("{\"playerMoney\": 1}")) << "a save lacking members is not read";
+    std::vector<std::string> problems;
+    auto partial = Save::FromText("{\"playerMoney\": 1}", &problems);
+    ASSERT_TRUE(partial) << "a save lacking members keeps the members it has";
+    EXPECT_EQ(partial->playerMoney, 1);
+    EXPECT_EQ(problems.size(), 11u);
+    EXPECT_EQ(problems[0], "playerXP is missing");
+    EXPECT_FALSE(Save::FromText("[1]")) << "a save that is no object is not read";
+}
+
+// A save written by the game with these members changed.
+std::string SaveText(const Json& changes) {
+    Save save;
+    save.playerMoney = 40;
+    save.playerXP = 500;
+    save.selectFoodMenu = "Japanese";
+    save.itemsUnlocked = {"Ramen,True"};
+    Json j = Json::parse(save.ToText());
+    for (auto& [name, value] : changes.items()) {
+        if (value.is_null())
+            j.erase(name);
+        else
+            j[name] = value;
+    }
+    return j.dump(2);
+}
+
+TEST_F(SaveFixture, ADamagedSaveKeepsEveryGoodMemberAndNamesTheBadOne) {
+    constexpr int kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        Json changes;
+        int money, xp;
+        bool ramen;           // the one item unlocked by the save
+        const char* warning;  // in the log; null: nothing to say
+    };
+    const Case cases[] = {
+        {{{"playerMoney", 551.0}}, 551, 500, true, nullptr},
+        {{{"playerXP", nullptr}}, 40, 100, true, "playerXP is missing"},  // the game's own 100
+        {{{"playerMoney", 2147483648LL}}, kMax, 500, true, "playerMoney is out of range"},
+        {{{"playerMoney", 10000000000LL}}, kMax, 500, true, "playerMoney is out of range"},
+        {{{"playerXP", -10000000000LL}},
+         40,
+         std::numeric_limits<std::int32_t>::min(),
+         true,
+         "playerXP is out of range"},
+        {{{"playerMoney", "lots"}}, 0, 500, true, "playerMoney is not a whole number (\"lots\")"},
+        {{{"itemsUnlocked", {7, "Ramen,True"}}},
+         40,
+         500,
+         true,
+         "entries that are not texts (at 0)"},
+        {{{"itemsUnlocked", "Ramen,True"}}, 40, 500, false, "itemsUnlocked is not a list"},
+    };
+    for (const Case& c : cases) {
+        std::string text = SaveText(c.changes);
+        Shop s = Make();
+        fs::create_directories(SaveFolder(s));
+        std::ofstream(SaveFolder(s) / "savegame.save") << text;
+        LogCapture log;
+        s.shop->Start();
+        s.shop->world.Seconds(1.5);
+        auto& player = s.shop->player;
+        EXPECT_EQ(player.GetMoney(), c.money) << c.changes;
+        EXPECT_EQ(player.XP(), c.xp) << c.changes;
+        EXPECT_EQ(s.shop->Item("Ramen")->isUnlocked, c.ramen) << c.changes;
+        EXPECT_TRUE(log.Contains("Loaded the save!", LogLevel::Info)) << c.changes;
+        if (c.warning) {
+            int named = 0;
+            for (const auto& line : log.lines())
+                named += line.level == LogLevel::Warning &&
+                         line.text.find(c.warning) != std::string::npos;
+            EXPECT_EQ(named, 1) << c.changes << " should warn once with: " << c.warning;
+            EXPECT_EQ(ReadFile(SaveFolder(s) / "savegame.save.unreadable"), text)
+                << "the original is kept beside the save the next autosave writes";
+        } else {
+            EXPECT_FALSE(log.Contains("member", LogLevel::Warning)) << c.changes;
+            EXPECT_FALSE(fs::exists(SaveFolder(s) / "savegame.save.unreadable"));
+        }
+    }
+}
+
+TEST_F(SaveFixture, EmptyNamesUnlockNobodyAndAnUnreadableSaveIsNotCalledMissing) {
+    for (const char* entry : {",True", "(Clone),True", "(Clone)(Clone),True"}) {
+        Shop s = Make();
+        fs::create_directories(SaveFolder(s));
+        std::ofstream(SaveFolder(s) / "savegame.save")
+            << SaveText({{"administratorsUnlocked", Json::array({entry})},
+                         {"administratorsOutfitsUnlocked", Json::array({"-0:True|"})}});
+        s.shop->Start();
+        s.shop->world.Seconds(1.5);
+        EXPECT_FALSE(s.shop->Admin<OburoScripts>().administratorSO->isUnlocked) << entry;
+    }
+    Shop s = Make();
+    fs::create_directories(SaveFolder(s));
+    std::ofstream(SaveFolder(s) / "savegame.save") << "not a save";
+    LogCapture log;
+    s.shop->Start();
+    s.shop->world.Seconds(1.5);
+    EXPECT_FALSE(log.Contains("Save file does not exists", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("cannot be read", LogLevel::Warning));
+}
+
+TEST_F(SaveFixture, AFailingAutosaveWarnsOncePerStreak) {
+    Shop s = Make();
+    s.shop->Start();
+    s.shop->world.Seconds(1.5);
+    // Nothing can be renamed over a folder: every autosave fails, as on a full disk.
+    fs::create_directories(SaveFolder(s) / "temp.save" / "blocked");
+    LogCapture log;
+    s.shop->world.Seconds(60);
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
+    EXPECT_EQ(warnings, 1) << "eleven failed autosaves, one warning";
+    EXPECT_TRUE(log.Contains("saved again at the next autosave", LogLevel::Warning));
+    fs::remove_all(SaveFolder(s) / "temp.save");
+    s.shop->player.SetMoney(12);
+    s.shop->world.Seconds(6);
+    EXPECT_TRUE(log.Contains("saved again, after", LogLevel::Info));
+    EXPECT_EQ(Save::FromText(*ReadFile(SaveFolder(s) / "savegame.save"))->playerMoney, 12);
+}
+
+TEST_F(SaveFixture, SavingNowWritesAtOnceButNeverBeforeTheLoad) {
+    Shop s = Make();
+    fs::create_directories(SaveFolder(s));
+    std::ofstream(SaveFolder(s) / "savegame.save") << SaveText({{"playerMoney", 40}});
+    s.shop->world.scene().Build();
+    EXPECT_FALSE(s.saves->SaveNow()) << "before the load the file holds more than the game";
+    EXPECT_NE(ReadFile(SaveFolder(s) / "savegame.save")->find("40"), std::string::npos);
+    s.shop->world.Seconds(1.5);
+    s.shop->player.SetMoney(551);  // a day's payout, a moment before the player quits
+    EXPECT_TRUE(s.saves->SaveNow());
+    auto saved = Save::FromText(*ReadFile(SaveFolder(s) / "savegame.save"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->playerMoney, 551);
+    EXPECT_FALSE(fs::exists(SaveFolder(s) / "temp.save"));
 }
 
 }  // namespace

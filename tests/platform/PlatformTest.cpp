@@ -205,6 +205,31 @@ TEST_F(WindowTest, PointerAndKeysArriveInCanvasTerms) {
     EXPECT_FALSE(window_->PumpEvents());
 }
 
+TEST_F(WindowTest, GoingToTheBackgroundIsReportedOnceForTheSave) {
+    auto push = [](Uint32 type, Uint8 windowEvent) {
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = windowEvent;
+        SDL_PushEvent(&e);
+    };
+    struct Case {
+        Uint32 type;
+        Uint8 windowEvent;
+        bool background;
+    };
+    for (Case c : {Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+                   Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, true},
+                   Case{SDL_APP_WILLENTERBACKGROUND, 0, true},
+                   Case{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESIZED, false}}) {
+        window_->PumpEvents();  // whatever the window itself announced so far
+        window_->TakeWentToBackground();
+        push(c.type, c.windowEvent);
+        ASSERT_TRUE(window_->PumpEvents());
+        EXPECT_EQ(window_->TakeWentToBackground(), c.background) << c.type << " " << +c.windowEvent;
+        EXPECT_FALSE(window_->TakeWentToBackground()) << "once per time";
+    }
+}
+
 TEST_F(WindowTest, ScreenCaptureShowsThePresentedFrame) {
     SdlWorld::AddImage(world_->root(), {0, 0, 720, 640}, {1, 0, 0, 1});
     world_->scene().Build();

@@ -141,7 +141,7 @@ s = game.state("wait 2", "tap Canvas/EndDayScreen/Panel/Nice", "wait 1")
 t = s["tutorial"]
 check(s["gameState"] == "STOPPED" and t["firstDay"] == "EndOfDay" and t["stored"] == ["tutorial"] and t["dialogueShown"]
       and t["dialogue"][0].startswith("¡Felicidades"), f"closing the shop brings her last lines and stores the tutorial: {t}")
-s = game.state(f"tap {TUTORIAL}", f"tap {TUTORIAL}", f"tap {TUTORIAL}", "tap Canvas/SideMenu/Gallery", "wait 1")
+s = game.state(f"tap {TUTORIAL}", f"tap {TUTORIAL}", f"tap {TUTORIAL}", "wait 1")
 check(not s["tutorial"]["dialogueShown"], "her last lines close")
 errors = game.finish()
 check(errors == [e for e in errors if "not interactable" in e] and len(errors) == 3,

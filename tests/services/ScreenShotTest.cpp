@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -104,6 +105,20 @@ TEST(ScreenShotNumbers, ContinueAfterARestart) {
     w.Frames(1);
     ASSERT_EQ(w.platform().captures.size(), 1u);
     EXPECT_EQ(w.platform().captures[0].png.filename(), "ScreenShot41.png");
+}
+
+TEST(ScreenShotNumbers, StopAtTheLargestNumberInsteadOfTurningNegative) {
+    test::TestWorld w;
+    w.engine().prefs().SetInt("ScreenShotNumber", std::numeric_limits<int>::max());
+    w.root().CreateChild("shots").AddComponent<ScreenShotHandler>();
+    w.scene().Build();
+    for (int shot = 0; shot < 2; ++shot) {
+        ScreenShotHandler::TakeScreenshot_Static(100, 100);
+        w.Frames(1);
+    }
+    ASSERT_EQ(w.platform().captures.size(), 2u);
+    EXPECT_EQ(w.platform().captures[1].png.filename(), "ScreenShot2147483647.png");
+    EXPECT_EQ(w.engine().prefs().GetInt("ScreenShotNumber"), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ const char* kParts[] = {"Carbs", "Protein", "Vegetables", "Drink"};
 const char* kMenus[] = {"Japanese", "Korean", "Chinese"};
 }  // namespace
 
-void Catalogue::Item(const std::string& name, BentoParts part, int sellPrice, bool unlocked,
-                     FoodMenuTypes menu) const {
+void Catalogue::Item(const std::string& name, BentoParts part, std::int64_t sellPrice,
+                     bool unlocked, FoodMenuTypes menu) const {
     int p = static_cast<int>(part);
     Json record = {{"type", "ItemSOBuilder"},
                    {"itemName", name},
@@ -39,7 +39,7 @@ void Catalogue::Item(const std::string& name, BentoParts part, int sellPrice, bo
                    record.dump());
 }
 
-void Catalogue::Customer(const std::string& name, int levelToShow, int xpToGive) const {
+void Catalogue::Customer(const std::string& name, int levelToShow, std::int64_t xpToGive) const {
     Json record = {{"type", "CustomerSOBuilder"}, {"normal", name + "Normal"},
                    {"happy", name + "Happy"},     {"sad", name + "Sad"},
                    {"levelToShow", levelToShow},  {"xpToGive", xpToGive}};
@@ -70,7 +70,7 @@ void Catalogue::Administrator(const std::string& name, const std::string& unlock
                               {"sadBento", "Sad"},
                               {"combo", "Combo"}}) {
         bool silent = std::ranges::any_of(
-            silentLines, [kind](const char* s) { return std::string_view(s) == kind; });
+            silentLines, [&kind = kind](const char* s) { return std::string_view(s) == kind; });
         voice[kind] = silent ? Json::array() : Json::array({name + clip});
     }
     dir_.WriteFile("records/AdministratorSounds/" + name + "Voice.json", voice.dump());

@@ -27,9 +27,9 @@ class Catalogue {
 public:
     explicit Catalogue(const TempDir& dir) : dir_(dir) {}
     // A food item record in its loader folder.
-    void Item(const std::string& name, BentoParts part, int sellPrice, bool unlocked = true,
-              FoodMenuTypes menu = FoodMenuTypes::Japanese) const;
-    void Customer(const std::string& name, int levelToShow, int xpToGive = 10) const;
+    void Item(const std::string& name, BentoParts part, std::int64_t sellPrice,
+              bool unlocked = true, FoodMenuTypes menu = FoodMenuTypes::Japanese) const;
+    void Customer(const std::string& name, int levelToShow, std::int64_t xpToGive = 10) const;
     // An administrator record named like the character, unlocked by buying `unlockableItem`
     // (an item record of the catalogue), with two outfits ("<name>Full0",
     // "<name>Full1") and the voice record "<name>Voice": one line of each kind, "<name>Happy"

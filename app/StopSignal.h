@@ -1,0 +1,17 @@
+#pragma once
+
+namespace kb::app {
+
+// SIGINT and SIGTERM ask the game to stop after the frame it is in, so that it leaves as on a
+// clean exit, its progress saved, instead of dying in the middle of a frame.
+class StopSignal {
+public:
+    // Installs the handlers for the rest of the process.
+    static void Install();
+    // The signal that asked to stop, or 0.
+    static int Received();
+    // Forgets a received signal (for tests).
+    static void Reset();
+};
+
+}  // namespace kb::app
