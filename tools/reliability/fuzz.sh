@@ -4,14 +4,14 @@
 #   CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 #       -DKB_FUZZ=ON -DKB_TESTS=OFF -DKB_BENCH=OFF && cmake --build build/fuzz -j 4
 # usage: tools/reliability/fuzz.sh [SECONDS] [READER...]
-#   READER: Save Preferences Records Translations Scene Script MiniRoom (default: all)
+#   READER: Save Preferences Records Translations Scene Script MiniRoom Relaxed (default: all)
 # Corpora grow in build/fuzz/corpus/READER, logs go to build/fuzz/logs/READER.log and any input
 # that crashes a reader is kept as build/fuzz/crashes/READER/crash-*.
 set -eu
 cd "$(dirname "$0")/../.."
 seconds="${1:-600}"
 [ $# -gt 0 ] && shift
-readers="${*:-Save Preferences Records Translations Scene Script MiniRoom}"
+readers="${*:-Save Preferences Records Translations Scene Script MiniRoom Relaxed}"
 build=build/fuzz
 # The save and preference targets write their input to a temporary folder on every run: keep it
 # in memory where there is such a folder, so that flushing it to disk does not set the pace.
@@ -26,6 +26,7 @@ seeds() {
     Scene) echo assets/scenes tests/scenes ;;
     Script) echo tests/fuzz/seeds/script ;;
     MiniRoom) echo tests/fuzz/seeds/miniroom ;;
+    Relaxed) echo tests/fuzz/seeds/relaxed ;;
     *) echo "unknown reader $1" >&2; exit 2 ;;
     esac
 }
