@@ -9,6 +9,7 @@ game="$1"
 rounds="${2:-8}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/kill_during.sh"
 data="$work/data"
 room=Canvas/MiniRoomWindow/Panel
 {
@@ -32,12 +33,7 @@ edit="$work/edit.txt"
 } > "$edit"
 n=0
 while [ $n -lt "$rounds" ]; do
-    "$game" --headless --no-tutorials --data-dir "$data" --script "$edit" > /dev/null 2>&1 &
-    pid=$!
-    # 0.5 to 4.5 seconds of wall time: before, during and after the first writes.
-    sleep "$(awk -v s="$n$$" 'BEGIN { srand(s); printf "%.2f", 0.5 + rand() * 4 }')"
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    kill_during "$game" "$data" "$edit" "$n"
     "$game" --headless --no-tutorials --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" <<'SCRIPT'
 wait 6
 state

@@ -8,6 +8,7 @@ game="$1"
 rounds="${2:-8}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/kill_during.sh"
 data="$work/data"
 window=Canvas/RelaxedWindow/Panel
 foods=Canvas/RelaxedWindow/ItemsPlace/ItemPanel/Japanese/Carbs/Buttons
@@ -31,11 +32,7 @@ edit="$work/edit.txt"
 } > "$edit"
 n=0
 while [ $n -lt "$rounds" ]; do
-    "$game" --headless --no-tutorials --data-dir "$data" --script "$edit" > /dev/null 2>&1 &
-    pid=$!
-    sleep "$(awk -v s="$n$$" 'BEGIN { srand(s); printf "%.2f", 0.5 + rand() * 4 }')"
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    kill_during "$game" "$data" "$edit" "$n"
     printf 'wait 6\ntap Canvas/NewsWindow/Panel/Close\nwait 1\ntap Canvas/SideMenu/Relaxed\nwait 1\nstate\n' |
         "$game" --headless --no-tutorials --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" || true
     if ls "$data/SaveGame" | grep -q 'unreadable'; then

@@ -1,0 +1,10 @@
+# Sourced by the crash scenarios. kill_during GAME DATA SCRIPT ROUND runs the game headless on a
+# data folder with a script and kills it with SIGKILL after 0.5 to 4.5 seconds of wall time (a
+# moment drawn from the round): before, during and after its first writes.
+kill_during() {
+    "$1" --headless --no-tutorials --data-dir "$2" --script "$3" > /dev/null 2>&1 &
+    kill_pid=$!
+    sleep "$(awk -v s="$4$$" 'BEGIN { srand(s); printf "%.2f", 0.5 + rand() * 4 }')"
+    kill -9 "$kill_pid" 2>/dev/null || true
+    wait "$kill_pid" 2>/dev/null || true
+}
