@@ -38,9 +38,7 @@ while [ $n -lt "$rounds" ]; do
 wait 6
 state
 SCRIPT
-    if ls "$data/SaveGame" | grep -q 'unreadable'; then
-        echo "round $n: a file could not be read after the kill:"; ls "$data/SaveGame"; cat "$work/log.txt"; exit 1
-    fi
+    nothing_set_aside "$data" "$n" "$work/log.txt"
     grep -q '"category":"Furniture","flipped":false,"id":0' "$work/state.txt" ||
         { echo "round $n: the room lost its sofa:"; cat "$work/state.txt"; exit 1; }
     grep -q '"gameLoaded":true' "$work/state.txt" || { echo "round $n: the save did not load"; exit 1; }

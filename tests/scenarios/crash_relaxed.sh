@@ -35,9 +35,7 @@ while [ $n -lt "$rounds" ]; do
     kill_during "$game" "$data" "$edit" "$n"
     printf 'wait 6\ntap Canvas/NewsWindow/Panel/Close\nwait 1\ntap Canvas/SideMenu/Relaxed\nwait 1\nstate\n' |
         "$game" --headless --no-tutorials --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" || true
-    if ls "$data/SaveGame" | grep -q 'unreadable'; then
-        echo "round $n: a file could not be read after the kill:"; ls "$data/SaveGame"; cat "$work/log.txt"; exit 1
-    fi
+    nothing_set_aside "$data" "$n" "$work/log.txt"
     grep -q '"items":{"Carbs":\["Gohan"\]' "$work/state.txt" ||
         { echo "round $n: slot 1 lost its bento:"; cat "$work/state.txt"; exit 1; }
     grep -q '"loaded":true' "$work/state.txt" || { echo "round $n: the collection was not read"; exit 1; }

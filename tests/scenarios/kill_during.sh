@@ -8,3 +8,11 @@ kill_during() {
     kill -9 "$kill_pid" 2>/dev/null || true
     wait "$kill_pid" 2>/dev/null || true
 }
+
+# nothing_set_aside DATA ROUND LOG fails the scenario when a file of the save folder could not be
+# read after a kill (the game sets such a file aside as unreadable).
+nothing_set_aside() {
+    if ls "$1/SaveGame" | grep -q 'unreadable'; then
+        echo "round $2: a file could not be read after the kill:"; ls "$1/SaveGame"; cat "$3"; exit 1
+    fi
+}
