@@ -55,8 +55,7 @@ Scene& Runtime::LoadScene(const std::filesystem::path& file) {
 }
 
 void Runtime::SaveProgress() {
-    if (auto* gm = GameManager::Instance)
-        if (auto* saves = dynamic_cast<SaveHandler*>(gm->saveHandler)) saves->SaveNow();
+    if (auto* saves = SaveHandler::Of(GameManager::Instance)) saves->SaveNow();
     engine_->prefs().SaveNow();
 }
 

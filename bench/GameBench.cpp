@@ -92,7 +92,7 @@ void SaveFile(benchmark::State& state) {
     HeadlessGame game;
     game.PlayUntilTheShopIsBusy();
     const bool changed = state.range(0) != 0;
-    auto& saves = dynamic_cast<SaveHandler&>(*GameManager::Instance->saveHandler);
+    SaveHandler& saves = *SaveHandler::Of(GameManager::Instance);
     std::int32_t money = 0;
     for (auto _ : state) {
         if (changed) GameManager::Instance->playerHandler->SetMoney(++money);
@@ -109,7 +109,7 @@ void SaveFileThroughCopy(benchmark::State& state) {
     Log::SetQuiet(true);
     HeadlessGame game;
     game.PlayUntilTheShopIsBusy();
-    auto& saves = dynamic_cast<SaveHandler&>(*GameManager::Instance->saveHandler);
+    SaveHandler& saves = *SaveHandler::Of(GameManager::Instance);
     DataDir& files = game.engine.files();
     for (auto _ : state) {
         files.Write(saves.tempSavePath, saves.CurrentSave().ToText());

@@ -218,6 +218,10 @@ Routine SaveHandler::SaveSequence() {
     WriteSave();
 }
 
+SaveHandler* SaveHandler::Of(const GameManager* gm) {
+    return gm ? dynamic_cast<SaveHandler*>(gm->saveHandler) : nullptr;
+}
+
 bool SaveHandler::SaveNow() {
     if (!gameLoaded) return false;
     return WriteSave();

@@ -9,6 +9,8 @@
 
 namespace kb {
 
+class GameManager;
+
 // Keeps the player's progress in SaveGame/savegame.save: restored once the start-up content is in
 // memory, then written whole every 5 seconds through temp.save.
 class SaveHandler : public GameLoadState, public StateReporter {
@@ -34,6 +36,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+
+    // The hub's save handler as itself, for the folders above the save game (the hub holds it as
+    // the GameLoadState the folders below see); null without one.
+    static SaveHandler* Of(const GameManager* gm);
 
     void SaveGame() { StartRoutine(SaveSequence()); }
     void LoadGame() { StartRoutine(LoadSequence()); }

@@ -44,8 +44,7 @@ void ScenaryCustomizationUI::Start() {
                     EnableCategory(*openCategory_);
             });
     }
-    // The hub holds the save handler as the part the folders below see; this one stands above it.
-    if (auto* saves = dynamic_cast<SaveHandler*>(gm->saveHandler)) {
+    if (auto* saves = SaveHandler::Of(gm)) {
         saveBuilding_ = saves->onSaveBuilding.Subscribe(
             [this](Component*, const SaveHandler::SaveBuilding& e) { WriteSave(*e.save); });
         saveRestoring_ = saves->onSaveRestoring.Subscribe(
