@@ -59,6 +59,12 @@ void Runtime::SaveProgress() {
     engine_->prefs().SaveNow();
 }
 
+void Runtime::Frame(float dt) {
+    engine_->Frame(dt);
+    platform_->window()->Present(*engine_);
+    engine_->EndOfFrame();
+}
+
 void Runtime::Play(bool bot) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
@@ -72,9 +78,7 @@ void Runtime::Play(bool bot) {
         // A long stall (a dragged window, a debugger) must not become one giant step.
         float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
-        engine_->Frame(dt);
-        window.Present(*engine_);
-        engine_->EndOfFrame();
+        Frame(dt);
         // Without vsync the loop would spin; keep to about 60 frames a second.
         if (auto spent = Clock::now() - now; spent < kFrame)
             std::this_thread::sleep_for(kFrame - spent);

@@ -29,6 +29,9 @@ public:
     // Loads a scene file and builds it. Throws SceneError naming the file, node and field.
     Scene& LoadScene(const std::filesystem::path& file);
 
+    // One frame in the window: the game moves on by `dt` seconds and is shown.
+    void Frame(float dt);
+
     // Plays in the window until the player closes it, on the wall clock; with `bot` the bot
     // plays and the player watches.
     void Play(bool bot);

@@ -62,8 +62,23 @@ struct Rect {
 
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     Vec2 Center() const { return {x + w / 2, y + h / 2}; }
+    bool Empty() const { return w <= 0 || h <= 0; }
+    float Area() const { return Empty() ? 0 : w * h; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// Where two rectangles overlap; empty when they do not.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The smallest rectangle holding both.
+inline Rect Bounding(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
 
 // 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine {

@@ -27,6 +27,9 @@ public:
         virtual ~Texture() = default;
         // Width and height in pixels.
         virtual Vec2 size() const = 0;
+        // True when every pixel is fully opaque, so that drawing it untinted hides what is under
+        // it. False when unknown.
+        virtual bool opaque() const { return false; }
     };
 
     virtual ~DrawTarget() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -11,6 +13,20 @@ namespace kb::sdl {
 // matrix so rotation, scale and turn come out exact.
 class Mesh {
 public:
+    // Two triangles as AddQuad makes them, upright and unflipped, seen as a copy of a texture
+    // rectangle: `source` in texels with whole-texel edges (rounded inwards), `destination` in
+    // canvas pixels, where those texels land.
+    struct Copy {
+        Rect source;
+        Rect destination;
+    };
+    // The copy that the six indices starting at `first` draw, or nothing when they are not such a
+    // quad. Without texels (no texture) the source is the texture rectangle and the destination
+    // the quad.
+    static std::optional<Copy> AsCopy(std::span<const DrawTarget::Vertex> vertices,
+                                      std::span<const int> indices, std::size_t first,
+                                      std::optional<Vec2> texels);
+
     void Clear();
     bool empty() const { return indices_.empty(); }
 

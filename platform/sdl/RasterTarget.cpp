@@ -98,13 +98,25 @@ void RasterTarget::SetView(Region region, std::uint8_t* pixels, std::size_t pitc
     pitch_ = pitch;
 }
 
+void RasterTarget::SetMapping(double scale, Vec2 origin) {
+    Finish();
+    scale_ = scale;
+    origin_ = origin;
+}
+
+std::array<unsigned, 4> RasterTarget::Ordered(std::array<unsigned, 4> rgba) const {
+    if (order_ == Order::Bgra) std::swap(rgba[0], rgba[2]);
+    return rgba;
+}
+
 std::uint8_t* RasterTarget::PixelAt(int x, int y) const {
     return pixels_ + static_cast<std::size_t>(y - view_.y) * pitch_ +
            static_cast<std::size_t>(x - view_.x) * 4;
 }
 
 std::unique_ptr<DrawTarget::Texture> RasterTarget::Upload(SDL_Surface& pixels) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(&pixels, SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(
+        &pixels, order_ == Order::Bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return nullptr;
     std::vector<std::uint8_t> premultiplied(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba.get());
@@ -127,11 +139,15 @@ void RasterTarget::Clear(Color color) {
     // What was gathered would be covered anyway.
     points_.clear();
     triangles_.clear();
-    auto fill = ClearBytes(color);
+    auto bytes = ClearBytes(color);
+    auto ordered = Ordered({bytes[0], bytes[1], bytes[2], bytes[3]});
+    const std::uint8_t fill[4] = {
+        static_cast<std::uint8_t>(ordered[0]), static_cast<std::uint8_t>(ordered[1]),
+        static_cast<std::uint8_t>(ordered[2]), static_cast<std::uint8_t>(ordered[3])};
     clip_ = view_;
     for (int y = view_.y; y < view_.y + view_.h; ++y) {
         std::uint8_t* p = PixelAt(view_.x, y);
-        for (int x = 0; x < view_.w; ++x, p += 4) std::copy(fill.begin(), fill.end(), p);
+        for (int x = 0; x < view_.w; ++x, p += 4) std::copy(fill, fill + 4, p);
     }
 }
 
@@ -157,11 +173,9 @@ void RasterTarget::Draw(const Texture* texture, std::span<const Vertex> vertices
     auto byte = [](float c) {
         return static_cast<unsigned>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
     };
-    Triangle triangle{
-        {0, 0, 0},
-        clip_,
-        texture,
-        {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)}};
+    auto tint = Ordered(
+        {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)});
+    Triangle triangle{{0, 0, 0}, clip_, texture, {tint[0], tint[1], tint[2], tint[3]}};
     const int base = static_cast<int>(points_.size());
     for (const Vertex& v : vertices)
         points_.push_back({fixed(v.position.x * scale_ + origin_.x),
@@ -175,9 +189,11 @@ void RasterTarget::Draw(const Texture* texture, std::span<const Vertex> vertices
 void RasterTarget::Finish() {
     if (!triangles_.empty() && pixels_) {
         // Each pixel depends only on the triangles over it, in order, so the rows can be shared
-        // out freely. At most four threads: a capture should not take the whole machine.
+        // out freely. At most four threads unless told: a capture should not take the whole
+        // machine.
         constexpr int kLeastRowsEach = 16;
-        int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+        int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
+                                 std::max(1, mostThreads_));
         threads = std::clamp(view_.h / kLeastRowsEach, 1, threads);
         auto share = [&](int t) {
             DrawRows(view_.y + view_.h * t / threads, view_.y + view_.h * (t + 1) / threads);

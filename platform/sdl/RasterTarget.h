@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,8 +25,17 @@ public:
         int h = 0;
     };
 
+    // The order of a pixel's bytes in the picture and in the textures.
+    enum class Order { Rgba, Bgra };
+
     // Canvas point p lands on picture point p * scale + origin.
-    RasterTarget(double scale, Vec2 origin) : scale_(scale), origin_(origin) {}
+    RasterTarget(double scale, Vec2 origin, Order order = Order::Rgba)
+        : scale_(scale), origin_(origin), order_(order) {}
+
+    // Maps the canvas anew, as the constructor does; what was drawn before is finished first.
+    void SetMapping(double scale, Vec2 origin);
+    // At most this many threads draw (four unless told).
+    void SetMostThreads(int threads) { mostThreads_ = threads; }
 
     // Points drawing at a region of the picture held in `pixels`: region.h rows of region.w RGBA
     // pixels, `pitch` bytes apart, with the region's top-left pixel first. What was drawn before
@@ -60,8 +70,13 @@ private:
     void DrawRows(int rowBegin, int rowEnd) const;
     std::uint8_t* PixelAt(int x, int y) const;
 
+    // The colour as bytes in the picture's order.
+    std::array<unsigned, 4> Ordered(std::array<unsigned, 4> rgba) const;
+
     double scale_;
     Vec2 origin_;
+    Order order_;
+    int mostThreads_ = 4;
     Region view_;
     Region clip_;  // the view, or its part inside the clip rectangle
     std::uint8_t* pixels_ = nullptr;

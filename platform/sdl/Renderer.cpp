@@ -31,13 +31,6 @@ const T* EnabledComponent(const Node& node) {
     return nullptr;
 }
 
-std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
-    if (!a) return b;
-    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
-    float x1 = std::min(a->x + a->w, b.x + b.w), y1 = std::min(a->y + a->h, b.y + b.h);
-    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 Vec2 TextureSize(const DrawTarget::Texture* texture) {
     return texture ? texture->size() : Vec2{};
 }
@@ -197,8 +190,8 @@ void Renderer::DrawNode(const Node& node, std::optional<Rect> clip) {
             DrawText(node, *text, outline, alpha);
     }
     if (EnabledComponent<RectMask>(node)) {
-        clip = Intersect(clip, node.WorldBounds());
-        if (clip->w <= 0 || clip->h <= 0) return;
+        clip = clip ? Intersection(*clip, node.WorldBounds()) : node.WorldBounds();
+        if (clip->Empty()) return;
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) DrawNode(*node.child(i), clip);
 }

@@ -1,11 +1,14 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -14,6 +17,7 @@
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlTarget.h"
+#include "platform/sdl/SurfaceTarget.h"
 
 namespace kb::sdl {
 
@@ -21,6 +25,22 @@ namespace {
 
 constexpr int kCanvasW = static_cast<int>(Scene::kCanvas.x);
 constexpr int kCanvasH = static_cast<int>(Scene::kCanvas.y);
+constexpr Rect kCanvasRect{0, 0, Scene::kCanvas.x, Scene::kCanvas.y};
+
+// Window events after which the window's pixels may be gone or moved.
+bool RepaintsAll(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_F1 && code <= SDLK_F12)
@@ -60,25 +80,69 @@ Vec2 WheelMove(const SDL_MouseWheelEvent& wheel) {
     return {-wheel.preciseX * kWheelStep * flip, wheel.preciseY * kWheelStep * flip};
 }
 
+std::string_view RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+}
+
+// Whether an OpenGL renderer runs on Mesa's software rasterisers, as on machines without a GPU
+// (and under Xvfb): each frame is then drawn whole on the processor, several times the cost of
+// drawing only what changed.
+bool OpenGlInSoftware(SDL_Renderer* renderer) {
+    if (!RendererName(renderer).starts_with("opengl")) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    if (!name) return false;
+    std::string_view gpu(name);
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (gpu.find(software) != std::string_view::npos) {
+            Log::Info("OpenGL draws in software here (" + std::string(gpu) +
+                      "); drawing the window in software instead");
+            return true;
+        }
+    return false;
+}
+
+RendererPtr OpenRenderer(SDL_Window* window) {
+    RendererPtr renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer)
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                     "); drawing in software");
+    if (renderer && OpenGlInSoftware(renderer.get())) renderer.reset();
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    return renderer;
+}
+
 }  // namespace
 
 Window::Window() {
+    // Drawing in software, SDL would by default copy the window's pixels through a GPU texture
+    // each frame, which without a GPU is itself software and several times the cost of the
+    // drawing; the windowing system's own shared memory is far cheaper. The environment can still
+    // ask for the texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow("Kotori Bento", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    kDefaultWidth, kDefaultHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_) {
-        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
-                     "); drawing in software");
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!renderer_) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+    renderer_ = OpenRenderer(window_.get());
     // SDL keeps the letterbox through resizes and maps mouse and touch events into it.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
-    target_ = std::make_unique<SdlTarget>(renderer_.get());
-    drawer_ = std::make_unique<Renderer>(*target_);
+    // SDL's software renderer draws on the window surface, which keeps its pixels from frame to
+    // frame: there a frame is drawn only where it changed, straight into the surface.
+    SDL_Surface* surface =
+        RendererName(renderer_.get()) == "software" ? SDL_GetWindowSurface(window_.get()) : nullptr;
+    if (surface && SurfaceTarget::CanDrawOn(*surface)) {
+        inSoftware_ = std::make_unique<SurfaceTarget>();
+        recorder_ = std::make_unique<DrawRecorder>(*inSoftware_);
+    } else {
+        onRenderer_ = std::make_unique<SdlTarget>(renderer_.get());
+        recorder_ = std::make_unique<DrawRecorder>(*onRenderer_);
+    }
+    drawer_ = std::make_unique<Renderer>(*recorder_);
 }
 
 Window::~Window() = default;
@@ -164,6 +228,7 @@ bool Window::Handle(const SDL_Event& event) {
             break;
         }
         case SDL_WINDOWEVENT:
+            if (RepaintsAll(event.window.event)) redrawAll_ = true;
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                 event.window.event == SDL_WINDOWEVENT_HIDDEN)
                 wentToBackground_ = true;
@@ -186,25 +251,53 @@ void Window::ToggleFullscreen() {
 void Window::Present(const Engine& engine) {
     drawer_->Clear();
     drawer_->Draw(engine);
-    SDL_RenderPresent(renderer_.get());
+    DrawList& frame = recorder_->list();
+    redrawn_ = std::exchange(redrawAll_, false) ? std::vector<Rect>{kCanvasRect}
+                                                : DrawList::Damage(shown_, frame, kCanvasRect);
+    if (!redrawn_.empty()) Show(redrawn_);
+    std::swap(shown_, frame);
+}
+
+void Window::Show(const std::vector<Rect>& areas) {
+    const DrawList& frame = recorder_->list();
+    if (!inSoftware_) {
+        redrawn_ = {kCanvasRect};
+        onRenderer_->Clear(frame.clearColor());
+        frame.Replay(*onRenderer_);
+        SDL_RenderPresent(renderer_.get());
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) {
+        Log::Warning(std::string("Cannot draw the window: ") + SDL_GetError());
+        return;
+    }
+    Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    double scale = std::min(size.x / Scene::kCanvas.x, size.y / Scene::kCanvas.y);
+    Vec2 origin{static_cast<float>((size.x - Scene::kCanvas.x * scale) / 2),
+                static_cast<float>((size.y - Scene::kCanvas.y * scale) / 2)};
+    inSoftware_->SetSurface(surface, scale, origin);
+    if (areas == std::vector<Rect>{kCanvasRect}) {
+        inSoftware_->Clear(frame.clearColor());
+        frame.Replay(*inSoftware_);
+        SDL_UpdateWindowSurface(window_.get());
+    } else {
+        std::vector<SDL_Rect> pixels;
+        for (const Rect& area : areas) {
+            frame.Paint(*inSoftware_, area);
+            pixels.push_back(inSoftware_->PixelsOf(area));
+        }
+        SDL_UpdateWindowSurfaceRects(window_.get(), pixels.data(), static_cast<int>(pixels.size()));
+    }
+    inSoftware_->EndFrame();
 }
 
 bool Window::Capture(const Engine& engine, const std::filesystem::path& png) {
-    SDL_Renderer* r = renderer_.get();
-    if (!captureTarget_)
-        captureTarget_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH));
     SurfacePtr shot(
         SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_RGBA32));
-    bool ok = captureTarget_ && shot && SDL_SetRenderTarget(r, captureTarget_.get()) == 0;
-    if (ok) {
-        // A target is drawn at its own size, so the canvas maps one to one.
-        drawer_->Clear();
-        drawer_->Draw(engine);
-        ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
-             0;
-        SDL_SetRenderTarget(r, nullptr);
-    }
+    drawer_->Clear();
+    drawer_->Draw(engine);
+    bool ok = shot && (inSoftware_ ? CaptureInSoftware(*shot) : CaptureOnRenderer(*shot));
     if (!ok) {
         Log::Warning("Cannot capture the screen to " + png.string() + ": " + SDL_GetError());
         return false;
@@ -216,6 +309,34 @@ bool Window::Capture(const Engine& engine, const std::filesystem::path& png) {
          writer.Finish();
     if (!ok) Log::Warning("Cannot write " + png.string() + ": " + writer.error());
     return ok;
+}
+
+bool Window::CaptureOnRenderer(SDL_Surface& shot) {
+    SDL_Renderer* r = renderer_.get();
+    if (!captureTarget_)
+        captureTarget_.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, kCanvasW, kCanvasH));
+    if (!captureTarget_ || SDL_SetRenderTarget(r, captureTarget_.get()) != 0) return false;
+    // A target is drawn at its own size, so the canvas maps one to one.
+    const DrawList& frame = recorder_->list();
+    onRenderer_->Clear(frame.clearColor());
+    frame.Replay(*onRenderer_);
+    bool ok =
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels, shot.pitch) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+    return ok;
+}
+
+bool Window::CaptureInSoftware(SDL_Surface& shot) {
+    SurfacePtr canvas(
+        SDL_CreateRGBSurfaceWithFormat(0, kCanvasW, kCanvasH, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas) return false;
+    const DrawList& frame = recorder_->list();
+    inSoftware_->SetSurface(canvas.get(), 1, {});
+    inSoftware_->Clear(frame.clearColor());
+    frame.Replay(*inSoftware_);
+    return SDL_ConvertPixels(kCanvasW, kCanvasH, canvas->format->format, canvas->pixels,
+                             canvas->pitch, SDL_PIXELFORMAT_RGBA32, shot.pixels, shot.pitch) == 0;
 }
 
 Vec2 Window::OutputSize() const {

@@ -6,11 +6,14 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/Math.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
 
 union SDL_Event;
+struct SDL_Surface;
 
 namespace kb {
 class Engine;
@@ -21,6 +24,7 @@ namespace kb::sdl {
 
 class Renderer;
 class SdlTarget;
+class SurfaceTarget;
 
 // The game's window: the canvas letterboxed at any size, mouse and touch delivered in canvas
 // pixels, F11 for fullscreen. Throws std::runtime_error when no window can be opened.
@@ -45,7 +49,11 @@ public:
     // True once after the game went to the background (minimised, hidden, or the system's
     // notice), when its progress should be saved.
     bool TakeWentToBackground() { return std::exchange(wentToBackground_, false); }
+    // Shows the engine's scenes, drawing again only what changed since the last frame shown.
     void Present(const Engine& engine);
+    // The canvas areas the last Present drew: none when nothing changed, the whole canvas when
+    // everything was drawn.
+    const std::vector<Rect>& redrawn() const { return redrawn_; }
     // Draws the engine's scenes at canvas size off the back buffer and writes them as PNG.
     bool Capture(const Engine& engine, const std::filesystem::path& png);
     void ToggleFullscreen();
@@ -57,13 +65,27 @@ private:
     // Returns false for a quit request.
     bool Handle(const SDL_Event& event);
     int PointerOf(std::int64_t finger, bool pressing);
+    // Shows the areas of the frame recorded last: in place when drawing in software, otherwise
+    // by drawing the frame whole.
+    void Show(const std::vector<Rect>& areas);
+    // Draw the frame recorded last at canvas size into RGBA pixels.
+    bool CaptureOnRenderer(SDL_Surface& shot);
+    bool CaptureInSoftware(SDL_Surface& shot);
     std::function<void(bool)> onFocus_;
 
     // Declared in creation order: textures go before the renderer, the renderer before the window.
     WindowPtr window_;
     RendererPtr renderer_;
-    std::unique_ptr<SdlTarget> target_;
-    std::unique_ptr<Renderer> drawer_;
+    // One of the two: drawing through the SDL renderer (a GPU), or straight into the window
+    // surface in software.
+    std::unique_ptr<SdlTarget> onRenderer_;
+    std::unique_ptr<SurfaceTarget> inSoftware_;
+    std::unique_ptr<DrawRecorder> recorder_;
+    std::unique_ptr<Renderer> drawer_;  // draws into the recorder
+    DrawList shown_;                    // what the window shows
+    std::vector<Rect> redrawn_;
+    // Set when what the window shows is unknown: at first, after a resize or an exposure.
+    bool redrawAll_ = true;
     TexturePtr captureTarget_;
     Input* input_ = nullptr;
     std::map<std::int64_t, int> fingers_;  // SDL finger id to pointer id

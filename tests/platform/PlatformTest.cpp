@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
 #include "platform/sdl/Window.h"
+#include "support/TestWorld.h"
 
 namespace kb::test {
 namespace {
@@ -242,6 +243,83 @@ TEST_F(WindowTest, ScreenCaptureShowsThePresentedFrame) {
     ASSERT_EQ(shot.height, 1280);
     EXPECT_EQ(shot.At(360, 320), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(shot.At(360, 960), Backdrop());
+}
+
+// The window's pixels, as the software renderer left them.
+std::vector<Uint32> WindowPixels(SDL_Window* window) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                    y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+}
+
+// A frame drawn only where it changed must show exactly what drawing it whole shows, at any
+// window size: moving, fading, turning and scrolling pictures over opaque and see-through ones.
+TEST_F(WindowTest, FramesDrawnInPartEqualFramesDrawnWhole) {
+    TempDir assets;
+    SdlWorld::WritePng(assets.path() / "Wall.png", 64, 64, [](int x, int y) {
+        return Rgba{x * 4, y * 4, 128, 255};
+    });
+    SdlWorld::WritePng(assets.path() / "Dots.png", 16, 16, [](int x, int y) {
+        return (x / 4 + y / 4) % 2 ? Rgba{250, 200, 0, 255} : Rgba{0, 90, 200, 255};
+    });
+    SdlWorld::WritePng(assets.path() / "Half.png", 8, 8, [](int x, int) {
+        return x < 4 ? Rgba{0, 0, 0, 0} : Rgba{0, 255, 0, 180};
+    });
+    world_.reset();
+    world_ = std::make_unique<SdlWorld>(assets.path(),
+                                        SdlPlatform::Options{.window = true, .audio = false});
+    window_ = world_->platform().window();
+    Node& root = world_->root();
+    SdlWorld::AddImage(root, {0, 0, 720, 1280}, Color::White()).sprite = "Wall";
+    Image& pattern = SdlWorld::AddImage(root, {60, 100, 600, 300}, {1, 0.9f, 0.9f, 1});
+    pattern.sprite = "Dots";
+    pattern.uvRect = {0, 0, 6, 3};
+    Image& veil = SdlWorld::AddImage(root, {0, 300, 720, 200}, {0, 0, 0, 0.5f});
+    Image& ghost = SdlWorld::AddImage(root, {100, 800, 150, 150}, Color::White());
+    ghost.sprite = "Half";
+    Image& bar = SdlWorld::AddImage(root, {400, 900, 200, 40}, {1, 0, 0, 1});
+    bar.node().rect().pivot = {0.5f, 0.5f};
+    world_->scene().Build();
+
+    auto expose = [&] {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = SDL_GetWindowID(window_->handle());
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&e);
+        window_->PumpEvents();
+    };
+    const std::vector<Rect> whole{{0, 0, 720, 1280}};
+    for (auto [w, h] : {std::pair{450, 800}, std::pair{1000, 1280}, std::pair{731, 1301}}) {
+        SDL_SetWindowSize(window_->handle(), w, h);
+        window_->PumpEvents();
+        world_->engine().Frame(1.0f / 60);
+        window_->Present(world_->engine());
+        EXPECT_EQ(window_->redrawn(), whole) << "a new size is drawn whole";
+        window_->Present(world_->engine());
+        EXPECT_TRUE(window_->redrawn().empty()) << "nothing changed";
+        for (int step = 1; step <= 6; ++step) {
+            pattern.uvRect.x += 0.37f;
+            ghost.node().rect().anchoredPosition.x += 7.3f * step;
+            veil.color.a = 0.5f - 0.05f * step;
+            bar.node().rect().rotation = 11.0f * step;
+            world_->engine().Frame(1.0f / 60);
+            window_->Present(world_->engine());
+            ASSERT_FALSE(window_->redrawn().empty());
+            EXPECT_NE(window_->redrawn(), whole) << w << "x" << h << " step " << step;
+            std::vector<Uint32> inPart = WindowPixels(window_->handle());
+            expose();
+            window_->Present(world_->engine());
+            ASSERT_EQ(window_->redrawn(), whole);
+            auto full = WindowPixels(window_->handle());
+            EXPECT_TRUE(inPart == full) << w << "x" << h << " step " << step;
+        }
+    }
 }
 
 }  // namespace

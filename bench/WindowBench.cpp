@@ -1,0 +1,85 @@
+// The game in its window, drawn by SDL's software renderer as on a machine without a GPU. SDL's
+// offscreen video driver stands in for the display unless SDL_VIDEODRIVER names another.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/Options.h"
+#include "app/Runtime.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "platform/sdl/Platform.h"
+#include "platform/sdl/Window.h"
+#include "support/TestWorld.h"
+
+namespace kb {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+app::Options WindowOptions(const test::TempDir& data) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    app::Options options;
+    options.assets = KB_SOURCE_ASSETS;
+    options.dataDir = data.path();
+    return options;
+}
+
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// From opening the window to the first frame shown: SDL, the window, the loading scene.
+void WindowStartToFirstFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    for (auto _ : state) {
+        test::TempDir data;
+        app::Runtime game(WindowOptions(data), true);
+        game.LoadScene(game.engine().assets().root() / "scenes" / "loader.json");
+        game.Frame(kFrame);
+    }
+    Log::SetQuiet(false);
+}
+BENCHMARK(WindowStartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One frame of the window at rest, after the loading screen: 0 on a first start's language
+// window, 1 in the closed shop of a player who has chosen a language, read the news and done the
+// tutorials. `cores` is the process's CPU time at 60 frames a second; `redrawn` the share of the
+// canvas drawn again per frame.
+void WindowFrameAtRest(benchmark::State& state) {
+    Log::SetQuiet(true);
+    test::TempDir data;
+    app::Options options = WindowOptions(data);
+    options.noTutorials = state.range(0) == 1;
+    app::Runtime game(options, true);
+    if (state.range(0) == 1) {
+        game.engine().prefs().SetString("CurrentLanguage", "English");
+        game.engine().prefs().SetInt("dontShowNewsScreenAgain", 1);
+    }
+    game.LoadScene(game.engine().assets().root() / "scenes" / "loader.json");
+    for (int i = 0; i < 8 * 60; ++i) game.Frame(kFrame);
+    sdl::Window& window = *game.platform().window();
+    double redrawn = 0;
+    double cpu = ProcessSeconds();
+    for (auto _ : state) {
+        game.Frame(kFrame);
+        for (const Rect& r : window.redrawn()) redrawn += r.Area();
+    }
+    auto frames = static_cast<double>(state.iterations());
+    state.counters["cores"] = (ProcessSeconds() - cpu) / frames * 60;
+    state.counters["redrawn"] = redrawn / frames / (Scene::kCanvas.x * Scene::kCanvas.y);
+    state.SetLabel(state.range(0) == 0 ? "language window" : "closed shop");
+    Log::SetQuiet(false);
+}
+BENCHMARK(WindowFrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kb

@@ -1,0 +1,216 @@
+#include "platform/sdl/SurfaceTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Mesh.h"
+
+namespace kb::sdl {
+
+namespace {
+
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// A picture as a surface in the target's format, for copying, and as a RasterTarget texture for
+// the few triangles that need one, made on first use.
+class SurfaceTexture final : public DrawTarget::Texture {
+public:
+    SurfaceTexture(SurfacePtr pixels, bool opaque, std::uint64_t serial)
+        : pixels_(std::move(pixels)), opaque_(opaque), serial_(serial) {}
+
+    Vec2 size() const override {
+        return {static_cast<float>(pixels_->w), static_cast<float>(pixels_->h)};
+    }
+    bool opaque() const override { return opaque_; }
+    SDL_Surface& pixels() const { return *pixels_; }
+    std::uint64_t serial() const { return serial_; }
+    const DrawTarget::Texture* ForTriangles(RasterTarget& target) const {
+        if (!forTriangles_) forTriangles_ = target.Upload(*pixels_);
+        return forTriangles_.get();
+    }
+
+private:
+    SurfacePtr pixels_;
+    bool opaque_;
+    std::uint64_t serial_;
+    mutable std::unique_ptr<DrawTarget::Texture> forTriangles_;
+};
+
+bool AllOpaque(SDL_Surface& argb) {
+    if (SDL_LockSurface(&argb) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb.h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(argb.pixels) + static_cast<std::ptrdiff_t>(y) * argb.pitch);
+        opaque = std::all_of(row, row + argb.w, [](Uint32 p) { return (p >> 24) == 0xff; });
+    }
+    SDL_UnlockSurface(&argb);
+    return opaque;
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+    return out;
+}
+
+}  // namespace
+
+SurfaceTarget::SurfaceTarget() : triangles_(1, {}, RasterTarget::Order::Bgra) {
+    // The window is drawn on the game's own thread; a frame should not take the machine.
+    triangles_.SetMostThreads(1);
+    white_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat));
+    if (white_) SDL_FillRect(white_.get(), nullptr, 0xffffffff);
+}
+
+bool SurfaceTarget::CanDrawOn(const SDL_Surface& surface) {
+    // Bytes blue, green, red, alpha (or unused), as the triangles are drawn.
+    Uint32 f = surface.format->format;
+    return SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+           (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888);
+}
+
+void SurfaceTarget::SetSurface(SDL_Surface* surface, double scale, Vec2 origin) {
+    surface_ = surface;
+    scale_ = scale;
+    origin_ = origin;
+    triangles_.SetMapping(scale, origin);
+    triangles_.SetView({0, 0, surface->w, surface->h}, static_cast<std::uint8_t*>(surface->pixels),
+                       static_cast<std::size_t>(surface->pitch));
+    Clip(std::nullopt);
+}
+
+SDL_Rect SurfaceTarget::PixelsOf(const Rect& canvas) const {
+    // As RasterTarget maps its clip, so that triangles and copies share their edges.
+    int x0 = static_cast<int>(std::floor(canvas.x * scale_ + origin_.x));
+    int y0 = static_cast<int>(std::floor(canvas.y * scale_ + origin_.y));
+    int x1 = static_cast<int>(std::ceil((canvas.x + canvas.w) * scale_ + origin_.x));
+    int y1 = static_cast<int>(std::ceil((canvas.y + canvas.h) * scale_ + origin_.y));
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, surface_->w), y1 = std::min(y1, surface_->h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SurfaceTarget::EndFrame() {
+    std::erase_if(scaled_, [&](const auto& e) { return frame_ - e.second.lastUsed > 1; });
+    ++frame_;
+}
+
+std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) {
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(&pixels, kFormat, 0));
+    if (!argb) return nullptr;
+    SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
+    bool opaque = AllOpaque(*argb);
+    return std::make_unique<SurfaceTexture>(std::move(argb), opaque, nextSerial_++);
+}
+
+void SurfaceTarget::FillPixels(const SDL_Rect& pixels, Color color) {
+    auto b = ClearBytes(color);
+    SDL_FillRect(surface_, &pixels, SDL_MapRGBA(surface_->format, b[0], b[1], b[2], b[3]));
+}
+
+void SurfaceTarget::Clear(Color color) {
+    FillPixels({0, 0, surface_->w, surface_->h}, color);
+}
+
+void SurfaceTarget::Fill(const Rect& area, Color color) {
+    FillPixels(Intersect(PixelsOf(area), clip_), color);
+}
+
+void SurfaceTarget::Clip(const std::optional<Rect>& clip) {
+    triangles_.Clip(clip);
+    clip_ = clip ? PixelsOf(*clip) : SDL_Rect{0, 0, surface_->w, surface_->h};
+    SDL_SetClipRect(surface_, &clip_);
+}
+
+SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, SDL_Surface& pixels,
+                                          const SDL_Rect& source, int w, int h) {
+    ScaledKey key{serial, source.x, source.y, source.w, source.h, w, h};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat));
+        if (!out) return nullptr;
+        SDL_Rect from = source;
+        if (SDL_SoftStretchLinear(&pixels, &from, out.get(), nullptr) != 0 &&
+            SDL_SoftStretch(&pixels, &from, out.get(), nullptr) != 0)
+            return nullptr;
+        SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+        it = scaled_.emplace(key, Scaled{std::move(out)}).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.pixels.get();
+}
+
+void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect& destination,
+                         SDL_Color c) {
+    // Edges at the nearest whole pixels, the same wherever the copy is clipped.
+    auto edge = [](double p) { return static_cast<int>(std::lround(p)); };
+    int x0 = edge(destination.x * scale_ + origin_.x);
+    int y0 = edge(destination.y * scale_ + origin_.y);
+    int x1 = edge((destination.x + destination.w) * scale_ + origin_.x);
+    int y1 = edge((destination.y + destination.h) * scale_ + origin_.y);
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+    if (!texture && c.a == 255) {
+        SDL_FillRect(surface_, &to, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
+        return;
+    }
+    SDL_Surface* picture = white_.get();
+    std::uint64_t serial = 0;
+    SDL_Rect from{0, 0, 1, 1};
+    if (texture) {
+        auto* t = static_cast<const SurfaceTexture*>(texture);
+        picture = &t->pixels();
+        serial = t->serial();
+        from = {static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+                static_cast<int>(source.h)};
+    }
+    if (!picture) return;
+    SDL_Surface* shown = from.w == to.w && from.h == to.h && texture
+                             ? picture
+                             : ScaledPicture(serial, *picture, from, to.w, to.h);
+    if (!shown) return;
+    SDL_Rect part = shown == picture ? from : SDL_Rect{0, 0, to.w, to.h};
+    SDL_SetSurfaceColorMod(shown, c.r, c.g, c.b);
+    SDL_SetSurfaceAlphaMod(shown, c.a);
+    // An opaque picture shown as it is replaces what is under it: a plain copy.
+    bool replaces =
+        texture && texture->opaque() && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    SDL_SetSurfaceBlendMode(shown, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(shown, &part, surface_, &to);
+}
+
+void SurfaceTarget::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices, Color color) {
+    if (indices.empty()) return;
+    const Texture* sampled =
+        texture ? static_cast<const SurfaceTexture*>(texture)->ForTriangles(triangles_) : nullptr;
+    if (texture && !sampled) return;
+    triangles_.Draw(sampled, vertices, indices, color);
+    // Drawn now, so that they stay in order with the copies.
+    triangles_.Finish();
+}
+
+void SurfaceTarget::Draw(const Texture* texture, std::span<const Vertex> vertices,
+                         std::span<const int> indices, Color color) {
+    if (!surface_) return;
+    SDL_Color c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    if (c.a == 0) return;
+    std::optional<Vec2> texels;
+    if (texture) texels = texture->size();
+    std::size_t pending = 0;  // the first index not drawn yet
+    for (std::size_t at = 0; at + 6 <= indices.size(); at += 6) {
+        auto copy = Mesh::AsCopy(vertices, indices, at, texels);
+        if (!copy) continue;
+        DrawTriangles(texture, vertices, indices.subspan(pending, at - pending), color);
+        Copy(texture, copy->source, copy->destination, c);
+        pending = at + 6;
+    }
+    DrawTriangles(texture, vertices, indices.subspan(pending), color);
+}
+
+}  // namespace kb::sdl

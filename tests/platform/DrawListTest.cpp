@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/DrawList.h"
+
+namespace kb::test {
+namespace {
+
+using sdl::DrawList;
+using sdl::DrawTarget;
+
+constexpr Rect kCanvas{0, 0, 720, 1280};
+constexpr Color kBackdrop{0.1f, 0.1f, 0.1f, 1};
+
+struct Quad {
+    Rect at;
+    Color color;
+    std::optional<Rect> clip;
+};
+
+Quad White(Rect at) {
+    return {at, Color::White(), std::nullopt};
+}
+
+DrawList Frame(const std::vector<Quad>& quads, Color clear = kBackdrop) {
+    DrawList list;
+    list.Reset(clear);
+    for (const Quad& q : quads) {
+        const Rect& r = q.at;
+        DrawTarget::Vertex v[4] = {{{r.x, r.y}, {0, 0}},
+                                   {{r.x + r.w, r.y}, {1, 0}},
+                                   {{r.x + r.w, r.y + r.h}, {1, 1}},
+                                   {{r.x, r.y + r.h}, {0, 1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        list.Add(nullptr, v, indices, q.color, q.clip);
+    }
+    return list;
+}
+
+bool Covers(const std::vector<Rect>& areas, const Rect& r) {
+    for (const Rect& a : areas)
+        if (Intersection(a, r) == r) return true;
+    return false;
+}
+
+bool Touches(const std::vector<Rect>& areas, const Rect& r) {
+    for (const Rect& a : areas)
+        if (!Intersection(a, r).Empty()) return true;
+    return false;
+}
+
+const Quad kBack = White({0, 0, 720, 1280});
+const Quad kLeft = White({100, 100, 50, 50});
+const Quad kRight = White({500, 900, 50, 50});
+
+TEST(DrawListTest, DamageCoversWhatChangedAndNothingElse) {
+    struct Case {
+        std::string what;
+        DrawList before, after;
+        std::vector<Rect> changed;  // each inside one damaged area
+        std::vector<Rect> kept;     // none touching any damaged area
+    };
+    Quad moved = kLeft;
+    moved.at.x += 30;
+    Quad tinted = kRight;
+    tinted.color = {1, 0, 0, 0.5f};
+    Quad clipped = kRight;
+    clipped.clip = Rect{500, 900, 25, 50};
+    Quad overlapping = White({120, 120, 50, 50});
+    const Rect farAway{300, 500, 40, 40};
+    std::vector<Case> cases;
+    cases.push_back(
+        {"nothing", Frame({kBack, kLeft, kRight}), Frame({kBack, kLeft, kRight}), {}, {kCanvas}});
+    cases.push_back({"a move",
+                     Frame({kBack, kLeft, kRight}),
+                     Frame({kBack, moved, kRight}),
+                     {kLeft.at, moved.at},
+                     {kRight.at, farAway}});
+    cases.push_back({"a tint",
+                     Frame({kBack, kLeft, kRight}),
+                     Frame({kBack, kLeft, tinted}),
+                     {kRight.at},
+                     {kLeft.at, farAway}});
+    cases.push_back({"a clip",
+                     Frame({kBack, kLeft, kRight}),
+                     Frame({kBack, kLeft, clipped}),
+                     {kRight.at},
+                     {kLeft.at, farAway}});
+    cases.push_back({"one gone",
+                     Frame({kBack, kLeft, kRight}),
+                     Frame({kBack, kLeft}),
+                     {kRight.at},
+                     {kLeft.at, farAway}});
+    cases.push_back({"one new",
+                     Frame({kBack, kLeft}),
+                     Frame({kBack, kLeft, kRight}),
+                     {kRight.at},
+                     {kLeft.at, farAway}});
+    // Drawn in the other order, the overlap shows the other colour.
+    cases.push_back({"swapped",
+                     Frame({kBack, kLeft, overlapping, kRight}),
+                     Frame({kBack, overlapping, kLeft, kRight}),
+                     {Intersection(kLeft.at, overlapping.at)},
+                     {kRight.at, farAway}});
+    cases.push_back(
+        {"clear colour", Frame({kBack}), Frame({kBack}, Color{0, 0, 0, 1}), {kCanvas}, {}});
+    for (const Case& c : cases) {
+        auto damage = DrawList::Damage(c.before, c.after, kCanvas);
+        for (const Rect& r : c.changed) EXPECT_TRUE(Covers(damage, r)) << c.what;
+        for (const Rect& r : c.kept) EXPECT_FALSE(Touches(damage, r)) << c.what;
+    }
+}
+
+TEST(DrawListTest, ManyChangesMakeFewAreasOrTheWholeCanvas) {
+    std::vector<Quad> scattered, moved;
+    for (int i = 0; i < 12; ++i) {
+        Quad q = White({40.0f + 50 * i, 60.0f * i, 20, 20});
+        scattered.push_back(q);
+        q.at.y += 5;
+        moved.push_back(q);
+    }
+    auto damage = DrawList::Damage(Frame(scattered), Frame(moved), kCanvas);
+    EXPECT_LE(damage.size(), 4u);
+    for (const Quad& q : moved) EXPECT_TRUE(Covers(damage, q.at));
+
+    Quad big = White({0, 0, 700, 1200});
+    Quad bigger = big;
+    bigger.at.w = 710;
+    EXPECT_EQ(DrawList::Damage(Frame({big}), Frame({bigger}), kCanvas), std::vector<Rect>{kCanvas});
+}
+
+}  // namespace
+}  // namespace kb::test
