@@ -24,11 +24,32 @@ namespace {
 
 constexpr Rect kFullUv{0, 0, 1, 1};
 
-template <class T>
-const T* EnabledComponent(const Node& node) {
-    for (auto& c : node.components())
-        if (auto* t = dynamic_cast<const T*>(c.get()); t && t->enabled()) return t;
-    return nullptr;
+// What a node's components do to its own pictures and its children, found in one look.
+struct NodeEffects {
+    float alpha;  // the canvas-group fade, its parents' included
+    const Outline* outline = nullptr;
+    bool masks = false;
+};
+
+NodeEffects EffectsOf(const Node& node, float parentAlpha) {
+    NodeEffects effects{parentAlpha};
+    bool grouped =
+        false;  // only a node's first canvas group counts, as CanvasGroup::AlphaAt has it
+    for (auto& c : node.components()) {
+        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+            if (!grouped && group->enabled())
+                effects.alpha =
+                    group->ignoreParentGroups ? group->alpha : parentAlpha * group->alpha;
+            grouped = true;
+        } else if (!c->enabled()) {
+            continue;
+        } else if (auto* outline = dynamic_cast<const Outline*>(c.get())) {
+            if (!effects.outline) effects.outline = outline;
+        } else if (dynamic_cast<const RectMask*>(c.get())) {
+            effects.masks = true;
+        }
+    }
+    return effects;
 }
 
 Vec2 TextureSize(const DrawTarget::Texture* texture) {
@@ -166,7 +187,7 @@ void Renderer::Clear() {
 }
 
 void Renderer::Draw(const Engine& engine) {
-    for (auto& scene : engine.scenes()) DrawNode(scene->root(), std::nullopt);
+    for (auto& scene : engine.scenes()) DrawNode(scene->root(), std::nullopt, 1);
     ApplyClip(std::nullopt);
     text_.EndFrame();
 }
@@ -177,23 +198,24 @@ void Renderer::ApplyClip(const std::optional<Rect>& clip) {
     target_.Clip(clip);
 }
 
-void Renderer::DrawNode(const Node& node, std::optional<Rect> clip) {
+void Renderer::DrawNode(const Node& node, std::optional<Rect> clip, float parentAlpha) {
     if (!node.activeSelf() || node.destroyed()) return;
-    float alpha = CanvasGroup::AlphaAt(node);
-    const Outline* outline = EnabledComponent<Outline>(node);
+    // The fade is carried down the tree rather than gathered again from every node's ancestors.
+    NodeEffects effects = EffectsOf(node, parentAlpha);
     ApplyClip(clip);
     for (auto& c : node.components()) {
         if (!c->enabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(c.get()))
-            DrawImage(node, *image, outline, alpha);
+            DrawImage(node, *image, effects.outline, effects.alpha);
         else if (auto* text = dynamic_cast<const Text*>(c.get()))
-            DrawText(node, *text, outline, alpha);
+            DrawText(node, *text, effects.outline, effects.alpha);
     }
-    if (EnabledComponent<RectMask>(node)) {
+    if (effects.masks) {
         clip = clip ? Intersection(*clip, node.WorldBounds()) : node.WorldBounds();
         if (clip->Empty()) return;
     }
-    for (std::size_t i = 0; i < node.childCount(); ++i) DrawNode(*node.child(i), clip);
+    for (std::size_t i = 0; i < node.childCount(); ++i)
+        DrawNode(*node.child(i), clip, effects.alpha);
 }
 
 const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {

@@ -36,7 +36,8 @@ public:
     void Draw(const Engine& engine);
 
 private:
-    void DrawNode(const Node& node, std::optional<Rect> clip);
+    // `parentAlpha` is the canvas-group fade over the node's parent.
+    void DrawNode(const Node& node, std::optional<Rect> clip, float parentAlpha);
     void DrawImage(const Node& node, const Image& image, const Outline* outline, float alpha);
     void DrawText(const Node& node, const Text& text, const Outline* outline, float alpha);
     void Submit(const Node& node, const DrawTarget::Texture* texture, const Outline* outline,
