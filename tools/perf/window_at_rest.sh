@@ -1,9 +1,10 @@
 #!/bin/sh
-# The CPU the windowed game takes while nothing is played, under Xvfb.
-# Usage: window_at_rest.sh BINARY [first-start|closed-shop] [software|default]
+# The CPU the windowed game takes at rest, or while the bot plays, under Xvfb.
+# Usage: window_at_rest.sh BINARY [first-start|closed-shop|bot] [software|default]
 #   first-start  a new player's first start: the language window over the news (the default)
 #   closed-shop  a player who chose English and asked not to see the news again: the shop before
 #                its day opens
+#   bot          the bot playing from a first start, for comparison with a busy shop
 #   software     SDL's software renderer (SDL_RENDER_DRIVER=software, the default)
 #   default      whatever renderer SDL picks (Mesa's llvmpipe under Xvfb)
 # Prints the process's CPU time over 10 s, from 6 s after the start, as a share of one core, and
@@ -22,7 +23,9 @@ if [ "$screen" = closed-shop ]; then
         --script "$(dirname "$0")/closed_shop.script" >/dev/null 2>&1
 fi
 if [ "$renderer" = software ]; then export SDL_RENDER_DRIVER=software; fi
-"$bin" --no-tutorials --data-dir "$data" >/dev/null 2>&1 &
+bot=""
+if [ "$screen" = bot ]; then bot=--bot; fi
+"$bin" --no-tutorials $bot --data-dir "$data" >/dev/null 2>&1 &
 pid=$!
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 sleep 6
