@@ -79,12 +79,17 @@ void SurfaceTarget::SetSurface(SDL_Surface* surface, double scale, Vec2 origin) 
     scale_ = scale;
     origin_ = origin;
     triangles_.SetMapping(scale, origin);
+    if (!surface) {
+        triangles_.SetView({}, nullptr, 0);
+        return;
+    }
     triangles_.SetView({0, 0, surface->w, surface->h}, static_cast<std::uint8_t*>(surface->pixels),
                        static_cast<std::size_t>(surface->pitch));
     Clip(std::nullopt);
 }
 
 SDL_Rect SurfaceTarget::PixelsOf(const Rect& canvas) const {
+    if (!surface_) return {};
     // As RasterTarget maps its clip, so that triangles and copies share their edges.
     int x0 = static_cast<int>(std::floor(canvas.x * scale_ + origin_.x));
     int y0 = static_cast<int>(std::floor(canvas.y * scale_ + origin_.y));
@@ -109,20 +114,24 @@ std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) 
 }
 
 void SurfaceTarget::FillPixels(const SDL_Rect& pixels, Color color) {
+    if (!surface_) return;
     auto b = ClearBytes(color);
     SDL_FillRect(surface_, &pixels, SDL_MapRGBA(surface_->format, b[0], b[1], b[2], b[3]));
 }
 
 void SurfaceTarget::Clear(Color color) {
+    if (!surface_) return;
     FillPixels({0, 0, surface_->w, surface_->h}, color);
 }
 
 void SurfaceTarget::Fill(const Rect& area, Color color) {
+    if (!surface_) return;
     FillPixels(Intersect(PixelsOf(area), clip_), color);
 }
 
 void SurfaceTarget::Clip(const std::optional<Rect>& clip) {
     triangles_.Clip(clip);
+    if (!surface_) return;
     clip_ = clip ? PixelsOf(*clip) : SDL_Rect{0, 0, surface_->w, surface_->h};
     SDL_SetClipRect(surface_, &clip_);
 }

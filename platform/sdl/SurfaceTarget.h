@@ -24,7 +24,8 @@ public:
 
     // Whether a surface has a pixel format this target draws in.
     static bool CanDrawOn(const SDL_Surface& surface);
-    // Where to draw: canvas point p lands on surface point p * scale + origin.
+    // Where to draw: canvas point p lands on surface point p * scale + origin. Nothing is drawn
+    // without a surface.
     void SetSurface(SDL_Surface* surface, double scale, Vec2 origin);
     // Surface pixels per canvas pixel.
     double scale() const { return scale_; }

@@ -335,6 +335,7 @@ bool Window::CaptureInSoftware(SDL_Surface& shot) {
     inSoftware_->SetSurface(canvas.get(), 1, {});
     inSoftware_->Clear(frame.clearColor());
     frame.Replay(*inSoftware_);
+    inSoftware_->SetSurface(nullptr, 1, {});  // the next frame shown sets the window's again
     return SDL_ConvertPixels(kCanvasW, kCanvasH, canvas->format->format, canvas->pixels,
                              canvas->pitch, SDL_PIXELFORMAT_RGBA32, shot.pixels, shot.pitch) == 0;
 }
