@@ -4,6 +4,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -252,13 +253,23 @@ void Window::Present(const Engine& engine) {
     drawer_->Clear();
     drawer_->Draw(engine);
     DrawList& frame = recorder_->list();
-    redrawn_ = std::exchange(redrawAll_, false) ? std::vector<Rect>{kCanvasRect}
-                                                : DrawList::Damage(shown_, frame, kCanvasRect);
-    if (!redrawn_.empty()) Show(redrawn_);
+    bool newSurface = NewSurface();  // asked every frame, so that it knows the last surface
+    bool whole = std::exchange(redrawAll_, false) || newSurface;
+    redrawn_ =
+        whole ? std::vector<Rect>{kCanvasRect} : DrawList::Damage(shown_, frame, kCanvasRect);
+    if (!redrawn_.empty()) Show();
     std::swap(shown_, frame);
 }
 
-void Window::Show(const std::vector<Rect>& areas) {
+bool Window::NewSurface() {
+    if (!inSoftware_) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return false;
+    std::pair<SDL_Surface*, std::array<int, 2>> now{surface, {surface->w, surface->h}};
+    return std::exchange(shownOn_, now) != now;
+}
+
+void Window::Show() {
     const DrawList& frame = recorder_->list();
     if (!inSoftware_) {
         redrawn_ = {kCanvasRect};
@@ -272,18 +283,18 @@ void Window::Show(const std::vector<Rect>& areas) {
         Log::Warning(std::string("Cannot draw the window: ") + SDL_GetError());
         return;
     }
-    Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    double scale = std::min(size.x / Scene::kCanvas.x, size.y / Scene::kCanvas.y);
-    Vec2 origin{static_cast<float>((size.x - Scene::kCanvas.x * scale) / 2),
-                static_cast<float>((size.y - Scene::kCanvas.y * scale) / 2)};
+    std::array<int, 2> size{surface->w, surface->h};
+    double scale = std::min(size[0] / Scene::kCanvas.x, size[1] / Scene::kCanvas.y);
+    Vec2 origin{static_cast<float>((size[0] - Scene::kCanvas.x * scale) / 2),
+                static_cast<float>((size[1] - Scene::kCanvas.y * scale) / 2)};
     inSoftware_->SetSurface(surface, scale, origin);
-    if (areas == std::vector<Rect>{kCanvasRect}) {
+    if (redrawn_ == std::vector<Rect>{kCanvasRect}) {
         inSoftware_->Clear(frame.clearColor());
         frame.Replay(*inSoftware_);
         SDL_UpdateWindowSurface(window_.get());
     } else {
         std::vector<SDL_Rect> pixels;
-        for (const Rect& area : areas) {
+        for (const Rect& area : redrawn_) {
             frame.Paint(*inSoftware_, area);
             pixels.push_back(inSoftware_->PixelsOf(area));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -65,9 +66,12 @@ private:
     // Returns false for a quit request.
     bool Handle(const SDL_Event& event);
     int PointerOf(std::int64_t finger, bool pressing);
-    // Shows the areas of the frame recorded last: in place when drawing in software, otherwise
-    // by drawing the frame whole.
-    void Show(const std::vector<Rect>& areas);
+    // True when drawing in software on a window surface SDL has made anew (the window changed
+    // size, perhaps before its event arrived), which holds nothing yet.
+    bool NewSurface();
+    // Shows the redrawn areas of the frame recorded last: in place when drawing in software,
+    // otherwise by drawing the frame whole (and then says so in `redrawn_`).
+    void Show();
     // Draw the frame recorded last at canvas size into RGBA pixels.
     bool CaptureOnRenderer(SDL_Surface& shot);
     bool CaptureInSoftware(SDL_Surface& shot);
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<Renderer> drawer_;  // draws into the recorder
     DrawList shown_;                    // what the window shows
     std::vector<Rect> redrawn_;
+    // The window surface last drawn on in software, and its size.
+    std::pair<SDL_Surface*, std::array<int, 2>> shownOn_{};
     // Set when what the window shows is unknown: at first, after a resize or an exposure.
     bool redrawAll_ = true;
     TexturePtr captureTarget_;

@@ -296,11 +296,13 @@ TEST_F(WindowTest, FramesDrawnInPartEqualFramesDrawnWhole) {
     };
     const std::vector<Rect> whole{{0, 0, 720, 1280}};
     for (auto [w, h] : {std::pair{450, 800}, std::pair{1000, 1280}, std::pair{731, 1301}}) {
+        // Drawn before the size's event arrives: the new surface holds nothing yet.
         SDL_SetWindowSize(window_->handle(), w, h);
-        window_->PumpEvents();
         world_->engine().Frame(1.0f / 60);
         window_->Present(world_->engine());
         EXPECT_EQ(window_->redrawn(), whole) << "a new size is drawn whole";
+        window_->PumpEvents();  // the size's event, after which it is drawn whole again
+        window_->Present(world_->engine());
         window_->Present(world_->engine());
         EXPECT_TRUE(window_->redrawn().empty()) << "nothing changed";
         for (int step = 1; step <= 6; ++step) {
