@@ -50,7 +50,7 @@ Rect Inside(const Rect& r, float margin) {
 }
 
 // The canvas pixels a draw sets whatever is under them: an opaque texture (or plain colour)
-// drawn untinted in quads that tile one rectangle. Empty for anything else.
+// drawn at full alpha in quads that tile one rectangle. Empty for anything else.
 Rect CoverOf(const DrawTarget::Texture* texture, std::span<const DrawTarget::Vertex> vertices,
              std::span<const int> indices, Color color, const std::optional<Rect>& clip) {
     if (color.a < 1 || (texture && !texture->opaque()) || indices.size() % 6 != 0) return {};
