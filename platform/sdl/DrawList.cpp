@@ -147,6 +147,7 @@ void DrawList::Reset(Color color) {
     draws_.clear();
     vertices_.clear();
     indices_.clear();
+    covers_.clear();
 }
 
 void DrawList::Add(const DrawTarget::Texture* texture, std::span<const DrawTarget::Vertex> vertices,
@@ -160,7 +161,6 @@ void DrawList::Add(const DrawTarget::Texture* texture, std::span<const DrawTarge
            static_cast<std::uint32_t>(indices_.size()),
            static_cast<std::uint32_t>(indices.size()),
            {},
-           {},
            0xcbf29ce484222325ull};
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (const auto& v : vertices) {
@@ -169,7 +169,6 @@ void DrawList::Add(const DrawTarget::Texture* texture, std::span<const DrawTarge
     }
     d.bounds = {x0, y0, x1 - x0, y1 - y0};
     if (clip) d.bounds = Intersection(d.bounds, Snapped(*clip));
-    d.cover = CoverOf(texture, vertices, indices, color, clip);
     d.hash = Mix(d.hash, &texture, sizeof texture);
     d.hash = Mix(d.hash, &color, sizeof color);
     if (clip) d.hash = Mix(d.hash, &*clip, sizeof *clip);
@@ -210,6 +209,11 @@ void DrawList::Replay(DrawTarget& target, const std::optional<Rect>& area, std::
 }
 
 void DrawList::Paint(SurfaceTarget& target, const Rect& area) const {
+    // Worked out for the frames drawn in part only, not for every frame recorded.
+    if (covers_.empty())
+        for (const Draw& d : draws_)
+            covers_.push_back(CoverOf(d.texture, {&vertices_[d.firstVertex], d.vertexCount},
+                                      {&indices_[d.firstIndex], d.indexCount}, d.color, d.clip));
     auto margin = static_cast<float>(std::ceil(kCoverMargin / target.scale()));
     Paint(target, area, margin, draws_.size(), kCoverDepth);
 }
@@ -218,7 +222,7 @@ void DrawList::Paint(SurfaceTarget& target, const Rect& area, float margin, std:
                      int depth) const {
     // The topmost opaque draw over most of the area: nothing under it shows there.
     for (std::size_t i = end; depth >= 0 && i-- > 0;) {
-        Rect core = Intersection(Inside(draws_[i].cover, margin), area);
+        Rect core = Intersection(Inside(covers_[i], margin), area);
         if (core.Area() < kCoverShare * area.Area()) continue;
         Replay(target, core, i, end);
         for (const Rect& strip : Around(area, core)) Paint(target, strip, margin, end, depth - 1);

@@ -42,7 +42,6 @@ private:
         std::optional<Rect> clip;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         Rect bounds;  // every canvas pixel the draw can touch
-        Rect cover;   // where it sets the pixels, hiding what is under them; often empty
         std::uint64_t hash;
     };
 
@@ -62,6 +61,9 @@ private:
     std::vector<Draw> draws_;
     std::vector<DrawTarget::Vertex> vertices_;
     std::vector<int> indices_;
+    // Per draw, where it sets the pixels and hides what is under them (often nowhere); made by
+    // the first Paint of the frame.
+    mutable std::vector<Rect> covers_;
 };
 
 // A draw target that records into a draw list instead of drawing; textures are made by the

@@ -264,8 +264,8 @@ void Window::Present(const Engine& engine) {
 bool Window::NewSurface() {
     if (!inSoftware_) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (!surface) return false;
-    std::pair<SDL_Surface*, std::array<int, 2>> now{surface, {surface->w, surface->h}};
+    std::pair<SDL_Surface*, std::array<int, 2>> now{surface, {}};
+    if (surface) now.second = {surface->w, surface->h};
     return std::exchange(shownOn_, now) != now;
 }
 
@@ -278,7 +278,7 @@ void Window::Show() {
         SDL_RenderPresent(renderer_.get());
         return;
     }
-    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    SDL_Surface* surface = shownOn_.first;  // as NewSurface found it this frame
     if (!surface) {
         Log::Warning(std::string("Cannot draw the window: ") + SDL_GetError());
         return;

@@ -88,7 +88,7 @@ private:
     std::unique_ptr<Renderer> drawer_;  // draws into the recorder
     DrawList shown_;                    // what the window shows
     std::vector<Rect> redrawn_;
-    // The window surface last drawn on in software, and its size.
+    // The window surface in software as last found, and its size.
     std::pair<SDL_Surface*, std::array<int, 2>> shownOn_{};
     // Set when what the window shows is unknown: at first, after a resize or an exposure.
     bool redrawAll_ = true;
