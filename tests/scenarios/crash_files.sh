@@ -31,17 +31,15 @@ edit="$work/edit.txt"
         i=$((i + 1))
     done
 } > "$edit"
-n=0
-while [ $n -lt "$rounds" ]; do
-    kill_during "$game" "$data" "$edit" "$n"
+check() {
     "$game" --headless --no-tutorials --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" <<'SCRIPT'
 wait 6
 state
 SCRIPT
-    nothing_set_aside "$data" "$n" "$work/log.txt"
+    nothing_set_aside "$data" "$1" "$work/log.txt"
     grep -q '"category":"Furniture","flipped":false,"id":0' "$work/state.txt" ||
-        { echo "round $n: the room lost its sofa:"; cat "$work/state.txt"; exit 1; }
-    grep -q '"gameLoaded":true' "$work/state.txt" || { echo "round $n: the save did not load"; exit 1; }
-    n=$((n + 1))
-done
+        { echo "round $1: the room lost its sofa:"; cat "$work/state.txt"; exit 1; }
+    grep -q '"gameLoaded":true' "$work/state.txt" || { echo "round $1: the save did not load"; exit 1; }
+}
+kill_rounds "$rounds" "$game" "$data" "$edit" check
 echo "ok: $rounds kills while editing, both files read whole every time"

@@ -30,15 +30,13 @@ edit="$work/edit.txt"
         i=$((i + 1))
     done
 } > "$edit"
-n=0
-while [ $n -lt "$rounds" ]; do
-    kill_during "$game" "$data" "$edit" "$n"
+check() {
     printf 'wait 6\ntap Canvas/NewsWindow/Panel/Close\nwait 1\ntap Canvas/SideMenu/Relaxed\nwait 1\nstate\n' |
         "$game" --headless --no-tutorials --data-dir "$data" --script - > "$work/state.txt" 2> "$work/log.txt" || true
-    nothing_set_aside "$data" "$n" "$work/log.txt"
+    nothing_set_aside "$data" "$1" "$work/log.txt"
     grep -q '"items":{"Carbs":\["Gohan"\]' "$work/state.txt" ||
-        { echo "round $n: slot 1 lost its bento:"; cat "$work/state.txt"; exit 1; }
-    grep -q '"loaded":true' "$work/state.txt" || { echo "round $n: the collection was not read"; exit 1; }
-    n=$((n + 1))
-done
+        { echo "round $1: slot 1 lost its bento:"; cat "$work/state.txt"; exit 1; }
+    grep -q '"loaded":true' "$work/state.txt" || { echo "round $1: the collection was not read"; exit 1; }
+}
+kill_rounds "$rounds" "$game" "$data" "$edit" check
 echo "ok: $rounds kills while making bentos, the collection read whole every time"

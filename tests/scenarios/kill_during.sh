@@ -16,3 +16,14 @@ nothing_set_aside() {
         echo "round $2: a file could not be read after the kill:"; ls "$1/SaveGame"; cat "$3"; exit 1
     fi
 }
+
+# kill_rounds ROUNDS GAME DATA SCRIPT CHECK plays ROUNDS rounds of kill_during, each followed by
+# `CHECK ROUND`, which reads the data folder at the next start and fails the scenario if it must.
+kill_rounds() {
+    round=0
+    while [ "$round" -lt "$1" ]; do
+        kill_during "$2" "$3" "$4" "$round"
+        "$5" "$round"
+        round=$((round + 1))
+    done
+}
