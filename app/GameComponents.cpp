@@ -82,7 +82,6 @@ void RegisterGameComponents() {
     RegisterRelaxedComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterUiComponents(registry);
-    RegisterRewardsComponents(registry);
     RegisterHubReferences(registry);
 }
 
