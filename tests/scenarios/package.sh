@@ -55,6 +55,24 @@ LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$
     > /dev/null 2> "$work/man.txt"
 [ ! -s "$work/man.txt" ] || fail "the manual page has mistakes: $(cat "$work/man.txt")"
 
+# The shipped settings name this application, and pages of the game's own home page: the page
+# the rate prompt opens, and the privacy page from docs/.
+homepage=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
+python3 - "$content/settings.json" "$id" "$homepage" "$source_dir" > "$work/settings.txt" 2>&1 <<'PY' ||
+import json, os, sys
+settings, app_id, homepage, source = sys.argv[1:]
+values = json.load(open(settings))
+if values.get("packageId") != app_id:
+    sys.exit(f"packageId is {values.get('packageId')!r}, not {app_id}")
+if values.get("storePage") != homepage:
+    sys.exit(f"storePage is {values.get('storePage')!r}, not the home page {homepage}")
+privacy = values.get("privacyPolicy", "")
+page = homepage + "/blob/main/"
+if not privacy.startswith(page) or not os.path.isfile(os.path.join(source, privacy[len(page):])):
+    sys.exit(f"privacyPolicy {privacy!r} is no page of {page} in the source tree")
+PY
+    fail "the shipped settings: $(cat "$work/settings.txt")"
+
 # Hardening: a position-independent program, read-only relocations bound at start, stack
 # protection and the fortified functions.
 readelf -h "$game" | grep -q 'Type:.*DYN' || fail "the game is not position independent"
