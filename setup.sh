@@ -2,7 +2,7 @@
 # Installs what is missing, builds, then plays or tests.
 #   ./setup.sh play [game options]   build a release and open the game window
 #   ./setup.sh test                  build with sanitizers and warnings as errors, run every test
-#   ./setup.sh package               build a release and its Debian package in build/release
+#   ./setup.sh package               build the Debian package in build/package
 #   ./setup.sh fuzz [SECONDS]        build the fuzz targets with clang and fuzz every file reader
 set -eu
 cd "$(dirname "$0")"
@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
 libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream"
-PACKAGE_PACKAGES="dpkg-dev file"
+# The Debian package: its build, its checks (also run by the tests) and the font it uses.
+PACKAGE_PACKAGES="dpkg-dev debhelper lintian appstream-util fonts-quicksand man-db"
 # Only for the fuzz targets: the default build and tests use g++.
 FUZZ_PACKAGES="clang libclang-rt-dev"
 
@@ -43,18 +44,15 @@ play)
     exec build/release/kotori-bento "$@"
     ;;
 test)
-    install_missing $PACKAGES $TEST_PACKAGES
+    install_missing $PACKAGES $TEST_PACKAGES $PACKAGE_PACKAGES
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_WERROR=ON
     cmake --build build/test -j "$jobs"
     ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
 package)
     install_missing $PACKAGES $PACKAGE_PACKAGES
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF -DKB_BENCH=OFF \
-        -DCMAKE_INSTALL_PREFIX=/usr
-    cmake --build build/release -j "$jobs" --target kotori-bento
-    (cd build/release && cpack -G DEB)
-    echo "Install it with: sudo apt-get install ./build/release/kotori-bento_*.deb"
+    sh dist/build-deb.sh build/package "$jobs"
+    echo "Install it with: sudo apt-get install ./build/package/kotori-bento_*_$(dpkg --print-architecture).deb"
     ;;
 fuzz)
     install_missing $PACKAGES $FUZZ_PACKAGES

@@ -23,6 +23,22 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// Window sizes from a thumbnail to beyond any screen.
+constexpr int kMinWindowSide = 100;
+constexpr int kMaxWindowSide = 16384;
+
+// "WxH", each side within the limits above.
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+    auto x = text.find('x');
+    WindowSize size;
+    if (x == std::string_view::npos || !ParseNumber(text.substr(0, x), size.width) ||
+        !ParseNumber(text.substr(x + 1), size.height))
+        return std::nullopt;
+    auto fits = [](int side) { return side >= kMinWindowSide && side <= kMaxWindowSide; };
+    if (!fits(size.width) || !fits(size.height)) return std::nullopt;
+    return size;
+}
+
 // A file every content folder holds: the scene the game starts with.
 constexpr std::string_view kContentMark = "scenes/loader.json";
 
@@ -58,6 +74,9 @@ std::string UsageText() {
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
            "  --ads MODE       rewarded videos: reward (default), load-fails (no breaks)\n"
            "                   or show-fails\n"
+           "  --fullscreen     start in fullscreen\n"
+           "  --window WxH     start in a window W pixels wide and H high (default 450x800)\n"
+           "                   (without either, the window opens as F11 left it)\n"
            "  --bot            in a window: let the bot play while you watch\n"
            "  --no-tutorials   mark every tutorial as done, as if the player had seen them\n"
            "  --help           show this help\n"
@@ -88,9 +107,11 @@ std::vector<fs::path> ContentFolders(const fs::path& executable) {
     std::vector<fs::path> folders;
     if (executable.has_parent_path())
         folders.push_back((executable.parent_path() / KB_CONTENT_BESIDE_BINARY).lexically_normal());
+#ifdef KB_BUILD_DIR
     std::error_code ec;
     if (IsInside(executable, fs::weakly_canonical(KB_BUILD_DIR, ec)))
         folders.emplace_back(KB_SOURCE_ASSETS);
+#endif
     folders.emplace_back(KB_INSTALLED_CONTENT);
     return folders;
 }
@@ -158,6 +179,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.ads = v;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--window") {
+            if (!value(v)) return std::nullopt;
+            o.window = ParseWindowSize(v);
+            if (!o.window) {
+                error = "--window needs a size WIDTHxHEIGHT, each from " +
+                        std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
+                        " pixels, not \"" + std::string(v) + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!value(v)) return std::nullopt;
@@ -184,6 +216,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.runs > 0 && !(o.headless && o.bot)) {
         error = "--runs plays bot games side by side: it runs only with --headless --bot";
+        return std::nullopt;
+    }
+    if (o.fullscreen && o.window) {
+        error = "--fullscreen and --window exclude each other: choose one";
+        return std::nullopt;
+    }
+    if (o.window) o.fullscreen = false;
+    if (o.headless && o.fullscreen.has_value()) {
+        error = "--fullscreen and --window shape the window: they do not run with --headless";
         return std::nullopt;
     }
     if (!o.headless && !o.script.empty()) {

@@ -8,6 +8,12 @@
 
 namespace kb::app {
 
+// A window's size in screen pixels.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
 // What the command line asked for.
 struct Options {
     bool help = false;
@@ -23,7 +29,10 @@ struct Options {
     std::optional<std::uint64_t> seed;
     int fps = 60;
     bool noTutorials = false;  // start as if every tutorial were done
-    std::string ads;  // the rewarded-video service's mode, overriding the settings files
+    std::string ads;           // the rewarded-video service's mode, overriding the settings files
+    // --fullscreen sets true, --window false; without either the window opens as F11 left it.
+    std::optional<bool> fullscreen;
+    std::optional<WindowSize> window;  // --window WxH
 };
 
 // Parses argv; on a mistake returns nothing and sets `error` to a message for the user.
@@ -38,7 +47,8 @@ std::filesystem::path DefaultDataDir();
 std::filesystem::path ExecutablePath(const char* argv0);
 
 // The folders that may hold the content for `executable`, best first: the installed content beside
-// it, the source tree when it runs from its build tree, then the content under the install prefix.
+// it, the source tree when it runs from its build tree (not in a packaged build), then the content
+// under the install prefix.
 std::vector<std::filesystem::path> ContentFolders(const std::filesystem::path& executable);
 
 // The first of `folders` that holds the game's scenes, or nothing.

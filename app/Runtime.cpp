@@ -11,10 +11,12 @@
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "persistence/SaveHandler.h"
 #include "platform/sdl/Platform.h"
 #include "platform/sdl/Window.h"
+#include "records/PreferenceKeys.h"
 #include "tutorial/Tutorial.h"
 
 namespace kb::app {
@@ -26,13 +28,35 @@ void MarkTutorialsDone(Preferences& prefs) {
     for (const char* key : kTutorialFlags) prefs.SetInt(key, 1);
 }
 
+sdl::WindowShape ShapeOf(const Options& options) {
+    sdl::WindowShape shape;
+    if (options.window) {
+        shape.width = options.window->width;
+        shape.height = options.window->height;
+    }
+    shape.fullscreen = options.fullscreen.value_or(false);
+    return shape;
+}
+
+// F11's choice is stored, and the next start opens the same way unless the command line shapes
+// the window.
+void KeepFullscreenChoice(sdl::Window& window, const Options& options, Preferences& prefs) {
+    if (!options.fullscreen && prefs.HasKey(PreferenceKeys::fullscreen))
+        window.SetFullscreen(prefs.GetInt(PreferenceKeys::fullscreen) == 1);
+    Log::Info(std::string("The window opens ") +
+              (window.fullscreen() ? "in fullscreen" : "as a window"));
+    window.SetFullscreenHandler([&prefs](bool fullscreen) {
+        prefs.SetInt(PreferenceKeys::fullscreen, fullscreen ? 1 : 0);
+    });
+}
+
 }  // namespace
 
 Runtime::Runtime(const Options& options, bool windowed) {
     RegisterEngineComponents();
     RegisterGameComponents();
-    platform_ =
-        std::make_unique<SdlPlatform>(SdlPlatform::Options{.window = windowed, .audio = windowed});
+    platform_ = std::make_unique<SdlPlatform>(
+        SdlPlatform::Options{.window = windowed, .audio = windowed}, ShapeOf(options));
     assets_ = std::make_unique<Assets>(options.assets);
     engine_ = std::make_unique<Engine>(*platform_, *assets_, DataDir(options.dataDir));
     // The shipped settings, then the player's own, then the command line.
@@ -40,11 +64,15 @@ Runtime::Runtime(const Options& options, bool windowed) {
     engine_->settings().LoadFile(options.dataDir / "settings.json");
     if (!options.ads.empty()) engine_->settings().Set("ads", options.ads);
     platform_->Attach(*engine_);
+    if (sdl::Window* window = platform_->window())
+        KeepFullscreenChoice(*window, options, engine_->prefs());
     if (options.noTutorials) MarkTutorialsDone(engine_->prefs());
 }
 
 Runtime::~Runtime() {
-    // Scenes stop their sounds and let go of pictures before the platform closes.
+    // Scenes stop their sounds and let go of pictures before the platform closes; the window
+    // stores no more choices in the engine's preferences.
+    if (sdl::Window* window = platform_->window()) window->SetFullscreenHandler(nullptr);
     engine_.reset();
 }
 

@@ -61,6 +61,9 @@ public:
     virtual bool OpenUrl(const std::string& address) = 0;
     // Size of the screen in pixels (the window, or the canvas when headless).
     virtual Vec2 ScreenSize() const = 0;
+    // The language the player's system is set to, as an ISO 639 code such as "es"; empty when
+    // it is unknown, or for runs that must not depend on the machine.
+    virtual std::string SystemLanguage() const { return {}; }
 };
 
 class NullPlatform : public Platform {

@@ -1,5 +1,6 @@
 #include "i18n/SelectLanguageWindow.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -45,11 +46,15 @@ void SelectLanguageWindow::DisableButtonInteraction(bool enabled) {
 
 void SelectLanguageWindow::MarkCurrentLanguage() {
     auto* handler = TranslationHandler::Instance;
-    bool chosen = handler && engine().prefs().HasKey(PreferenceKeys::currentLanguage);
+    std::optional<Translations> marked;
+    if (handler && engine().prefs().HasKey(PreferenceKeys::currentLanguage))
+        marked = handler->currentTranslation;
+    else if (handler)
+        marked = handler->Preselected();
     for (auto [button, language] : LanguageButtons()) {
         Image* look = button ? button->node().GetComponent<Image>() : nullptr;
         if (!look) continue;
-        bool current = chosen && handler->currentTranslation == language;
+        bool current = marked == language;
         const std::string& sprite = current ? currentSprite : otherSprite;
         if (!sprite.empty()) look->sprite = sprite;
     }

@@ -17,8 +17,9 @@ class Text;
 enum class Translations : std::int32_t;
 
 // The language window. It asks on the first start only: once a language is stored it hides
-// itself at start. The scene binds its close button to TranslationHandler.CloseLanguageWindow
-// and to hiding the window.
+// itself at start. Until then the system's language is marked when the game speaks it, and
+// closing the window takes that one. The scene binds its close button to
+// TranslationHandler.CloseLanguageWindow and to hiding the window.
 class SelectLanguageWindow : public Component, public StateReporter {
 public:
     Button* englishButton = nullptr;     // scene-set
@@ -46,7 +47,8 @@ public:
 private:
     Button* CloseButton() const;
     std::array<std::pair<Button*, Translations>, 4> LanguageButtons() const;
-    // Gives the button of the language in use its own look; none before a language is stored.
+    // Gives the button of the language in use its own look; before a language is stored, the
+    // button of the preselected one, if any.
     void MarkCurrentLanguage();
 
     Subscription translationUpdated_;

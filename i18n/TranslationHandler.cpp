@@ -9,6 +9,7 @@ namespace kb {
 namespace {
 
 constexpr const char* kNames[] = {"English", "Portuguese", "Spanish", "Italian"};
+constexpr const char* kCodes[] = {"en", "pt", "es", "it"};  // ISO 639-1, in the same order
 
 // A member that is a string, or nothing (absent, null or of another type all count as missing).
 const std::string* StringMember(const Json& entry, const char* name) {
@@ -55,9 +56,20 @@ std::string TranslationHandler::GetText(const std::string& key) const {
     return it == translationTexts.end() ? std::string() : it->second;
 }
 
+std::optional<Translations> TranslationHandler::LanguageOfCode(std::string_view code) {
+    for (Translations language : kLanguages)
+        if (code == kCodes[static_cast<std::size_t>(language)]) return language;
+    return std::nullopt;
+}
+
+std::optional<Translations> TranslationHandler::Preselected() const {
+    if (engine().prefs().HasKey(PreferenceKeys::currentLanguage)) return std::nullopt;
+    return LanguageOfCode(engine().platform().SystemLanguage());
+}
+
 void TranslationHandler::CloseLanguageWindow() {
     if (!engine().prefs().HasKey(PreferenceKeys::currentLanguage))
-        SetCurrentLanguage(Translations::English);
+        SetCurrentLanguage(Preselected().value_or(Translations::English));
 }
 
 void TranslationHandler::UpdateTranslationTexts() {

@@ -46,6 +46,11 @@ public:
     // "English", "Portuguese", "Spanish" or "Italian": the stored form of a language.
     static const char* LanguageName(Translations language);
     static std::optional<Translations> LanguageNamed(std::string_view name);
+    // The language of an ISO 639 code ("pt"), if the game speaks it.
+    static std::optional<Translations> LanguageOfCode(std::string_view code);
+    // Before any language is stored: the system's language when the game speaks it, which the
+    // language window offers first.
+    std::optional<Translations> Preselected() const;
 
     // Uses the language, stores it and loads its table.
     void SetCurrentLanguage(Translations language);
@@ -53,7 +58,8 @@ public:
     Translations GetSavedLanguage() const;
     // The text of `key` in the current language; empty when the table lacks it.
     std::string GetText(const std::string& key) const;
-    // The language window's close control: closing it before any choice means English.
+    // The language window's close control: closing it before any choice means the preselected
+    // language, else English.
     void CloseLanguageWindow();
     // Only switches the language in use; nothing is stored or loaded.
     void ChangeLanguage(Translations translation) { currentTranslation = translation; }

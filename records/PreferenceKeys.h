@@ -20,6 +20,8 @@ struct PreferenceKeys {
     static constexpr const char* gameDifficulty =
         "gameDifficulty";  // int: 0 easy, 1 normal, 2 hard
     static constexpr const char* dontShowNewsScreenAgain = "dontShowNewsScreenAgain";  // int
+    // int: 1 when the player last switched the window to fullscreen with F11, 0 when back
+    static constexpr const char* fullscreen = "fullscreen";
 };
 
 }  // namespace kb

@@ -42,7 +42,13 @@ void RateUs::Instance_onGameStateChanged() {
 }
 
 std::string RateUs::StoreAddress() const {
-    return "market://details?id=" + engine().settings().GetString("packageId");
+    const Settings& settings = engine().settings();
+    std::string page = settings.GetString("storePage");
+    if (page.rfind("https://", 0) == 0) return page;
+    if (!page.empty())
+        Log::Warning("Setting \"storePage\" is \"" + page +
+                     "\"; the game's page must be an https address, so the store's is used");
+    return "market://details?id=" + settings.GetString("packageId");
 }
 
 void RateUs::RateButton() {

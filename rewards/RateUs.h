@@ -37,7 +37,8 @@ public:
     static bool DrawOpensPrompt(float chance, int draw) {
         return chance > static_cast<float>(draw);
     }
-    // "market://details?id=" and the "packageId" setting.
+    // The game's page: the "storePage" setting when it is an https address (desktops have no
+    // store app), otherwise "market://details?id=" and the "packageId" setting.
     std::string StoreAddress() const;
 
     // The occasion check, on every change of the day's state.

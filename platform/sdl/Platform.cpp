@@ -47,7 +47,7 @@ bool IsWebAddress(const std::string& address) {
 
 SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
 
-SdlPlatform::SdlPlatform(Options options) {
+SdlPlatform::SdlPlatform(Options options, sdl::WindowShape shape) {
     init_ = std::make_unique<sdl::SdlInit>(options.window);
     std::string audioError;
     if (options.audio) mixer_ = sdl::MixerDevice::Open(audioError);
@@ -56,10 +56,19 @@ SdlPlatform::SdlPlatform(Options options) {
         Log::Info("Sound is off for this run");
     else if (!mixer_)
         Log::Warning("Sound is off: " + audioError);
-    if (options.window) window_ = std::make_unique<sdl::Window>();
+    if (options.window) window_ = std::make_unique<sdl::Window>(shape);
 }
 
 SdlPlatform::~SdlPlatform() = default;
+
+std::string SdlPlatform::SystemLanguage() const {
+    if (!window_) return {};
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return {};
+    std::string language = locales[0].language ? locales[0].language : "";
+    SDL_free(locales);
+    return language;
+}
 
 void SdlPlatform::Attach(Engine& engine) {
     engine_ = &engine;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "platform/sdl/WindowShape.h"
 
 namespace kb {
 
@@ -28,8 +29,9 @@ public:
     };
 
     SdlPlatform();
-    // Throws std::runtime_error when SDL or the requested window cannot start.
-    explicit SdlPlatform(Options options);
+    // Throws std::runtime_error when SDL or the requested window cannot start; the window opens
+    // in `shape`.
+    explicit SdlPlatform(Options options, sdl::WindowShape shape = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -51,6 +53,8 @@ public:
     // Only http and https addresses; headless runs log the address instead of opening it.
     bool OpenUrl(const std::string& address) override;
     Vec2 ScreenSize() const override;
+    // Only with a window: headless runs do the same on every machine.
+    std::string SystemLanguage() const override;
 
 private:
     // Declared in start-up order so everything closes before SDL itself.

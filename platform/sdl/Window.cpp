@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlTarget.h"
 #include "platform/sdl/SurfaceTarget.h"
+#include "platform/sdl/WindowIcon.h"
 
 namespace kb::sdl {
 
@@ -119,16 +121,26 @@ RendererPtr OpenRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window() {
+SurfacePtr Window::DecodeIcon() {
+    return SurfacePtr(IMG_Load_RW(
+        SDL_RWFromConstMem(kWindowIcon.data(), static_cast<int>(kWindowIcon.size())), 1));
+}
+
+Window::Window(WindowShape shape) {
     // Drawing in software, SDL would by default copy the window's pixels through a GPU texture
     // each frame, which without a GPU is itself software and several times the cost of the
     // drawing; the windowing system's own shared memory is far cheaper. The environment can still
     // ask for the texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (shape.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_.reset(SDL_CreateWindow("Kotori Bento", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kDefaultWidth, kDefaultHeight,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   shape.width, shape.height, flags));
     if (!window_) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    if (SurfacePtr icon = DecodeIcon())
+        SDL_SetWindowIcon(window_.get(), icon.get());
+    else
+        Log::Warning(std::string("The window has no icon: ") + IMG_GetError());
     renderer_ = OpenRenderer(window_.get());
     // SDL keeps the letterbox through resizes and maps mouse and touch events into it.
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
@@ -243,10 +255,20 @@ bool Window::Handle(const SDL_Event& event) {
     return true;
 }
 
+bool Window::fullscreen() const {
+    return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+bool Window::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        return true;
+    Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+    return false;
+}
+
 void Window::ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        Log::Warning(std::string("Cannot switch fullscreen: ") + SDL_GetError());
+    bool full = !fullscreen();
+    if (SetFullscreen(full) && onFullscreen_) onFullscreen_(full);
 }
 
 void Window::Present(const Engine& engine) {

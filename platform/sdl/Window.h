@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/WindowShape.h"
 
 union SDL_Event;
 struct SDL_Surface;
@@ -28,13 +29,14 @@ class SdlTarget;
 class SurfaceTarget;
 
 // The game's window: the canvas letterboxed at any size, mouse and touch delivered in canvas
-// pixels, F11 for fullscreen. Throws std::runtime_error when no window can be opened.
+// pixels, F11 for fullscreen, the game's icon. Throws std::runtime_error when no window can be
+// opened.
 class Window {
 public:
-    static constexpr int kDefaultWidth = 450;
-    static constexpr int kDefaultHeight = 800;
-
-    Window();
+    explicit Window(WindowShape shape = {});
+    // The game's icon, the one of the desktop entry, built into the program; null when SDL_image
+    // cannot decode it (IMG_GetError says why).
+    static SurfacePtr DecodeIcon();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -57,6 +59,13 @@ public:
     const std::vector<Rect>& redrawn() const { return redrawn_; }
     // Draws the engine's scenes at canvas size off the back buffer and writes them as PNG.
     bool Capture(const Engine& engine, const std::filesystem::path& png);
+    // Called with the new state after F11 switched fullscreen on or off.
+    void SetFullscreenHandler(std::function<void(bool fullscreen)> handler) {
+        onFullscreen_ = std::move(handler);
+    }
+    bool fullscreen() const;
+    // Returns false, with a warning, when the system refuses.
+    bool SetFullscreen(bool fullscreen);
     void ToggleFullscreen();
     // Drawable size in pixels.
     Vec2 OutputSize() const;
@@ -76,6 +85,7 @@ private:
     bool CaptureOnRenderer(SDL_Surface& shot);
     bool CaptureInSoftware(SDL_Surface& shot);
     std::function<void(bool)> onFocus_;
+    std::function<void(bool)> onFullscreen_;
 
     // Declared in creation order: textures go before the renderer, the renderer before the window.
     WindowPtr window_;

@@ -60,5 +60,50 @@ TEST(ContentLookup, ABuildTreeRunUsesTheSourceTreeAndTheCommandLineWins) {
     EXPECT_EQ(chosen->assets, fs::path("/somewhere/else"));
 }
 
+TEST(WindowOptions, FullscreenOrASizeOrAsLeft) {
+    auto left = Parse({});
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(left->fullscreen);
+    EXPECT_FALSE(left->window);
+
+    auto full = Parse({"--fullscreen"});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->fullscreen, true);
+
+    auto sized = Parse({"--window", "600x900"});
+    ASSERT_TRUE(sized && sized->window);
+    EXPECT_EQ(sized->fullscreen, false);
+    EXPECT_EQ(sized->window->width, 600);
+    EXPECT_EQ(sized->window->height, 900);
+}
+
+TEST(WindowOptions, RefusesWhatNoWindowCanBe) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    for (const auto& c : std::vector<Case>{
+             {{"--window"}, "--window needs a value"},
+             {{"--window", "600"}, "--window needs a size WIDTHxHEIGHT"},
+             {{"--window", "600x"}, "--window needs a size"},
+             {{"--window", "x900"}, "--window needs a size"},
+             {{"--window", "600x900x2"}, "--window needs a size"},
+             {{"--window", "99x900"}, "each from 100 to 16384"},
+             {{"--window", "600x16385"}, "each from 100 to 16384"},
+             {{"--window", "-600x900"}, "--window needs a size"},
+             {{"--fullscreen", "--window", "600x900"}, "exclude each other"},
+             {{"--headless", "--bot", "--fullscreen"}, "do not run with --headless"},
+             {{"--headless", "--bot", "--window", "600x900"}, "do not run with --headless"},
+         }) {
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "kotori-bento");
+        std::string error;
+        EXPECT_FALSE(
+            ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error))
+            << c.args.back();
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace kb::app

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "i18n/I18nComponents.h"
 #include "i18n/LocalTranslation.h"
@@ -65,8 +66,10 @@ struct LanguageWorld {
     int updates = 0;
     Subscription counted;
 
-    // Starts the scene with `stored` as the stored language, if any.
-    explicit LanguageWorld(std::optional<std::string> stored = std::nullopt) {
+    // Starts the scene with `stored` as the stored language, if any, on a system set to the
+    // language of `systemCode`.
+    explicit LanguageWorld(std::optional<std::string> stored = std::nullopt,
+                           std::string systemCode = "") {
         w.assets().AddText("English", kEnglish);
         w.assets().AddText("Portuguese", kPortuguese);
         w.assets().AddText("Spanish", kSpanish);
@@ -77,6 +80,11 @@ struct LanguageWorld {
         window.spanishButton = &spanish;
         window.italianButton = &italian;
         window.closeButtonText = &closeLabel;
+        window.currentSprite = "Current";
+        window.otherSprite = "Other";
+        for (Button* b : {&english, &portuguese, &spanish, &italian})
+            b->node().AddComponent<Image>();
+        w.platform().systemLanguage = std::move(systemCode);
         local.english = "Hello";
         local.portuguese = "Ola";
         local.spanish = "Hola";
@@ -96,6 +104,13 @@ struct LanguageWorld {
         handler.ReportState(state);
         window.ReportState(state);
         return state;
+    }
+    // The language whose button has the look of the language in use; empty when none has.
+    std::string Marked() const {
+        std::string marked;
+        for (const Button* b : {&english, &portuguese, &spanish, &italian})
+            if (b->node().GetComponent<Image>()->sprite == "Current") marked += b->node().name();
+        return marked;
     }
     bool ButtonsInteractable() const {
         for (const Button* b : {&english, &portuguese, &spanish, &italian, &close})
@@ -128,6 +143,36 @@ TEST(Translations, ClosingBeforeAnyChoiceStoresEnglishOnlyOnce) {
     EXPECT_EQ(lw.handler.GetText("niceText"), "Nice!");
     lw.w.Seconds(3);
     EXPECT_EQ(lw.updates, 1);
+}
+
+TEST(Translations, AFirstStartMarksTheSystemsLanguageAndClosingTakesIt) {
+    struct Case {
+        const char* systemCode;
+        const char* marked;
+        const char* stored;
+    };
+    for (const auto& c : std::vector<Case>{{"es", "Spanish", "Spanish"},
+                                           {"pt", "Portuguese", "Portuguese"},
+                                           {"it", "Italian", "Italian"},
+                                           {"en", "English", "English"},
+                                           {"de", "", "English"},
+                                           {"", "", "English"}}) {
+        LanguageWorld lw(std::nullopt, c.systemCode);
+        EXPECT_EQ(lw.Marked(), c.marked) << c.systemCode;
+        EXPECT_FALSE(lw.w.engine().prefs().HasKey(PreferenceKeys::currentLanguage));
+        lw.handler.CloseLanguageWindow();
+        EXPECT_EQ(Stored(lw.w.engine()), c.stored) << c.systemCode;
+        lw.w.Seconds(3);
+        EXPECT_EQ(lw.Marked(), c.stored) << c.systemCode;
+    }
+}
+
+TEST(Translations, AStoredLanguageOutweighsTheSystemsOne) {
+    LanguageWorld lw("Italian", "es");
+    lw.w.Seconds(3);
+    EXPECT_EQ(lw.Marked(), "Italian");
+    EXPECT_EQ(Stored(lw.w.engine()), "Italian");
+    EXPECT_EQ(lw.handler.gameText.closeText, "Chiudi");
 }
 
 TEST(Translations, AChoiceIsStoredAndAppliedAtTheNextStart) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -204,6 +205,50 @@ TEST_F(WindowTest, PointerAndKeysArriveInCanvasTerms) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window_->PumpEvents());
+}
+
+TEST_F(WindowTest, OpensInTheShapeAskedWithTheGamesIcon) {
+    sdl::WindowShape sizedShape;
+    sizedShape.width = 600;
+    sizedShape.height = 900;
+    sdl::Window sized(sizedShape);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(sized.handle(), &width, &height);
+    EXPECT_EQ(width, 600);
+    EXPECT_EQ(height, 900);
+    EXPECT_FALSE(sized.fullscreen());
+
+    sdl::WindowShape fullShape;
+    fullShape.fullscreen = true;
+    EXPECT_TRUE(sdl::Window(fullShape).fullscreen());
+
+    // The icon built into the program is the 64 px picture of the desktop entry.
+    sdl::SurfacePtr icon = sdl::Window::DecodeIcon();
+    ASSERT_TRUE(icon) << IMG_GetError();
+    EXPECT_EQ(icon->w, 64);
+    EXPECT_EQ(icon->h, 64);
+}
+
+TEST_F(WindowTest, F11SwitchesFullscreenAndTellsTheNewState) {
+    std::vector<bool> told;
+    window_->SetFullscreenHandler([&told](bool fullscreen) { told.push_back(fullscreen); });
+    auto pressF11 = [this] {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event key{};
+            key.type = type;
+            key.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&key);
+        }
+        ASSERT_TRUE(window_->PumpEvents());
+    };
+    ASSERT_FALSE(window_->fullscreen());
+    pressF11();
+    EXPECT_TRUE(window_->fullscreen());
+    pressF11();
+    EXPECT_FALSE(window_->fullscreen());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    world_->engine().input().BeginFrame();
+    EXPECT_FALSE(world_->engine().input().GetKeyDown(Key::F11)) << "F11 is the window's own";
 }
 
 TEST_F(WindowTest, GoingToTheBackgroundIsReportedOnceForTheSave) {

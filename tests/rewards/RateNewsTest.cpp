@@ -91,6 +91,23 @@ TEST_F(RateFixture, RatingOpensTheStoreUnlocksTheReservedItemAndEndsThePrompts) 
     EXPECT_FALSE(prompt->activeSelf());
 }
 
+TEST_F(RateFixture, TheGamesOwnHttpsPageTakesTheStoresPlace) {
+    Make();
+    const std::string store = "market://details?id=com.kotoribento.game";
+    struct Case {
+        const char* page;
+        std::string opened;
+    };
+    for (const auto& c : std::vector<Case>{{"https://github.com/kotoribento/kotori-bento",
+                                            "https://github.com/kotoribento/kotori-bento"},
+                                           {"http://github.com/kotoribento/kotori-bento", store},
+                                           {"market://details?id=elsewhere", store},
+                                           {"", store}}) {
+        shop->world.engine().settings().Set("storePage", c.page);
+        EXPECT_EQ(rate->StoreAddress(), c.opened) << c.page;
+    }
+}
+
 TEST_F(RateFixture, ThePrivacyPageOpensOnlyAsAnHttpsAddress) {
     Make();
     auto& links = shop->world.root().CreateChild("links").AddComponent<OpenLink>();

@@ -18,7 +18,8 @@ content="$prefix/share/kotori-bento"
 desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 for f in "$game" "$content/scenes/loader.json" "$content/scenes/game.json" "$content/LICENSES.md" \
-         "$desktop" "$metainfo"; do
+         "$desktop" "$metainfo" "$prefix/share/man/man6/kotori-bento.6" \
+         "$prefix/share/doc/kotori-bento/headless.md"; do
     [ -e "$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do

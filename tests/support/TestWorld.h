@@ -55,6 +55,7 @@ public:
     };
     std::vector<Capture> captures;
     std::vector<std::string> openedAddresses;
+    std::string systemLanguage;  // what SystemLanguage answers
 
     AudioDevice& audio() override { return audio_; }
 
@@ -70,6 +71,7 @@ public:
         openedAddresses.push_back(address);
         return true;
     }
+    std::string SystemLanguage() const override { return systemLanguage; }
 
 private:
     TestAudioDevice audio_;

@@ -543,7 +543,7 @@ TEST_F(GameSceneFixture, TheCoinsControlEarnsItsAmountWithOneBreakWhileTheShopIs
     EXPECT_EQ(gm->playerHandler->GetMoney(), before + 50);
 }
 
-TEST_F(GameSceneFixture, RatingFromThePromptOpensTheStoreAndUnlocksMelonSoda) {
+TEST_F(GameSceneFixture, RatingFromThePromptOpensTheGamesPageAndUnlocksMelonSoda) {
     Start("English");
     w.Seconds(2.5);
     At("Canvas/RateUsWindow").SetActive(true);
@@ -551,7 +551,7 @@ TEST_F(GameSceneFixture, RatingFromThePromptOpensTheStoreAndUnlocksMelonSoda) {
     ASSERT_TRUE(Tap("Canvas/RateUsWindow/Panel/Sure"));
     EXPECT_TRUE(gm->inventory->GetItem("MelonSoda")->isUnlocked);
     EXPECT_EQ(w.platform().openedAddresses,
-              std::vector<std::string>{"market://details?id=com.kotoribento.game"});
+              std::vector<std::string>{"https://github.com/kotoribento/kotori-bento"});
     w.Seconds(0.5);
     EXPECT_FALSE(Shown("Canvas/RateUsWindow"));
 }
