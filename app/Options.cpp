@@ -53,6 +53,9 @@ std::string UsageText() {
            "  --fps N          headless frames per second (default 60)\n"
            "  --runs K         with --headless --bot: play K games (seeds N, N+1, ...) side by\n"
            "                   side and write a balance report into the data folder\n"
+           "  --profile P      with --bot: play as novice, casual, expert or as the profile\n"
+           "                   file P (default: perfect, who never spends); a report takes\n"
+           "                   several, as novice,casual,expert\n"
            "  --assets DIR     the content folder (default: the installed one, or the\n"
            "                   source tree's when run from the build tree)\n"
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
@@ -141,6 +144,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                         ", not \"" + std::string(v) + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--profile") {
+            if (!value(v)) return std::nullopt;
+            for (std::size_t start = 0; start <= v.size();) {
+                std::size_t end = std::min(v.find(',', start), v.size());
+                if (end == start) {
+                    error =
+                        "--profile needs profile names or files, not \"" + std::string(v) + "\"";
+                    return std::nullopt;
+                }
+                o.profiles.emplace_back(v.substr(start, end - start));
+                start = end + 1;
+            }
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             o.dataDir = v;
@@ -184,6 +199,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.runs > 0 && !(o.headless && o.bot)) {
         error = "--runs plays bot games side by side: it runs only with --headless --bot";
+        return std::nullopt;
+    }
+    if (!o.profiles.empty() && !o.bot) {
+        error = "--profile says how the bot plays: it runs only with --bot";
+        return std::nullopt;
+    }
+    if (o.profiles.size() > 1 && o.runs == 0) {
+        error = "several profiles play side by side: they need --runs";
         return std::nullopt;
     }
     if (!o.headless && !o.script.empty()) {
