@@ -171,6 +171,8 @@ std::optional<DayResult> ParseDayLine(const std::string& line, const std::string
                 Field(j, "unlockedAdministratorCount"),
                 Field(j, "forSale", -1),
                 Field(j, "affordable", -1),
+                Field(j, "foodForSale", -1),
+                Field(j, "foodAffordable", -1),
                 {}};
     if (auto it = j.find("unlocked"); it != j.end() && it->is_object())
         for (const auto& [kind, names] : it->items())
@@ -214,12 +216,14 @@ int BalanceReport::RunsOf(const std::string& profile) const {
 std::string BalanceReport::Csv() const {
     std::ostringstream csv;
     csv << "profile,run,seed,day,difficulty,served,missed,wrong,takings,payout,xp,money,level,"
-           "unlocked_items,unlocked_administrators,for_sale,affordable\n";
+           "unlocked_items,unlocked_administrators,for_sale,affordable,food_for_sale,food_"
+           "affordable\n";
     for (const DayResult& d : days_)
         csv << d.profile << ',' << d.run << ',' << d.seed << ',' << d.day << ',' << d.difficulty
             << ',' << d.served << ',' << d.missed << ',' << d.wrong << ',' << d.takings << ','
             << d.payout << ',' << d.xp << ',' << d.money << ',' << d.level << ',' << d.unlockedItems
-            << ',' << d.unlockedAdministrators << ',' << d.forSale << ',' << d.affordable << '\n';
+            << ',' << d.unlockedAdministrators << ',' << d.forSale << ',' << d.affordable << ','
+            << d.foodForSale << ',' << d.foodAffordable << '\n';
     return csv.str();
 }
 
@@ -383,28 +387,33 @@ std::string BalanceReport::Html() const {
         }
     html << "</table>\n";
 
-    html << "<h2>Where progress stalls</h2>\n<p>Days whose break before them offered nothing new "
-            "to buy for money, or nothing the wallet reached (videos left aside).</p>\n<table>"
-         << Header({"profile", "days with a shop", "nothing new to buy", "nothing affordable",
-                    "first stalled day (median)", "longest stall in a game (median days)"});
+    html << "<h2>Where progress stalls</h2>\n<p>Breaks between days (from the second day on) that "
+            "offered nothing new to buy for money, or nothing the wallet reached (videos left "
+            "aside): all things, and food alone, which is what makes a day pay more. A stall "
+            "below is a break with no food to buy or none affordable.</p>\n<table>"
+         << Header({"profile", "breaks", "nothing new", "nothing affordable", "no new food",
+                    "no food affordable", "first stall (median day)",
+                    "longest stall in a game (median days)"});
     for (const std::string& profile : profiles_) {
-        int shopDays = 0, nothingNew = 0, nothingAffordable = 0;
+        int breaks = 0, nothingNew = 0, nothingAffordable = 0, noFood = 0, noFoodAffordable = 0;
         std::map<int, std::vector<const DayResult*>> byRun;
         for (const DayResult* d : DaysOf(profile)) {
             if (d->forSale < 0) continue;
             byRun[d->run].push_back(d);
-            ++shopDays;
+            ++breaks;
             nothingNew += d->forSale == 0;
             nothingAffordable += d->forSale > 0 && d->affordable == 0;
+            noFood += d->foodForSale == 0;
+            noFoodAffordable += d->foodForSale > 0 && d->foodAffordable == 0;
         }
-        if (shopDays == 0) continue;
+        if (breaks == 0) continue;
         std::vector<double> firstStall, longest;
         for (auto& [run, list] : byRun) {
             std::sort(list.begin(), list.end(),
                       [](const DayResult* a, const DayResult* b) { return a->day < b->day; });
             int streak = 0, best = 0, first = 0;
             for (const DayResult* d : list) {
-                bool stalled = d->forSale == 0 || d->affordable == 0;
+                bool stalled = d->foodForSale == 0 || d->foodAffordable == 0;
                 streak = stalled ? streak + 1 : 0;
                 best = std::max(best, streak);
                 if (stalled && !first) first = d->day;
@@ -412,9 +421,10 @@ std::string BalanceReport::Html() const {
             if (first) firstStall.push_back(first);
             longest.push_back(best);
         }
-        auto share = [&](int n) { return Fixed(100.0 * n / shopDays, 1) + " %"; };
-        html << "<tr>" << Cell(Escape(profile), false) << Cell(std::to_string(shopDays))
-             << Cell(share(nothingNew)) << Cell(share(nothingAffordable))
+        auto share = [&](int n) { return Fixed(100.0 * n / breaks, 1) + " %"; };
+        html << "<tr>" << Cell(Escape(profile), false) << Cell(std::to_string(breaks))
+             << Cell(share(nothingNew)) << Cell(share(nothingAffordable)) << Cell(share(noFood))
+             << Cell(share(noFoodAffordable))
              << Cell(firstStall.empty() ? "none" : Fixed(Quantile(firstStall, 0.5), 0))
              << Cell(Fixed(Quantile(longest, 0.5), 0)) << "</tr>\n";
     }

@@ -29,6 +29,8 @@ struct DayResult {
     // reached; -1 when the player does not shop.
     int forSale = -1;
     int affordable = -1;
+    int foodForSale = -1;  // the same for food alone
+    int foodAffordable = -1;
     // What the game has unlocked since it began, by kind (foods, administrators, outfits,
     // scenery, roomObjects, menus).
     std::map<std::string, std::vector<std::string>> unlocked;

@@ -9,6 +9,7 @@
 
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorHandler.h"
+#include "administrators/SelectOutfitAdminButton.h"
 #include "app/Inspect.h"
 #include "app/StopSignal.h"
 #include "app/Tap.h"
@@ -131,6 +132,11 @@ void Bot::Step() {
     nextTapAt_ =
         (late < engine_.clock().unscaledDeltaTime ? nextTapAt_ : Now()) + dice_.ThinkingTime();
     releaseAt_ = target->WorldCenter();
+    if (scroll_) {
+        engine_.input().QueuePointer({PointerEvent::Type::Scroll, 0, releaseAt_, *scroll_});
+        scroll_.reset();
+        return;
+    }
     if (std::getenv("KB_BOT_TRACE")) Log::Info("Bot taps " + target->name());
     engine_.input().QueuePointer({PointerEvent::Type::Down, 0, releaseAt_});
     releasePending_ = true;
@@ -147,8 +153,12 @@ Node* Bot::Decide() {
         }
         return Tappable("Canvas/LanguageWindow/Panel/Close");
     }
-    // A sponsor break plays out by itself; the bot declines rating and reads the news.
-    if (FindVisible("Canvas/AdBreak")) return nullptr;
+    // A sponsor break plays out by itself (no time lost on an errand); the bot declines rating
+    // and reads the news.
+    if (FindVisible("Canvas/AdBreak")) {
+        errandSince_ = Now();
+        return nullptr;
+    }
     if (FindVisible("Canvas/WatchAdsWindow")) return AnswerVideoOffer();
     videoTries_ = 0;
     watchOffer_.reset();
@@ -307,47 +317,54 @@ Node* Bot::ButtonFor(const ItemSOBuilder& item) {
 
 Node* Bot::Shop() {
     if (!initial_) initial_ = Unlocked();
-    if (!stallsNoted_) NoteStalls();
+    if (!stallsNoted_) {
+        NoteStalls();
+        // Not every player looks through the shop before every day.
+        shopped_ = !dice_.Chance(profile_.shoppingChance);
+        if (shopped_) return nullptr;
+    }
     if (errand_ != Errand::None && Now() - errandSince_ > kErrandSeconds) {
         Log::Info("Bot: gave up on " + target_ + " for today");
         errand_ = Errand::None;
     }
-    if (errand_ == Errand::None) {
-        if (Node* open = CloseWindows()) return open;
-        errand_ = NextErrand();
-        errandSince_ = Now();
-        askedPurchase_ = false;
+    // An errand that ends without a tap hands over to the next at once; each errand and target
+    // is gone after once a break, so this ends.
+    while (true) {
         if (errand_ == Errand::None) {
-            shopped_ = true;
-            return nullptr;
+            if (Node* open = CloseWindows()) return open;
+            errand_ = NextErrand();
+            errandSince_ = Now();
+            askedPurchase_ = false;
+            if (errand_ == Errand::None) {
+                shopped_ = true;
+                return nullptr;
+            }
         }
+        Node* tap = RunErrand();
+        bool waiting = std::exchange(waiting_, false);
+        if (tap || waiting) return tap;
+        errand_ = Errand::None;
     }
-    Node* tap = nullptr;
+}
+
+Node* Bot::RunErrand() {
     switch (errand_) {
         case Errand::Food:
-            tap = BuyFood();
-            break;
+            return BuyFood();
         case Errand::Menu:
-            tap = SwitchMenu();
-            break;
+            return SwitchMenu();
         case Errand::Administrator:
-            tap = PutOnDuty();
-            break;
+            return PutOnDuty();
         case Errand::Scenery:
-            tap = BuyScenery();
-            break;
+            return BuyScenery();
         case Errand::Room:
-            tap = BuyRoomObject();
-            break;
+            return BuyRoomObject();
         case Errand::Coins:
-            tap = WatchForCoins();
-            break;
+            return WatchForCoins();
         case Errand::None:
             break;
     }
-    if (!tap && !waiting_) errand_ = Errand::None;
-    waiting_ = false;
-    return tap;
+    return nullptr;
 }
 
 bool Bot::WantsVideo(const std::string& what) {
@@ -415,13 +432,16 @@ bool Bot::Affords(const Want& want, int budget) {
 
 void Bot::NoteStalls() {
     stallsNoted_ = true;
-    forSale_ = affordable_ = 0;
+    forSale_ = affordable_ = foodForSale_ = foodAffordable_ = 0;
     int money = Money();
     for (const auto& list : {FoodOffers(), SceneryOffers(), RoomOffers()})
         for (const Want& want : list)
             if (!want.video) {
+                bool food = want.errand == Errand::Food;
                 ++forSale_;
+                foodForSale_ += food;
                 affordable_ += want.price <= money;
+                foodAffordable_ += food && want.price <= money;
             }
 }
 
@@ -535,6 +555,16 @@ Node* Bot::PutOnDuty() {
     if (FindVisible("Canvas/GalleryWindow"))
         return Wait(Tappable("Canvas/GalleryWindow/Panel/Close"));
     if (FindVisible("Canvas/AdminWindow/Panel/Details")) {
+        // The new face's other outfits are earned with videos, by players who watch them.
+        for (auto* outfit : ComponentsUnder<SelectOutfitAdminButton>(
+                 FindVisible("Canvas/AdminWindow/Panel/Details/Outfits"))) {
+            std::string key = "outfit " + target_ + ":" + std::to_string(outfit->outfitIndex);
+            if (outfit->isUnlocked || tried_.count(key) || !WantsVideo(key) ||
+                !TapProblem(engine_, outfit->node()).empty())
+                continue;
+            Ask(true);
+            return Once(key, &outfit->node());
+        }
         if (!onDuty)
             if (Node* activate = Tappable("Canvas/AdminWindow/Panel/Details/Activate"))
                 return Wait(activate);
@@ -644,9 +674,25 @@ Node* Bot::BuyRoomObject() {
             if (!page->activeInHierarchy())
                 return Wait(
                     Tappable("Canvas/MiniRoomWindow/Panel/Controls/" + page->name() + "Tab"));
+            // A button out of the palette's view is scrolled to (a few turns of the wheel at
+            // most), as a finger would swipe the list.
+            if (!TapProblem(engine_, button->node()).empty()) {
+                Node* view = FindVisible(palette);
+                if (view && scrolls_ < kPaletteScrolls) {
+                    ++scrolls_;
+                    // The list moves against the side the button lies on.
+                    Vec2 off = button->node().WorldCenter() - view->WorldCenter();
+                    auto step = [](float d) {
+                        return d > 1 ? -kScrollStep : d < -1 ? kScrollStep : 0;
+                    };
+                    scroll_ = Vec2{step(off.x), step(off.y)};
+                    return Wait(view);
+                }
+                tried_.insert(want.name);
+                continue;
+            }
             tried_.insert(want.name);
-            // A button scrolled out of the palette's view is left for another day.
-            if (!TapProblem(engine_, button->node()).empty()) continue;
+            scrolls_ = 0;
             Ask(want.video);
             placing_ = want.name;
             return Wait(&button->node());
@@ -698,13 +744,15 @@ void Bot::NoteDayStart() {
     completedAtStart_ = gm->orderHandler->ordersCompleted;
     failedAtStart_ = gm->orderHandler->ordersFailed;
     wrongAtStart_ = gm->orderHandler->ordersWrong;
-    if (!stallsNoted_) NoteStalls();
+    // Before the first day the wallet is empty by design: no shop figures for it.
+    if (!stallsNoted_ && days_ > 0) NoteStalls();
     if (!initial_) initial_ = Unlocked();
     dayDifficulty_ = difficulty_ < 0 ? 1 : difficulty_;
     // The next break between days begins afresh.
     difficulty_ = -1;
     shopped_ = stallsNoted_ = false;
     errand_ = Errand::None;
+    scrolls_ = 0;
     tried_.clear();
     videoChoices_.clear();
     bought_.clear();
@@ -783,6 +831,8 @@ Json Bot::DayReport() {
     report["menu"] = gm->foodMenuHandler ? FoodMenuName(gm->foodMenuHandler->currentType) : "";
     report["forSale"] = forSale_;
     report["affordable"] = affordable_;
+    report["foodForSale"] = foodForSale_;
+    report["foodAffordable"] = foodAffordable_;
     report["unlocked"] = unlocked;
     return report;
 }

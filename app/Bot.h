@@ -54,6 +54,9 @@ public:
     // A player who has not got what they came for in a window after this many game seconds
     // gives up on it for the day.
     static constexpr double kErrandSeconds = 15;
+    // Turns of the wheel over the mini room's palette in one break, and their length in pixels.
+    static constexpr int kPaletteScrolls = 12;
+    static constexpr float kScrollStep = 60;
     // A dialog that a tap opens shows within this many game seconds.
     static constexpr double kDialogSeconds = 2;
 
@@ -84,6 +87,7 @@ private:
     // Between days: the next tap of the errand in hand, choosing the next errand when none is.
     Node* Shop();
     Errand NextErrand();
+    Node* RunErrand();
     Node* BuyFood();
     Node* SwitchMenu();
     Node* PutOnDuty();
@@ -143,7 +147,9 @@ private:
     // Shopping between days.
     bool shopped_ = false;  // done for this break between days
     bool stallsNoted_ = false;
-    int forSale_ = 0, affordable_ = 0;  // what the shop offered when the break began
+    // What the shop offered for money when the break began, and what the wallet reached: all
+    // things and food alone; -1 before the first day.
+    int forSale_ = -1, affordable_ = -1, foodForSale_ = -1, foodAffordable_ = -1;
     Errand errand_ = Errand::None;
     double errandSince_ = 0;
     bool waiting_ = false;
@@ -151,12 +157,14 @@ private:
     std::set<std::string> tried_;  // errands and targets already gone after in this break
     std::map<std::string, bool> videoChoices_;  // videos weighed in this break
     std::set<std::string> bought_;              // scenery bought in this errand, to be put up
-    std::string placing_;                       // the room object bought, to be placed
-    bool askedPurchase_ = false;                // the purchase dialog shown is the bot's own
-    bool askedVideo_ = false;                   // the video offer about to show is the bot's own
-    double askedAt_ = 0;                        // when the bot asked
-    std::optional<bool> watchOffer_;            // whether the offer shown is watched
-    std::optional<Json> initial_;               // what was unlocked when the first day began
+    std::optional<Vec2> scroll_;  // the next gesture is this turn of the wheel, not a tap
+    int scrolls_ = 0;
+    std::string placing_;             // the room object bought, to be placed
+    bool askedPurchase_ = false;      // the purchase dialog shown is the bot's own
+    bool askedVideo_ = false;         // the video offer about to show is the bot's own
+    double askedAt_ = 0;              // when the bot asked
+    std::optional<bool> watchOffer_;  // whether the offer shown is watched
+    std::optional<Json> initial_;     // what was unlocked when the first day began
     int dayDifficulty_ = 1;
 };
 

@@ -17,7 +17,7 @@ TEST(BalanceReport, DayLinesBecomeRowsAndTheSummaryIsLeftOut) {
     const char* lines[] = {
         R"({"completed":60,"day":1,"dayMoney":598,"failed":2,"level":3,"money":603,"payout":603,)"
         R"("wrong":1,"xp":640,"unlockedItemCount":8,"unlockedAdministratorCount":1,)"
-        R"("difficulty":"hard","forSale":20,"affordable":3,)"
+        R"("difficulty":"hard","forSale":20,"affordable":3,"foodForSale":4,"foodAffordable":0,)"
         R"("unlocked":{"foods":["Tomato","Dango"],"scenery":[],"menus":"Korean"}})",
         R"({"completed":60,"days":1,"failed":0,"frames":13000,"level":3,"money":603})",
         "not json at all",
@@ -31,8 +31,9 @@ TEST(BalanceReport, DayLinesBecomeRowsAndTheSummaryIsLeftOut) {
     BalanceReport report({*day}, {"casual"});
     EXPECT_EQ(report.Csv(),
               "profile,run,seed,day,difficulty,served,missed,wrong,takings,payout,xp,money,level,"
-              "unlocked_items,unlocked_administrators,for_sale,affordable\n"
-              "casual,2,17,1,hard,60,2,1,598,603,640,603,3,8,1,20,3\n");
+              "unlocked_items,unlocked_administrators,for_sale,affordable,food_for_sale,"
+              "food_affordable\n"
+              "casual,2,17,1,hard,60,2,1,598,603,640,603,3,8,1,20,3,4,0\n");
     auto perfect = ParseDayLine(R"({"day":4,"completed":61})", "perfect", 1, 1);
     ASSERT_TRUE(perfect);
     EXPECT_EQ(perfect->forSale, -1) << "a player who never shops has no shop figures";
@@ -67,6 +68,8 @@ std::vector<DayResult> Games() {
                             .level = 2 * day,
                             .forSale = day == 4 ? 0 : 5,
                             .affordable = day == 2 ? 0 : 1,
+                            .foodForSale = day >= 3 ? 0 : 2,
+                            .foodAffordable = day == 2 ? 0 : 2,
                             .unlocked = {}};
                 int late = std::string(profile) == "expert";
                 if (day >= run + late) d.unlocked["foods"].push_back("Tomato");
@@ -113,11 +116,14 @@ TEST(BalanceReport, ThePageTellsStallsAndWhatEachDifficultyPays) {
     std::string html = BalanceReport(Games(), {"novice", "expert"}).Html();
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
     EXPECT_NE(html.find("<svg"), html.npos);
-    // Of 12 shop days a profile had 3 with nothing new (day 4) and 3 with nothing affordable
-    // (day 2); the first stall is day 2 and the longest one day.
-    EXPECT_NE(html.find("<td>novice</td><td class='n'>12</td><td class='n'>25.0 %</td>"
-                        "<td class='n'>25.0 %</td><td class='n'>2</td><td class='n'>1</td>"),
-              html.npos);
+    // Of 12 breaks a profile had 3 with nothing new (day 4) and 3 with nothing affordable
+    // (day 2), 6 with no new food (days 3 and 4) and 3 with no food affordable (day 2); food
+    // stalls from day 2 to the end, three days.
+    EXPECT_NE(
+        html.find("<td>novice</td><td class='n'>12</td><td class='n'>25.0 %</td>"
+                  "<td class='n'>25.0 %</td><td class='n'>50.0 %</td><td class='n'>25.0 %</td>"
+                  "<td class='n'>2</td><td class='n'>3</td>"),
+        html.npos);
     // Easy days are days 1 and 3: payouts 100 and 300, served 10 + run and 30 + run.
     EXPECT_NE(html.find("<td>novice</td><td>easy</td><td class='n'>6</td><td class='n'>22</td>"
                         "<td class='n'>1</td><td class='n'>0</td><td class='n'>200</td>"),

@@ -98,6 +98,10 @@ TEST(BotProfileOption, TakesAListOrRepeatsAndOnlyWithTheBot) {
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->profiles, (std::vector<std::string>{"novice", "casual", "mine.json"}));
+    EXPECT_EQ(o->fps, 30) << "a report plays at 30 frames a second";
+    o = Parse({"--headless", "--bot", "--runs", "3", "--fps", "60"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->fps, 60) << "unless told otherwise";
     struct Case {
         std::vector<const char*> args;
         const char* says;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # A balance report of three seeded games for each of two profiles side by side: each game plays
-# as the same seed and profile do on their own, and the report holds a row per game and day,
+# as the same seed and profile do on their own (at the report's 30 frames a second), and the report holds a row per game and day,
 # the unlocks, the charts and the page.
 # usage: bot_runs.sh KOTORI_BENTO
 set -eu
@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$game" --headless --bot --days 2 --runs 3 --seed 5 --profile perfect,casual \
     --data-dir "$work/report" > "$work/summary.json"
-"$game" --headless --bot --days 2 --seed 6 --profile casual --data-dir "$work/alone" \
+"$game" --headless --bot --days 2 --seed 6 --profile casual --fps 30 --data-dir "$work/alone" \
     > "$work/alone.jsonl"
 python3 - "$work" <<'CHECK'
 import csv, json, os, sys, xml.dom.minidom
