@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace kb::app {
@@ -24,7 +25,6 @@ BotProfile Novice() {
     p.shoppingChance = 0.6;
     p.foodFirst = false;
     p.favouritesFirst = false;
-    p.fillsRelaxedBentos = false;
     p.videoChance = 0.2;
     p.coinsVideoChance = 0.1;
     return p;
@@ -125,7 +125,6 @@ constexpr const char* kFields[] = {"name",
                                    "putsAdministratorsOnDuty",
                                    "buysScenery",
                                    "buysRoomObjects",
-                                   "fillsRelaxedBentos",
                                    "keepCoins",
                                    "videoChance",
                                    "coinsVideoChance"};
@@ -148,8 +147,10 @@ std::optional<BotProfile> BotProfile::Load(const std::string& nameOrFile, std::s
     if (auto named = Named(nameOrFile)) return named;
     auto text = ReadFile(nameOrFile);
     if (!text) {
-        error = "no bot profile named \"" + nameOrFile +
-                "\" (perfect, novice, casual, expert) and no such file to read";
+        std::string names;
+        for (const std::string& name : Names()) names += (names.empty() ? "" : ", ") + name;
+        error =
+            "no bot profile named \"" + nameOrFile + "\" (" + names + ") and no such file to read";
         return std::nullopt;
     }
     std::string why;
@@ -182,35 +183,10 @@ std::optional<BotProfile> BotProfile::Load(const std::string& nameOrFile, std::s
     r.Read("putsAdministratorsOnDuty", p.putsAdministratorsOnDuty);
     r.Read("buysScenery", p.buysScenery);
     r.Read("buysRoomObjects", p.buysRoomObjects);
-    r.Read("fillsRelaxedBentos", p.fillsRelaxedBentos);
     r.Read("keepCoins", p.keepCoins);
     r.Read("videoChance", p.videoChance);
     r.Read("coinsVideoChance", p.coinsVideoChance);
     return p;
-}
-
-Json BotProfile::ToJson() const {
-    return {{"name", name},
-            {"reactionSeconds", reactionSeconds},
-            {"reactionSpread", reactionSpread},
-            {"reactionLeast", reactionLeast},
-            {"slowTapChance", slowTapChance},
-            {"slowSeconds", "glanceSeconds", slowSeconds},
-            {"glanceSeconds", glanceSeconds},
-            {"wrongTapChance", wrongTapChance},
-            {"difficulty", difficulty},
-            {"spends", spends},
-            {"shoppingChance", shoppingChance},
-            {"foodFirst", foodFirst},
-            {"favouritesFirst", favouritesFirst},
-            {"switchesMenus", switchesMenus},
-            {"putsAdministratorsOnDuty", putsAdministratorsOnDuty},
-            {"buysScenery", buysScenery},
-            {"buysRoomObjects", buysRoomObjects},
-            {"fillsRelaxedBentos", fillsRelaxedBentos},
-            {"keepCoins", keepCoins},
-            {"videoChance", videoChance},
-            {"coinsVideoChance", coinsVideoChance}};
 }
 
 double BotDice::ThinkingTime() {

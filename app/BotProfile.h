@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Json.h"
 #include "engine/Random.h"
 
 namespace kb::app {
@@ -42,7 +41,6 @@ struct BotProfile {
     bool putsAdministratorsOnDuty = true;  // the newest administrator goes on duty
     bool buysScenery = true;
     bool buysRoomObjects = true;
-    bool fillsRelaxedBentos = true;
     int keepCoins = 0;            // decoration only with more than this left in the wallet
     double videoChance = 0;       // the chance of watching an offered or ad-locked video
     double coinsVideoChance = 0;  // the chance per day of watching a video for coins
@@ -54,8 +52,6 @@ struct BotProfile {
     // file or field is logged and gives nothing, or the field's casual value.
     static std::optional<BotProfile> Load(const std::string& nameOrFile, std::string& error);
     static std::vector<std::string> Names();
-
-    Json ToJson() const;
 };
 
 // The draws a profile makes, from a generator of its own so that they never shift the game's.
