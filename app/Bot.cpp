@@ -81,13 +81,6 @@ bool LevelAdmits(bool levelLocked, int levelToUnlock) {
     return !levelLocked || Level() >= levelToUnlock;
 }
 
-// What a locked thing asks for, as its button tells it.
-struct Offer {
-    std::string name;
-    int price = 0;
-    bool video = false;  // unlocked by a rewarded video rather than money
-};
-
 }  // namespace
 
 Node* Bot::FindVisible(const std::string& path) const {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -78,8 +79,9 @@ int main(int argc, char** argv) {
         kb::app::Runtime runtime(*options, !options->headless);
         runtime.LoadScene(scene);
         kb::app::StopSignal::Install();
+        auto watched = options->bot ? std::optional(profiles.front()) : std::nullopt;
         int status = options->headless ? RunHeadless(runtime, *options, profiles.front())
-                                       : (runtime.Play(options->bot), 0);
+                                       : (runtime.Play(watched, options->seed), 0);
         // Leaving in any orderly way (the end of a script or of the bot's days, a closed window,
         // SIGINT or SIGTERM) keeps the progress of the last seconds.
         runtime.SaveProgress();
