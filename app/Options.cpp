@@ -16,6 +16,9 @@ namespace {
 
 // More games than a machine has cores only queue up; a thousand is far beyond any report.
 constexpr int kMaxRuns = 1000;
+// A report's games run at this frame rate unless told otherwise: the bot's taps and the game's
+// waits are in seconds, and half the frames play a month in half the time.
+constexpr int kReportFps = 30;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -69,6 +72,10 @@ std::string UsageText() {
            "  --fps N          headless frames per second (default 60)\n"
            "  --runs K         with --headless --bot: play K games (seeds N, N+1, ...) side by\n"
            "                   side and write a balance report into the data folder\n"
+           "                   (its games run at 30 frames a second unless --fps says)\n"
+           "  --profile P      with --bot: play as novice, casual, expert or as the profile\n"
+           "                   file P (default: perfect, who never spends); a report takes\n"
+           "                   several, as novice,casual,expert\n"
            "  --assets DIR     the content folder (default: the installed one, or the\n"
            "                   source tree's when run from the build tree)\n"
            "  --scene FILE     run this scene file instead of the game (for testing)\n"
@@ -125,6 +132,7 @@ std::optional<fs::path> FindContent(const std::vector<fs::path>& folders) {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
+    bool fpsGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -161,6 +169,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--runs needs a number of games from 1 to " + std::to_string(kMaxRuns) +
                         ", not \"" + std::string(v) + "\"";
                 return std::nullopt;
+            }
+        } else if (arg == "--profile") {
+            if (!value(v)) return std::nullopt;
+            for (std::size_t start = 0; start <= v.size();) {
+                std::size_t end = std::min(v.find(',', start), v.size());
+                if (end == start) {
+                    error =
+                        "--profile needs profile names or files, not \"" + std::string(v) + "\"";
+                    return std::nullopt;
+                }
+                o.profiles.emplace_back(v.substr(start, end - start));
+                start = end + 1;
             }
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
@@ -200,6 +220,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.seed = seed;
         } else if (arg == "--fps") {
             if (!value(v)) return std::nullopt;
+            fpsGiven = true;
             if (!ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
                 error = "--fps needs a number from 1 to 1000, not \"" + std::string(v) + "\"";
                 return std::nullopt;
@@ -225,6 +246,15 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     if (o.window) o.fullscreen = false;
     if (o.headless && o.fullscreen.has_value()) {
         error = "--fullscreen and --window shape the window: they do not run with --headless";
+        return std::nullopt;
+    }
+    if (!o.profiles.empty() && !o.bot) {
+        error = "--profile says how the bot plays: it runs only with --bot";
+        return std::nullopt;
+    }
+    if (o.runs > 0 && !fpsGiven) o.fps = kReportFps;
+    if (o.profiles.size() > 1 && o.runs == 0) {
+        error = "several profiles play side by side: they need --runs";
         return std::nullopt;
     }
     if (!o.headless && !o.script.empty()) {

@@ -23,6 +23,7 @@ struct Options {
     bool bot = false;    // let the bot play whole days
     int days = 1;
     int runs = 0;  // with --bot: games played side by side for a balance report; 0 for one game
+    std::vector<std::string> profiles;  // with --bot: bot profiles by name or file; none: perfect
     std::filesystem::path dataDir;
     std::filesystem::path assets;
     std::filesystem::path scene;  // a scene file to run instead of the game

@@ -28,7 +28,9 @@ namespace {
 
 // Where one game of the report keeps its data, its day lines and its log.
 struct Run {
-    int index = 0;  // from 1
+    std::string profile;  // its name in the report
+    std::string source;   // as the command line named it: a name or a file
+    int index = 0;        // from 1, within its profile
     std::uint64_t seed = 0;
     fs::path data;
     fs::path lines;
@@ -44,6 +46,8 @@ pid_t Start(const Run& run, const Options& options) {
                                      std::to_string(options.days),
                                      "--seed",
                                      std::to_string(run.seed),
+                                     "--profile",
+                                     run.source,
                                      "--fps",
                                      std::to_string(options.fps),
                                      "--assets",
@@ -103,42 +107,56 @@ std::vector<DayResult> ReadDays(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         std::istringstream lines(ReadFile(run.lines).value_or(""));
         for (std::string line; std::getline(lines, line);)
-            if (auto day = ParseDayLine(line, run.index, run.seed)) days.push_back(*day);
+            if (auto day = ParseDayLine(line, run.profile, run.index, run.seed))
+                days.push_back(std::move(*day));
     }
     return days;
 }
 
 }  // namespace
 
-int PlayRuns(const Options& options, std::ostream& out) {
+int PlayRuns(const Options& options, const std::vector<BotProfile>& profiles, std::ostream& out) {
     auto started = std::chrono::steady_clock::now();
     const fs::path folder = options.dataDir / "balance";
     std::vector<Run> runs;
     const std::uint64_t firstSeed = options.seed.value_or(1);
-    for (int i = 0; i < options.runs; ++i) {
-        std::string name = "run-" + std::to_string(i + 1);
-        runs.push_back({i + 1, firstSeed + static_cast<std::uint64_t>(i), folder / name,
-                        folder / (name + ".jsonl"), folder / (name + ".log")});
+    // Every profile plays the same seeds, so that they meet the same customers and orders.
+    for (std::size_t p = 0; p < profiles.size(); ++p) {
+        std::string source = options.profiles.empty() ? profiles[p].name : options.profiles[p];
+        for (int i = 0; i < options.runs; ++i) {
+            std::string name = profiles[p].name + "-run-" + std::to_string(i + 1);
+            runs.push_back({profiles[p].name, source, i + 1,
+                            firstSeed + static_cast<std::uint64_t>(i), folder / name,
+                            folder / (name + ".jsonl"), folder / (name + ".log")});
+        }
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
     // Each game starts new: a save left by an earlier report would carry its progress over.
     for (const Run& run : runs) fs::remove_all(run.data, ec);
     const unsigned parallel = std::max(1u, std::thread::hardware_concurrency());
-    bool finished = PlayAll(runs, options, std::min<unsigned>(parallel, options.runs));
+    bool finished =
+        PlayAll(runs, options, static_cast<unsigned>(std::min<std::size_t>(parallel, runs.size())));
     std::vector<DayResult> days = ReadDays(runs);
-    bool written = WriteFileAtomically(folder / "balance.csv", BalanceCsv(days)) &&
-                   WriteFileAtomically(folder / "balance.svg", BalanceSvg(days));
+    std::vector<std::string> names;
+    for (const BotProfile& profile : profiles) names.push_back(profile.name);
+    BalanceReport report(days, names);
+    bool written = WriteFileAtomically(folder / "balance.csv", report.Csv()) &&
+                   WriteFileAtomically(folder / "unlocks.csv", report.UnlocksCsv()) &&
+                   WriteFileAtomically(folder / "balance.svg", report.Svg()) &&
+                   WriteFileAtomically(folder / "balance.html", report.Html());
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     Json summary = {{"runs", options.runs},
+                    {"profiles", names},
                     {"days", options.days},
                     {"cores", parallel},
                     {"daysPlayed", days.size()},
                     {"wallSeconds", seconds},
                     {"daysPerMinute", seconds > 0 ? days.size() * 60.0 / seconds : 0.0},
                     {"csv", (folder / "balance.csv").string()},
-                    {"svg", (folder / "balance.svg").string()}};
+                    {"svg", (folder / "balance.svg").string()},
+                    {"html", (folder / "balance.html").string()}};
     out << summary.dump() << std::endl;
     return finished && written ? 0 : 1;
 }

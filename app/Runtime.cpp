@@ -93,12 +93,12 @@ void Runtime::Frame(float dt) {
     engine_->EndOfFrame();
 }
 
-void Runtime::Play(bool bot) {
+void Runtime::Play(const std::optional<BotProfile>& bot, std::optional<std::uint64_t> seed) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
     sdl::Window& window = *platform_->window();
     auto last = Clock::now();
-    std::unique_ptr<Bot> player = bot ? std::make_unique<Bot>(*engine_) : nullptr;
+    std::unique_ptr<Bot> player = bot ? std::make_unique<Bot>(*engine_, *bot, seed) : nullptr;
     while (window.PumpEvents() && !engine_->stopMessage() && !StopSignal::Received()) {
         if (window.TakeWentToBackground()) SaveProgress();
         if (player) player->Step();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "app/BotProfile.h"
 #include "app/Options.h"
 
 namespace kb {
@@ -32,9 +35,9 @@ public:
     // One frame in the window: the game moves on by `dt` seconds and is shown.
     void Frame(float dt);
 
-    // Plays in the window until the player closes it, on the wall clock; with `bot` the bot
-    // plays and the player watches.
-    void Play(bool bot);
+    // Plays in the window until the player closes it, on the wall clock; with a bot profile the
+    // bot plays so (seeded with `seed`) and the player watches.
+    void Play(const std::optional<BotProfile>& bot, std::optional<std::uint64_t> seed);
 
     // Writes the progress and the preferences now, as the game leaves (or goes to the
     // background): nothing of the last seconds of play is lost.

@@ -2,9 +2,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "app/Bot.h"
+#include "app/BotProfile.h"
 #include "app/Options.h"
 #include "app/ParallelRuns.h"
 #include "app/Runtime.h"
@@ -23,9 +26,11 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
-int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options) {
+int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options,
+                const kb::app::BotProfile& profile) {
     if (options.bot)
-        return kb::app::PlayDays(runtime.engine(), options.days, options.fps, std::cout);
+        return kb::app::PlayDays(runtime.engine(), options.days, options.fps, profile, options.seed,
+                                 std::cout);
     kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout,
                                  std::cerr);
     if (options.script == "-") return runner.Run(std::cin);
@@ -61,14 +66,22 @@ int main(int argc, char** argv) {
     kb::Random::SetRunSeed(options->seed);
     std::filesystem::path scene =
         options->scene.empty() ? options->assets / "scenes" / "loader.json" : options->scene;
+    std::vector<kb::app::BotProfile> profiles;
+    for (const std::string& wanted : options->profiles) {
+        auto profile = kb::app::BotProfile::Load(wanted, error);
+        if (!profile) return Fail(error, 2);
+        profiles.push_back(std::move(*profile));
+    }
+    if (profiles.empty()) profiles.emplace_back();
     // A balance report plays its games in processes of their own.
-    if (options->runs > 0) return kb::app::PlayRuns(*options, std::cout);
+    if (options->runs > 0) return kb::app::PlayRuns(*options, profiles, std::cout);
     try {
         kb::app::Runtime runtime(*options, !options->headless);
         runtime.LoadScene(scene);
         kb::app::StopSignal::Install();
-        int status =
-            options->headless ? RunHeadless(runtime, *options) : (runtime.Play(options->bot), 0);
+        auto watched = options->bot ? std::optional(profiles.front()) : std::nullopt;
+        int status = options->headless ? RunHeadless(runtime, *options, profiles.front())
+                                       : (runtime.Play(watched, options->seed), 0);
         // Leaving in any orderly way (the end of a script or of the bot's days, a closed window,
         // SIGINT or SIGTERM) keeps the progress of the last seconds.
         runtime.SaveProgress();
