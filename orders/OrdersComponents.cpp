@@ -56,7 +56,9 @@ void RegisterOrdersComponents(ComponentRegistry& r) {
         .Method("DeliverOrder", &OrderHandler::DeliverOrder)
         .Method("CheckForMatch", &OrderHandler::CheckForMatch);
     r.Register<CustomerHandler>("CustomerHandler");
-    r.Register<OrderSlot>("OrderSlot").Field("slotImage", &OrderSlot::slotImage);
+    r.Register<OrderSlot>("OrderSlot")
+        .Field("slotImage", &OrderSlot::slotImage)
+        .Field("placedMark", &OrderSlot::placedMark);
     r.Register<OrderHandlerUI>("OrderHandlerUI")
         .Field("orderTimerSlider", &OrderHandlerUI::orderTimerSlider)
         .Field("orderSlots", &OrderHandlerUI::orderSlots)

@@ -58,7 +58,7 @@ void RegisterProgressionComponents(ComponentRegistry& r) {
         .Field("tilesPerRow", &PlayerHandlerUI::tilesPerRow);
     r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton")
         .Field("foodMenu", &ChangeFoodMenuButton::foodMenu)
-        .Field("soonLabel", &ChangeFoodMenuButton::soonLabel);
+        .Field("noteLabel", &ChangeFoodMenuButton::noteLabel);
 }
 
 }  // namespace kb

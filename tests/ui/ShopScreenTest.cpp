@@ -20,9 +20,12 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "gallery/GalleryHandler.h"
+#include "i18n/TranslatedLabels.h"
 #include "i18n/TranslationHandler.h"
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
+#include "orders/OrderHandlerUI.h"
+#include "orders/OrderSlot.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
@@ -195,6 +198,62 @@ TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
     EXPECT_EQ(place.child(0), first) << "only the tapped picture goes";
 }
 
+TEST_F(GameSceneFixture, TheOrderShowsAsManyItemsAsTheBentoHoldsAndTicksOffPlacedOnes) {
+    Start("English");
+    auto& bento = *gm->bentoHandler;
+    std::size_t holds = 0;
+    for (BentoParts part :
+         {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink})
+        holds += static_cast<std::size_t>(bento.GetBentoPartsItemLimit(part));
+    auto* view = At("Canvas/Order").GetComponent<OrderHandlerUI>();
+    ASSERT_EQ(view->orderSlots.size(), holds) << "a slot for every item a bento can hold";
+
+    gm->SetNextGameState();
+    w.Seconds(1);
+    auto& orders = *gm->orderHandler;
+    auto item = [&](const char* name) { return gm->inventory->GetItem(std::string(name)); };
+    orders.orderItems = {item("Gohan"),    item("Gohan"),    item("Karaage"), item("Karaage"),
+                         item("Cucumber"), item("Cucumber"), item("Matcha")};
+    orders.onOrderGenerated.Raise(&orders, {&orders.orderItems});
+    auto slot = [&](std::size_t i) { return view->orderSlots[i]; };
+    auto placed = [&] {
+        std::string marks;
+        for (std::size_t i = 0; i < holds; ++i) marks += slot(i)->IsPlaced() ? 'x' : '.';
+        return marks;
+    };
+    for (std::size_t i = 0; i < holds; ++i)
+        EXPECT_EQ(slot(i)->slotImage->sprite, orders.orderItems[i]->Icon()) << "slot " << i;
+    EXPECT_TRUE(Shown("Canvas/Order/Slots/Slot7/Item")) << "the seventh item is in view";
+
+    bento.AddItemToPart(item("Karaage"));
+    EXPECT_EQ(placed(), "..x....");
+    EXPECT_TRUE(Shown("Canvas/Order/Slots/Slot3/Placed"));
+    bento.AddItemToPart(item("Onigiri"));
+    EXPECT_EQ(placed(), "..x....") << "an item the order lacks ticks nothing off";
+    Node& carbs = At("Canvas/Bento/CarbsPlace");
+    ASSERT_EQ(carbs.childCount(), 1u);
+    EXPECT_TRUE(carbs.child(0)->Find("Wrong")->activeSelf()) << "and is marked wrong at once";
+    EXPECT_NE(carbs.child(0)->GetComponent<Image>()->color.g, 1.0f);
+    EXPECT_FALSE(At("Canvas/Bento/ProteinPlace").child(0)->Find("Wrong")->activeSelf());
+
+    bento.AddItemToPart(item("Gohan"));
+    EXPECT_TRUE(carbs.child(0)->Find("Wrong")->activeSelf());
+    EXPECT_FALSE(carbs.child(1)->Find("Wrong")->activeSelf());
+    EXPECT_EQ(placed(), "x.x....");
+    w.Tap(carbs.child(0)->WorldCenter());
+    w.Frames(1);
+    EXPECT_EQ(placed(), "x.x....") << "taking the wrong item out leaves the ticks";
+    for (const char* name : {"Gohan", "Karaage", "Cucumber", "Cucumber"})
+        bento.AddItemToPart(item(name));
+    EXPECT_EQ(placed(), "xxxxxx.");
+    bento.RemoveItemOfPart(item("Karaage"));
+    EXPECT_EQ(placed(), "xxx.xx.") << "one Karaage left ticks off the first slot of it";
+    bento.AddItemToPart(item("Karaage"));
+    bento.AddItemToPart(item("Matcha"));
+    EXPECT_TRUE(orders.resolved()) << "the seven items deliver the order";
+    EXPECT_EQ(orders.ordersCompleted, 1);
+}
+
 TEST_F(GameSceneFixture, AfterAFailedOrderNoTapReachesTheBentoUntilTheNextOrder) {
     Start("English");
     const std::string gohan = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Gohan";
@@ -357,7 +416,7 @@ TEST_F(GameSceneFixture, TheMouseWheelBringsTheGallerysLastRowFullyIntoView) {
     EXPECT_TRUE(within("Tomaki1")) << "and back up to the first row";
 }
 
-TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllows) {
+TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAndDishesAllow) {
     Start("English");
     w.Seconds(1);
     int galleryOpened = 0;
@@ -370,29 +429,56 @@ TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllow
     EXPECT_FALSE(Shown("Canvas/GalleryWindow/Panel/Memories"));
     const std::string menus = "Canvas/GalleryWindow/Panel/Menus/";
     const auto& text = TranslationHandler::Instance->gameText;
+    auto reopen = [&] {
+        ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MemoriesTab"));
+        ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
+    };
     EXPECT_EQ(Label(menus + "Korean/Name"), text.galleryFoodMenuKoreanText);
-    EXPECT_EQ(Label(menus + "Chinese/Soon"), text.galleryFoodMenuComingSoonText);
+    EXPECT_EQ(Label(menus + "Chinese/Choose/Label"), text.galleryFoodMenuComingSoonText);
+    EXPECT_FALSE(Shown(menus + "Chinese/Note")) << "the button alone says it is to come";
     EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuNowActive);
     EXPECT_FALSE(Tap(menus + "Japanese/Choose")) << "the current menu's button rests";
     EXPECT_EQ(Label(menus + "Korean/Choose/Label"), "Lv: 20");
-    EXPECT_TRUE(Shown(menus + "Korean/Soon"));
+    EXPECT_FALSE(Shown(menus + "Korean/Note")) << "the level alone, not also \"coming soon\"";
     EXPECT_FALSE(Tap(menus + "Korean/Choose")) << "below level 20";
 
-    gm->playerHandler->level = 20;
-    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MemoriesTab"));
-    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
-    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuAtivate);
-    EXPECT_FALSE(Shown(menus + "Korean/Soon")) << "no longer to come";
+    auto& player = *gm->playerHandler;
+    player.level = 20;
+    reopen();
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), "Buy Bibimbap") << "no Korean dish yet";
+    EXPECT_TRUE(Shown(menus + "Korean/Note"));
+    EXPECT_EQ(Label(menus + "Korean/Note"), Translate("foodMenuNeedsDishText"));
     ASSERT_TRUE(Tap(menus + "Korean/Choose"));
-    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Korean);
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese);
+    EXPECT_TRUE(Shown("Canvas/PurchaseWindow"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Name"), "Bibimbap");
+    ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/No"));
+    w.Seconds(0.5);
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese) << "not bought";
+
+    player.SetMoney(540);
+    ASSERT_TRUE(Tap(menus + "Korean/Choose"));
+    ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
+    EXPECT_EQ(player.GetMoney(), 0);
+    EXPECT_TRUE(gm->inventory->GetItem(std::string("Bibimbap"))->isUnlocked);
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Korean)
+        << "the bought dish opens its menu";
+    EXPECT_FALSE(Shown(menus + "Korean/Note"));
     EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuNowActive);
     EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuAtivate);
     EXPECT_TRUE(Shown("Canvas/ItemPanel/Korean/Carbs/Buttons/Kimbap"));
     EXPECT_EQ(At("Canvas/ItemPanel/Japanese").GetComponent<CanvasGroup>()->alpha, 0);
     ASSERT_TRUE(Tap(menus + "Japanese/Choose"));
     EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese);
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuAtivate);
 
-    gm->playerHandler->level = 80;
+    player.level = 80;
+    reopen();
+    ASSERT_TRUE(Tap(menus + "Korean/Choose"));
+    ASSERT_TRUE(Tap(menus + "Japanese/Choose"));
+    EXPECT_EQ(Label(menus + "Chinese/Choose/Label"), text.galleryFoodMenuComingSoonText)
+        << "a menu change leaves the menu to come as it was";
+    EXPECT_FALSE(Tap(menus + "Chinese/Choose"));
     At(menus + "Chinese/Choose").GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese)
         << "the Chinese menu is still to come";

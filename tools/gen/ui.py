@@ -204,6 +204,22 @@ def angry_mark():
     return c.image()
 
 
+def tick():
+    """The mark of an ordered item already in the bento: a white tick on a green badge."""
+    c = Canvas(96, 96, line=4)
+    c.circle(48, 48, 40, P["leaf"])
+    c.blob(P["white"], ("line", [(28, 50), (42, 64), (70, 34)], 12), line=2)
+    return c.image()
+
+
+def cross():
+    """The mark of an item the order does not ask for: a white cross on a red badge."""
+    c = Canvas(96, 96, line=4)
+    c.circle(48, 48, 40, P["red"])
+    c.blob(P["white"], ("line", [(32, 32), (64, 64)], 12), ("line", [(64, 32), (32, 64)], 12), line=2)
+    return c.image()
+
+
 def star():
     c = Canvas(96, 96, line=4)
     import math
@@ -315,7 +331,8 @@ def all_pictures():
     out += [("ArrowLeft", round_button(P["blue"], "left")), ("ArrowRight", round_button(P["blue"], "right")),
             ("ButtonClose", round_button(P["rose"], "close")),
             ("LockOverlay", lock_overlay()), ("PriceTag", price_tag()), ("Coin", coin()), ("Heart", heart()),
-            ("AngryMark", angry_mark()), ("Star", star()), ("PointingHand", pointing_hand())]
+            ("AngryMark", angry_mark()), ("Star", star()), ("PointingHand", pointing_hand()),
+            ("Tick", tick()), ("Cross", cross())]
     out += [(name, side_icon(name)) for name in SIDE_ICONS]
     out += [("LoadingBackground", loading_background()), ("Logo", logo())]
     out += [("PatternDots", pattern_dots()), ("NewsBanner", news_banner())]

@@ -296,18 +296,30 @@ def sign():
     ])
 
 
+ORDER_SLOTS = 7  # one for every item the bento holds: 2 carbs, 2 protein, 2 vegetables, 1 drink
+
+
 def order_window():
-    slots = [node(f"Slot{i + 1}", {"anchor": "left", "pos": [75 + i * 102, 12], "size": [92, 92]},
-                  [image("OrderSlot", raycastTarget=False)], [
-                      node("Item", {"anchor": "stretch", "offsets": [8, 8, 8, 8]},
-                           [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
-                            {"type": "OrderSlot", "slotImage": f"Canvas/Order/Slots/Slot{i + 1}/Item"}])])
-             for i in range(5)]
+    # Seven slots across the bubble, 78 apart, so a full order shows whole even at 450 x 800.
+    step = 78
+    first = 300 - (ORDER_SLOTS - 1) / 2 * step
+
+    def slot(i):
+        path = f"Canvas/Order/Slots/Slot{i + 1}"
+        return node(f"Slot{i + 1}", {"anchor": "left", "pos": [round(first + i * step), 12], "size": [74, 74]},
+                    [image("OrderSlot", raycastTarget=False)], [
+                        node("Item", {"anchor": "stretch", "offsets": [6, 6, 6, 6]},
+                             [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
+                              {"type": "OrderSlot", "slotImage": f"{path}/Item", "placedMark": f"{path}/Placed"}]),
+                        node("Placed", {"anchor": "bottomRight", "pos": [-8, 8], "size": [34, 34]},
+                             [image("Tick", raycastTarget=False)], active=False)])
+
+    slots = [slot(i) for i in range(ORDER_SLOTS)]
     return node("Order", {"anchor": "top", "pos": [0, 585], "size": [600, 150]}, [
         image("OrderWindow", raycastTarget=False),
         {"type": "Outline", "enabled": False, "effectColor": HIGHLIGHT, "effectDistance": [7, 7]},
         {"type": "OrderHandlerUI", "orderTimerSlider": "Canvas/Order/Timer",
-         "orderSlots": [f"Canvas/Order/Slots/Slot{i + 1}/Item" for i in range(5)],
+         "orderSlots": [f"Canvas/Order/Slots/Slot{i + 1}/Item" for i in range(ORDER_SLOTS)],
          "deliveryTimerFilledImage": "Canvas/DeliveryTimer/Panel/Bar/Fill"}], [
         node("Slots", {"anchor": "stretch"}, children=slots),
         node("Timer", {"anchor": "bottom", "pos": [0, 18], "size": [520, 26]},
@@ -329,6 +341,8 @@ def bento():
         places.append(node(f"{part}Place", {"anchor": "topLeft", "pos": [round(cx), round(cy)], "size": [10, 10]}))
     template = node("ItemTemplate", {"size": [100, 100]},
                     [image("", preserveAspect=True), {"type": "Button"}, {"type": "ImageRaycastAlphaLimit"}],
+                    [node("Wrong", {"anchor": "topRight", "pos": [-14, -14], "size": [40, 40]},
+                          [image("Cross", raycastTarget=False)], active=False)],
                     active=False)
     return node("Bento", {"anchor": "top", "pos": [0, 830], "size": [400, 300]}, [
         image("BentoBox", raycastTarget=False),
@@ -481,16 +495,18 @@ def cues():
 
 
 def combo_cue():
-    figure = node("ComboCue", {"anchor": "left", "pos": [-300, -40], "size": [300, 450]}, [
+    # Slides in at the right of the shop window, clear of the customer, the order and the bento.
+    figure = node("ComboCue", {"anchor": "topRight", "pos": [-115, 355], "size": [200, 300]}, [
         image("", preserveAspect=True, raycastTarget=False),
         {"type": "DisableSelf"},
         {"type": "Animator", "defaultState": "Idle", "clips": [
             {"name": "Idle", "length": 0.5, "loop": True},
-            {"name": "Combo", "length": 2.2, "tracks": [track("", "PosX", (0, -300), (0.4, 160), (1.8, 160), (2.2, -300))],
+            {"name": "Combo", "length": 2.2, "tracks": [track("", "PosX", (0, 260), (0.4, -115), (1.8, -115), (2.2, 260))],
              "events": [{"time": 2.2, "function": "DisableInstant"}]}],
          "transitions": [{"to": "Combo", "trigger": "Combo"}, {"from": "Combo", "to": "Idle"}]}], active=False)
-    caption = node("ComboCaption", {"anchor": "top", "pos": [0, 140], "size": [420, 90]}, [sliced("PanelPink", 40)], [
-        node("Text", {"anchor": "stretch"}, [text("Combo x{0}!", 44, color="#c0304f")])], active=False)
+    caption = node("ComboCaption", {"anchor": "topRight", "pos": [-120, 170], "size": [220, 60]}, [sliced("PanelPink", 30)], [
+        node("Text", {"anchor": "stretch", "offsets": [8, 0, 8, 0]},
+             [text("Combo x{0}!", 32, color="#c0304f", wrap=False, bestFit=True, minSize=16)])], active=False)
     return [figure, caption]
 
 
@@ -869,11 +885,11 @@ def menu_row(menu, y):
     caption = children[-1]["children"][0]
     caption["rect"] = {"anchor": "stretch", "offsets": [12, 0, 12, 0]}
     caption["components"][0].update(wrap=False, bestFit=True, minSize=14)
-    if menu == "Korean":  # "coming soon" until the player's level opens it
-        children[-1]["components"][-1]["soonLabel"] = f"{base}/{menu}/Soon"
-    if menu != "Japanese":
-        children.append(label("Soon", "Coming soon!", 22, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 24], "size": [220, 36]},
-                              alignment="MiddleLeft", color="#8a6a8c"))
+    if menu != "Japanese":  # why the menu cannot be chosen yet, when its button alone cannot say
+        children[-1]["components"][-1]["noteLabel"] = f"{base}/{menu}/Note"
+        children.append(node("Note", {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 26], "size": [250, 40]},
+                             [text("", 20, color="#8a6a8c", alignment="MiddleLeft", bestFit=True, minSize=12)],
+                             active=False))
     return node(menu, {"anchor": "top", "pos": [0, y], "size": [580, 150]}, [sliced("PanelBlue", 40, raycastTarget=False)],
                 children)
 
@@ -1469,8 +1485,6 @@ def canvas():
         "menusButtonText": "Canvas/GalleryWindow/Panel/MenusTab/Label",
         "menusDescText": "Canvas/GalleryWindow/Panel/Menus/Description",
         "menusNowActiveText": "Canvas/GalleryWindow/Panel/Menus/NowServing",
-        "menusKoreanSoonText": "Canvas/GalleryWindow/Panel/Menus/Korean/Soon",
-        "menusChineseSoonText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Soon",
         "menusJapaneseText": "Canvas/GalleryWindow/Panel/Menus/Japanese/Name",
         "menusKoreanText": "Canvas/GalleryWindow/Panel/Menus/Korean/Name",
         "menusChineseText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Name"}, day_summary_ui()], [
