@@ -311,7 +311,7 @@ def order_window():
                         node("Item", {"anchor": "stretch", "offsets": [6, 6, 6, 6]},
                              [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
                               {"type": "OrderSlot", "slotImage": f"{path}/Item", "placedMark": f"{path}/Placed"}]),
-                        node("Placed", {"anchor": "bottomRight", "pos": [-8, 8], "size": [34, 34]},
+                        node("Placed", {"anchor": "bottomRight", "pos": [-8, -8], "size": [34, 34]},
                              [image("Tick", raycastTarget=False)], active=False)])
 
     slots = [slot(i) for i in range(ORDER_SLOTS)]
@@ -341,7 +341,7 @@ def bento():
         places.append(node(f"{part}Place", {"anchor": "topLeft", "pos": [round(cx), round(cy)], "size": [10, 10]}))
     template = node("ItemTemplate", {"size": [100, 100]},
                     [image("", preserveAspect=True), {"type": "Button"}, {"type": "ImageRaycastAlphaLimit"}],
-                    [node("Wrong", {"anchor": "topRight", "pos": [-14, -14], "size": [40, 40]},
+                    [node("Wrong", {"anchor": "topRight", "pos": [-16, 16], "size": [40, 40]},
                           [image("Cross", raycastTarget=False)], active=False)],
                     active=False)
     return node("Bento", {"anchor": "top", "pos": [0, 830], "size": [400, 300]}, [
@@ -515,7 +515,8 @@ def tutorial_helper():
     base = "Canvas/Tutorial"
     return {"type": "TutorialHelper", "tutorialWindow": base, "dialogueBoxWindow": f"{base}/DialogueBox",
             "dialogueBox": f"{base}/DialogueBox/Line", "dialogueBoxButton": f"{base}/DialogueBox",
-            "tutorialTalkCharacter": f"{base}/DialogueBox/Host", "pointingHand": f"{base}/Indicator"}
+            "tutorialTalkCharacter": f"{base}/DialogueBox/Host", "pointingHand": f"{base}/Indicator",
+            "overlayDim": f"{base}/Dim"}
 
 
 def first_day_tutorial():
@@ -525,7 +526,7 @@ def first_day_tutorial():
     return {"type": "Tutorial", "orderItemsWindow": "Canvas/Order", "orderTimerSlider": "Canvas/Order/Timer",
             "dayTimer": "Canvas/TopBar/DayBar", "showAdminWindowButton": "Canvas/SideMenu/Administrators",
             "showGalleryWindowButton": "Canvas/SideMenu/Gallery", "showCustomizationWindowButton": "Canvas/SideMenu/Scenery",
-            "adminNearBentoImage": "Canvas/AdminFigure",
+            "adminNearBentoImage": "Canvas/AdminFigure", "startDayWindow": "Canvas/StartDayWindow",
             "dialogueBoxCentrePosition": [0, -15], "dialogueBoxAsidePosition": [0, -330]}
 
 
