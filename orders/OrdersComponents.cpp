@@ -24,6 +24,8 @@ namespace kb {
 void RegisterOrdersComponents(ComponentRegistry& r) {
     r.Register<DaySummaryUI>("DaySummaryUI")
         .Field("servedText", &DaySummaryUI::servedText)
+        .Field("soldText", &DaySummaryUI::soldText)
+        .Field("soldCaption", &DaySummaryUI::soldCaption)
         .Field("missedText", &DaySummaryUI::missedText)
         .Field("takingsText", &DaySummaryUI::takingsText)
         .Field("bonusText", &DaySummaryUI::bonusText)

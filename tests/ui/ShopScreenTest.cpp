@@ -287,12 +287,13 @@ TEST_F(GameSceneFixture, TheEndOfDayScreenCountsTheDayAndTheTakingsShowWhileTheS
     orders.ordersFailed = 3;
     gm->SetNextGameState();
     ASSERT_TRUE(RunUntilNextOrder());
-    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+0 today");
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "In the till: 0");
     std::int32_t price = orders.GetOrderPrice();
     for (const auto& item : orders.orderItems)
         if (item) gm->bentoHandler->AddItemToPart(item);
     ASSERT_TRUE(RunUntilNextOrder());
-    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+" + std::to_string(price) + " today");
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "In the till: " + std::to_string(price))
+        << "the day's takings, paid into the wallet at closing";
     const std::string sign = "Canvas/SignHolder/Sign/Caption/Label";
     EXPECT_EQ(Label(sign), "Closed");
     gm->SetTimer(0);  // the day runs out during this order, which then times out
@@ -316,6 +317,13 @@ TEST_F(GameSceneFixture, TheEndOfDayScreenCountsTheDayAndTheTakingsShowWhileTheS
     w.Seconds(1.5);
     EXPECT_EQ(Label(figures + "Payout/Value"), std::to_string(payout.money));
     EXPECT_EQ(Label(figures + "Payout/Caption"), "Payout");
+    EXPECT_FALSE(Shown(figures + "Sold")) << "no relaxed bento sold";
+    gm->onBentoSold.Raise(nullptr, {30});
+    w.Seconds(1.5);
+    EXPECT_TRUE(Shown(figures + "Sold"));
+    EXPECT_EQ(Label(figures + "Sold/Value"), "+30");
+    EXPECT_EQ(Label(figures + "Payout/Value"), std::to_string(payout.money + 30))
+        << "the payout holds all the money the day's end brings, as the wallet does";
     ASSERT_TRUE(Tap("Canvas/EndDayScreen/Panel/Nice"));
     w.Seconds(1);
     EXPECT_FALSE(Shown("Canvas/TopBar/Takings"));
@@ -627,6 +635,8 @@ TEST_F(GameSceneFixture, TheCoinsControlEarnsItsAmountWithOneBreakWhileTheShopIs
     EXPECT_FALSE(Shown("Canvas/AdBreak"));
     EXPECT_FALSE(Shown("Canvas/WatchAdsWindow"));
     EXPECT_EQ(gm->playerHandler->GetMoney(), before + 50);
+    EXPECT_TRUE(Shown("Canvas/Toast"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "+50 coins in your wallet!") << "the reward said out loud";
 }
 
 TEST_F(GameSceneFixture, RatingFromThePromptOpensTheStoreAndUnlocksMelonSoda) {
@@ -636,6 +646,7 @@ TEST_F(GameSceneFixture, RatingFromThePromptOpensTheStoreAndUnlocksMelonSoda) {
     w.Seconds(0.5);
     ASSERT_TRUE(Tap("Canvas/RateUsWindow/Panel/Sure"));
     EXPECT_TRUE(gm->inventory->GetItem("MelonSoda")->isUnlocked);
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Thank you! Melon Soda is now on your menu.");
     EXPECT_EQ(w.platform().openedAddresses,
               std::vector<std::string>{"market://details?id=com.kotoribento.game"});
     w.Seconds(0.5);

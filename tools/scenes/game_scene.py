@@ -264,7 +264,7 @@ def top_bar():
                  label("Money", "0", 34, {"anchor": "stretch", "offsets": [64, 0, 12, 0]}, alignment="MiddleLeft")]),
         node("Takings", {"anchor": "topLeft", "pivot": [0, 0.5], "pos": [24, 104], "size": [184, 40]},
              [sliced("PanelMint", 20, raycastTarget=False)],
-             [label("Text", "+0 today", 24, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
+             [label("Text", "In the till: 0", 24, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
                     minSize=14)], active=False),
         node("DayBar", {"anchor": "top", "pos": [0, 42], "size": [250, 34]}, [image("TimerBarBack", raycastTarget=False)], [
             selected_glow(),
@@ -506,7 +506,7 @@ def combo_cue():
          "transitions": [{"to": "Combo", "trigger": "Combo"}, {"from": "Combo", "to": "Idle"}]}], active=False)
     caption = node("ComboCaption", {"anchor": "topRight", "pos": [-120, 170], "size": [220, 60]}, [sliced("PanelPink", 30)], [
         node("Text", {"anchor": "stretch", "offsets": [8, 0, 8, 0]},
-             [text("Combo x{0}!", 32, color="#c0304f", wrap=False, bestFit=True, minSize=16)])], active=False)
+             [text("Combo x{0}!", 32, color="#c0304f", wrap=False)])], active=False)
     return [figure, caption]
 
 
@@ -624,7 +624,7 @@ def start_day_window():
 
 
 SUMMARY_ROWS = (("Served", "Orders served"), ("Missed", "Orders missed"), ("Takings", "Takings"), ("Bonus", "Bonus"),
-                ("Xp", "Experience"))
+                ("Xp", "Experience"), ("Sold", "Relaxed bento sold"))
 
 
 def summary_row(name, caption, y, size=28, value_color=INK):
@@ -637,12 +637,13 @@ def summary_row(name, caption, y, size=28, value_color=INK):
 def day_summary():
     base = "Canvas/EndDayScreen/Panel/Summary"
     rows = [summary_row(name, caption, 36 + i * 42) for i, (name, caption) in enumerate(SUMMARY_ROWS)]
+    rows[-1]["active"] = False  # shown when a relaxed bento sold at the day's end
     payout = node("Payout", {"anchor": "bottom", "pos": [0, -40], "size": [480, 56]}, [sliced("PanelCream", 20, raycastTarget=False)], [
         node("Coin", {"anchor": "left", "pos": [34, 0], "size": [44, 44]}, [image("Coin", raycastTarget=False)]),
         label("Caption", "Payout", 32, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleLeft"),
         label("Value", "0", 38, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleRight", color="#c07a10"),
     ])
-    return node("Summary", {"anchor": "top", "pos": [0, 810], "size": [540, 320]},
+    return node("Summary", {"anchor": "top", "pos": [0, 830], "size": [540, 362]},
                 [sliced("PanelBlue", 40, raycastTarget=False)], [*rows, payout])
 
 
@@ -1409,9 +1410,9 @@ def rewards():
         node("Offer", components=[{
             "type": "WatchAdsScreen", "showAdScreen": "Canvas/WatchAdsWindow", "title": f"{offer}/Title",
             "description": f"{offer}/Description", "yesButton": f"{offer}/Yes", "noButton": f"{offer}/No"}]),
-        node("Coins", components=[{"type": "WatchToGetCoins"}]),
+        node("Coins", components=[{"type": "WatchToGetCoins", "toast": "Canvas/Toast"}]),
         node("RateUs", components=[{
-            "type": "RateUs", "chanceToOpenRateUsWindow": 20, "objectToUnlock": "MelonSoda",
+            "type": "RateUs", "chanceToOpenRateUsWindow": 20, "objectToUnlock": "MelonSoda", "toast": "Canvas/Toast",
             "rateUsWindow": "Canvas/RateUsWindow", "goRate": f"{rate}/Sure", "rateUsTitleText": f"{rate}/Title",
             "rateUsDescriptionText": f"{rate}/Description", "rateUsSureText": f"{rate}/Sure/Label",
             "rateUsCancelText": f"{rate}/Cancel/Label", "rateUsNewFoodText": f"{rate}/NewFood/Text"}]),
