@@ -147,7 +147,7 @@ void MiniRoomInstantiateItemButton::CallADsScreen() {
             rewarded_.Reset();
             if (e.rewarded) Unlocked();
         });
-    offer->AskPurchase();
+    offer->AskPurchaseOf(DisplayName(miniRoomObjectFactory->name));
 }
 
 }  // namespace kb

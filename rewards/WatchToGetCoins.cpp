@@ -22,7 +22,7 @@ void WatchToGetCoins::WatchAd(std::int32_t rewardAmmount) {
             }
             reward = 0;
         });
-    offer->AskPurchase();
+    offer->AskPurchaseOf(Translate("coinsRewardText", {std::to_string(rewardAmmount)}));
 }
 
 void WatchToGetCoins::ReportState(Json& state) const {

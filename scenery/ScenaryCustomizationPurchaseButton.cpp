@@ -124,7 +124,7 @@ void ScenaryCustomizationPurchaseButton::AskRewardedAd() {
             adRewarded_.Reset();
             if (e.rewarded) Unlocked();
         });
-    offer->AskPurchase();
+    offer->AskPurchaseOf(DisplayName(sCSO->name));
 }
 
 void ScenaryCustomizationPurchaseButton::Unlocked() {

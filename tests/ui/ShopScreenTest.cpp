@@ -162,9 +162,20 @@ TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Price/Value"), "350 coins");
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
     EXPECT_TRUE(Shown("Canvas/PurchaseWindow/NotEnough"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/NotEnough/Panel/Description"),
+              "It costs 350 coins and you have 0: 350 more to go. Serve a few more bentos!");
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/NotEnough/Panel/Close"));
     w.Seconds(0.5);
     EXPECT_FALSE(Shown("Canvas/PurchaseWindow"));
+
+    const std::string dango = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Dango";
+    EXPECT_EQ(Label(dango + "/Lock/Price"), "Watch ad") << "a video earns it, not coins";
+    ASSERT_TRUE(Tap(dango));
+    EXPECT_TRUE(Shown("Canvas/WatchAdsWindow"));
+    EXPECT_EQ(Label("Canvas/WatchAdsWindow/Panel/Description"),
+              "Watch a short video to get Dango for free!");
+    ASSERT_TRUE(Tap("Canvas/WatchAdsWindow/Panel/No"));
+    w.Seconds(0.5);
 
     player.SetMoney(350);
     ASSERT_TRUE(Tap(ramen));
@@ -371,12 +382,19 @@ TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrator
     gm->administratorHandler->UnlockAdministrator(
         gm->inventory->GetItem(std::string("Ramen")).get());
     w.Seconds(0.5);
+    EXPECT_EQ(Label("Canvas/AdminUnlockedWindow/Panel/Description"),
+              "Oburo has joined your shop: you bought Ramen, the favourite food! Visit the admin "
+              "window to put Oburo on duty.")
+        << "who joined and why";
     ASSERT_TRUE(Tap("Canvas/AdminUnlockedWindow/Panel/Close")) << "the unlock is congratulated";
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
     EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/UnlockDetail"),
               "Already on your team!\nRamen: 350 coins, level 6");
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Activate/Label"), "Activate");
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Activate"));
     EXPECT_EQ(gm->administratorHandler->currentAdministrator, oburo);
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Activate/Label"), "On duty");
+    EXPECT_FALSE(Tap("Canvas/AdminWindow/Panel/Details/Activate")) << "already on duty";
     EXPECT_EQ(At("Canvas/SideMenu/Administrators/Portrait/Picture").GetComponent<Image>()->sprite,
               "OburoPortrait0");
 }
