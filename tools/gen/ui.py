@@ -54,8 +54,7 @@ def sign(open_):
     board = P["leaf"] if open_ else P["rose"]
     c.rrect(20, 70, 300, 206, 30, board)
     c.rrect(34, 84, 286, 192, 22, tint(board, 0.6), outline=None)
-    c.text("OPEN" if open_ else "CLOSED", 160, 138, 52 if open_ else 44, P["white"], outline=shade(board, 0.35),
-           line=5)
+    # No words on the board: the scene writes them, in the player's language.
     c.emoji("🌸" if open_ else "🌙", 282, 80, 48)
     return c.image()
 
@@ -308,8 +307,7 @@ def news_banner():
     house(c, 300, 215, 1.0, P["cream"], P["rose"])
     c.emoji("🍈", 118, 170, 76)
     c.emoji("🥤", 486, 170, 70)
-    c.rrect(170, 12, 430, 62, 24, P["rose"], outline=shade(P["rose"], 0.3))
-    c.text("NEW!", 300, 38, 34, P["white"], outline=shade(P["rose"], 0.35), line=4)
+    c.rrect(170, 12, 430, 62, 24, P["rose"], outline=shade(P["rose"], 0.3))  # the scene writes "NEW!" on it
     c.emoji("🐤", 404, 120, 44)
     return c.image()
 

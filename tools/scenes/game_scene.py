@@ -66,6 +66,12 @@ def button(name, rect, sprite, caption, actions=(), size=34, border=40, extra=()
                 [label("Label", caption, size)])
 
 
+def translated(control, words):
+    """A button whose caption carries its own four texts."""
+    control["children"][0]["components"].append(local_text(words))
+    return control
+
+
 def food_records(menu, part):
     folder = os.path.join(ASSETS, "records", "Food", f"Slot{PARTS.index(part) + 1}", menu)
     if not os.path.isdir(folder):
@@ -287,7 +293,7 @@ def sign():
     return node("SignHolder", {"anchor": "top", "pos": [195, 95], "size": [10, 10]}, children=[
         node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, 40], "size": [200, 138]},
              [image("SignClosed"), {"type": "Button"}],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [170, 44]}, [sliced("PanelCream", 20)],
+             [node("Caption", {"pos": [0, 18], "size": [150, 44]}, [sliced("PanelCream", 20)],
                    [label("Label", "Closed", 26, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
                           minSize=14)]),
               # Part of the sign, so that tapping the hand that points at it opens the day too.
@@ -662,7 +668,7 @@ def end_day_window():
     return window("EndDayScreen", [620, 1180], [
         label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 66], "size": [520, 70]}),
         node("ClosedSign", {"anchor": "top", "pos": [0, 170], "size": [170, 117]}, [image("SignClosed", raycastTarget=False)],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 22], "size": [140, 40]}, [sliced("PanelCream", 16)],
+             [node("Caption", {"pos": [0, 15], "size": [128, 38]}, [sliced("PanelCream", 16)],
                    [label("Label", "Closed", 24, {"anchor": "stretch", "offsets": [8, 0, 8, 0]}, wrap=False, bestFit=True,
                           minSize=12)])]),
         node("Memory", {"anchor": "top", "pos": [0, 420], "size": [370, 260]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
@@ -817,8 +823,7 @@ def admin_window():
         back_button(base),
     ], active=False)
     title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]},
-                 [text("Staff", 44), {"type": "LocalTranslation", "english": "Staff", "portuguese": "Equipe",
-                                      "spanish": "Personal", "italian": "Staff"}])
+                 [text("Staff", 44)])  # the gallery view writes it from the tables
     memories = button("Memories", {"anchor": "bottom", "pos": [-135, -60], "size": [240, 84]}, "ButtonSky", "Memories",
                       open_gallery(), size=30)
     memories["children"][0]["components"].append({"type": "LocalTranslation", "english": "Memories",
@@ -1066,14 +1071,18 @@ def relaxed_make_window():
     audio = "Managers/Audio"
     return node("MakeBentoWindow", {"anchor": "stretch"}, children=[
         node("Panel", {"anchor": "stretch"}, [sliced("PanelPink", 48)], [
-            label("Hint", "Tap the foods below; tap a food in the bento to take it out.", 24,
-                  {"anchor": "top", "pos": [0, 48], "size": [580, 60]}, wrap=True),
+            node("Hint", {"anchor": "top", "pos": [0, 48], "size": [580, 60]}, [
+                text("Tap the foods below; tap a food in the bento to take it out.", 24, wrap=True),
+                local_text(("Tap the foods below; tap a food in the bento to take it out.",
+                            "Toque nas comidas abaixo; toque numa comida do bentô para tirá-la.",
+                            "Toca las comidas de abajo; toca una comida del bento para quitarla.",
+                            "Tocca i cibi qui sotto; tocca un cibo nel bento per toglierlo."))]),
             node("BentoPosition", {"anchor": "top", "pos": [0, 300], "size": [10, 10], "scale": [1.45, 1.45]}),
             relaxed_decoration_tabs(),
             node("CustomizationContent", {"anchor": "top", "pos": [0, 640], "size": [10, 10]}),
-            button("Done", {"anchor": "bottom", "pos": [0, -56], "size": [240, 84]}, "ButtonMint", "Done!", [
+            translated(button("Done", {"anchor": "bottom", "pos": [0, -56], "size": [240, 84]}, "ButtonMint", "Done!", [
                 call("Managers/Relaxed", "DoneMakingBento", "RelaxedBentoHandler"),
-                call(audio, "PlayButtonSFX", "PlayAudio")], size=32),
+                call(audio, "PlayButtonSFX", "PlayAudio")], size=32), ("Done!", "Pronto!", "¡Listo!", "Fatto!")),
         ]),
     ], active=False)
 
@@ -1385,7 +1394,10 @@ def news_window():
             image("PatternDots", uvRect={"x": 0, "y": 0, "w": 5, "h": 2.1}, color="#ffd9e6", raycastTarget=False),
             {"type": "AnimatePattern", "speed": 0.1, "scrollX": True, "horizontalDirection": "Left"}], [
             node("Picture", {"anchor": "stretch", "offsets": [10, 10, 10, 10]},
-                 [image("NewsBanner", preserveAspect=True, raycastTarget=False)])]),
+                 [image("NewsBanner", preserveAspect=True, raycastTarget=False)], [
+                     node("Ribbon", {"anchor": "top", "pos": [0, 34], "size": [220, 42]},
+                          [text("NEW!", 30, color="#ffffff", wrap=False, bestFit=True, minSize=14, raycastTarget=False),
+                           local_text(("NEW!", "NOVO!", "¡NUEVO!", "NOVITÀ!"))])])]),
         label("Title", "Shop news", 44, {"anchor": "top", "pos": [0, 360], "size": [560, 70]}),
         label("Body", "", 26, {"anchor": "top", "pos": [0, 600], "size": [560, 380]}, alignment="UpperLeft"),
         toggle,
