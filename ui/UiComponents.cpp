@@ -18,7 +18,9 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Field("mainCanvas", &LoadSceneAsync::mainCanvas)
         .Field("progressBar", &LoadSceneAsync::progressBar)
         .Field("sceneName", &LoadSceneAsync::sceneName);
-    r.Register<LoadingScreen>("LoadingScreen");
+    r.Register<LoadingScreen>("LoadingScreen")
+        .Field("progressBar", &LoadingScreen::progressBar)
+        .Field("startFill", &LoadingScreen::startFill);
     r.Register<MusicAudioSource>("MusicAudioSource");
     r.Register<ConfigurationWindow>("ConfigurationWindow")
         .Field("sfxSources", &ConfigurationWindow::sfxSources)

@@ -108,6 +108,29 @@ TEST_F(GameSceneFixture, AStoredLanguageIsAppliedAtStartWithoutTheWindow) {
               TranslationHandler::Instance->gameText.niceText);
 }
 
+TEST_F(GameSceneFixture, TheLoadingCoversBarMovesOnUntilItHides) {
+    RegisterGameComponents();
+    w.engine().prefs().SetString("CurrentLanguage", "English");
+    w.engine()
+        .AddScene(
+            SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
+        .Build();
+    gm = GameManager::Instance;
+    const std::string bar = "Canvas/LoadingScreen/Progress/Fill";
+    std::vector<float> fills;
+    for (int step = 0; step < 6 && Shown("Canvas/LoadingScreen"); ++step) {
+        fills.push_back(At(bar).GetComponent<Image>()->fillAmount);
+        w.Seconds(0.5);
+    }
+    ASSERT_GE(fills.size(), 5u) << "the cover stays until 2 s after the save is restored";
+    EXPECT_GE(fills.front(), 0.9f) << "on from where the loader's bar stopped";
+    for (std::size_t i = 1; i < fills.size(); ++i)
+        EXPECT_GT(fills[i], fills[i - 1]) << "something moves at every step, " << i;
+    EXPECT_LE(fills.back(), 1.0f);
+    w.Seconds(1.5);
+    EXPECT_FALSE(Shown("Canvas/LoadingScreen"));
+}
+
 TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {
     Start("English");
     ASSERT_TRUE(Tap("Canvas/SignHolder/Sign"));

@@ -1444,13 +1444,19 @@ def loading_cover(name, extra=(), children=()):
         *children])
 
 
-def loader_scene():
-    bar = node("Progress", {"anchor": "top", "pos": [0, 700], "size": [480, 44]}, [image("TimerBarBack", raycastTarget=False)], [
+LOADED_FILL = 0.9  # the most the loader scene's bar shows; the shop's cover goes on from there
+
+
+def loading_bar(fill):
+    return node("Progress", {"anchor": "top", "pos": [0, 700], "size": [480, 44]}, [image("TimerBarBack", raycastTarget=False)], [
         node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
-                                                   fillAmount=0, raycastTarget=False)])])
+                                                   fillAmount=fill, raycastTarget=False)])])
+
+
+def loader_scene():
     return {"name": "Loader", "children": [
         loading_cover("Canvas", [{"type": "LoadSceneAsync", "mainCanvas": "Canvas", "progressBar": "Canvas/Progress/Fill",
-                                  "sceneName": "Game"}], [bar]),
+                                  "sceneName": "Game"}], [loading_bar(0)]),
     ]}
 
 
@@ -1519,7 +1525,8 @@ def canvas():
         tutorial_overlay(), news_window(), rate_us_window(), watch_ads_window(), ad_break(),
         language_window(),
         flash(),
-        loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
+        loading_cover("LoadingScreen", [{"type": "LoadingScreen", "progressBar": "Canvas/LoadingScreen/Progress/Fill",
+                                         "startFill": LOADED_FILL}], [loading_bar(LOADED_FILL)]),
     ])
 
 
