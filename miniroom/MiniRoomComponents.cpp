@@ -50,6 +50,7 @@ void RegisterMiniRoomComponents(ComponentRegistry& r) {
         .Field("decorationButton", &MiniRoomUIHandler::decorationButton)
         .Field("backgroundButton", &MiniRoomUIHandler::backgroundButton)
         .Field("charactersButton", &MiniRoomUIHandler::charactersButton)
+        .Field("shownTabColor", &MiniRoomUIHandler::shownTabColor)
         .Field("labels", &MiniRoomUIHandler::labels);
 }
 

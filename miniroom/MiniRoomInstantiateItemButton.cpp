@@ -8,6 +8,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "miniroom/MiniRoomHandler.h"
+#include "miniroom/MiniRoomObject.h"
+#include "miniroom/MiniRoomSize.h"
 #include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
@@ -111,9 +113,19 @@ void MiniRoomInstantiateItemButton::HandleClick() {
     if (!record->isUnlocked)
         HandleUnlocking();
     else if (record->roomCategory != MiniRoomCategories::Background)
-        miniRoomHandler->InstantiateItem(record);
+        Place(record);
     else
         miniRoomHandler->SetBackground(record);
+}
+
+void MiniRoomInstantiateItemButton::Place(const std::shared_ptr<MiniRoomObjectFactory>& record) {
+    MiniRoomObject* placed = miniRoomHandler->InstantiateItem(record);
+    Node* room = placed ? placed->node().parent() : nullptr;
+    auto* size = room ? room->GetComponent<MiniRoomSize>() : nullptr;
+    if (!size) return;
+    placed->node().rect().anchoredPosition =
+        size->PlaceFor(static_cast<int>(room->childCount()) - 1);
+    size->KeepInside(placed->node());
 }
 
 void MiniRoomInstantiateItemButton::HandleUnlocking() {

@@ -38,6 +38,8 @@ public:
     void HandleUnlocking();
     void CallADsScreen();
     void CallBuyScreen();
+    // Places a new object of `record` where it hides no other one.
+    void Place(const std::shared_ptr<MiniRoomObjectFactory>& record);
 
 private:
     int PlayerLevel() const;

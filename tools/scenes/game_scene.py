@@ -1188,7 +1188,7 @@ def mini_room_window():
     template = node("ObjectTemplate", {"pos": [0, 150], "size": [210, 210]}, [{"type": "MiniRoomObject"}, {"type": "MiniRoomDraggable"}], [
         node("Picture", {"anchor": "stretch"}, [
             image("", preserveAspect=True),
-            {"type": "Outline", "effectColor": "#4a2a5e", "effectDistance": [5, 5], "enabled": False}]),
+            {"type": "Outline", "effectColor": HIGHLIGHT, "effectDistance": [8, 8], "enabled": False}]),
     ], active=False)
     tools = [("Delete", "ButtonPink", "Remove", "miniRoomDeleteText"), ("Flip", "ButtonSky", "Flip", "miniRoomFlipText"),
              ("Up", "ButtonLemon", "Forward", "miniRoomUpText"), ("Down", "ButtonLilac", "Back", "miniRoomDownText")]
@@ -1220,6 +1220,7 @@ def mini_room_window():
          "backgroundContent": f"{controls}/Palette/Background", "charactersContent": f"{controls}/Palette/Characters",
          "furnitureButton": f"{controls}/FurnitureTab", "decorationButton": f"{controls}/DecorationTab",
          "backgroundButton": f"{controls}/BackgroundTab", "charactersButton": f"{controls}/CharactersTab",
+         "shownTabColor": SHOWN,
          "labels": labels}], [
         room_slider("Size", 44, "Size", 0.4, 2.5, 1),
         room_slider("Rotation", 100, "Turn", -180, 180, 0),
