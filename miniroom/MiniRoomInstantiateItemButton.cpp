@@ -123,8 +123,9 @@ void MiniRoomInstantiateItemButton::Place(const std::shared_ptr<MiniRoomObjectFa
     Node* room = placed ? placed->node().parent() : nullptr;
     auto* size = room ? room->GetComponent<MiniRoomSize>() : nullptr;
     if (!size) return;
-    placed->node().rect().anchoredPosition =
-        size->PlaceFor(static_cast<int>(room->childCount()) - 1);
+    RectTransform& rect = placed->node().rect();
+    rect.anchoredPosition =
+        MiniRoomSize::PlaceFor(static_cast<int>(room->childCount()) - 1, rect.anchoredPosition);
     size->KeepInside(placed->node());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/Node.h"
@@ -39,13 +40,14 @@ void MiniRoomSize::KeepInside(Node& object) const {
                              Inside(rect.anchoredPosition.y, half.y, ySize)};
 }
 
-Vec2 MiniRoomSize::PlaceFor(int objectsPlaced) const {
-    constexpr int kColumns = 5, kRows = 3;
-    constexpr float kStep = 70;
-    int n = std::max(objectsPlaced, 0) % (kColumns * kRows);
-    float column = static_cast<float>(n % kColumns) - (kColumns - 1) / 2.0f;
-    float row = static_cast<float>(n / kColumns) - (kRows - 1) / 2.0f;
-    return {(xSize.x + xSize.y) / 2 + column * kStep, (ySize.x + ySize.y) / 2 + row * kStep};
+Vec2 MiniRoomSize::PlaceFor(int objectsPlaced, Vec2 first) {
+    // The first place, then the eight around it; then round again.
+    constexpr float kStep = 80;
+    constexpr Vec2 kSteps[] = {{0, 0},   {1, 0}, {-1, 0}, {0, -1}, {1, -1},
+                               {-1, -1}, {0, 1}, {1, 1},  {-1, 1}};
+    constexpr int kCount = static_cast<int>(std::size(kSteps));
+    Vec2 step = kSteps[std::max(objectsPlaced, 0) % kCount];
+    return {first.x + step.x * kStep, first.y + step.y * kStep};
 }
 
 }  // namespace kb

@@ -21,9 +21,9 @@ public:
     float LargestScale(Vec2 size) const;
     // Moves `object` (one of the room's objects) the least so that all of it lies in the room.
     void KeepInside(Node& object) const;
-    // Where the next placed object goes: a step along a loose grid around the room's middle for
+    // Where the next placed object goes: `first` for the first one, then a step around it for
     // each object already there, so that new objects do not hide one another.
-    Vec2 PlaceFor(int objectsPlaced) const;
+    static Vec2 PlaceFor(int objectsPlaced, Vec2 first);
 };
 
 }  // namespace kb
