@@ -2,9 +2,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "ui/CloseTopWindow.h"
 #include "ui/ConfigurationWindow.h"
 #include "ui/LoadScene.h"
 #include "ui/LoadSceneAsync.h"
@@ -22,6 +24,9 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Field("progressBar", &LoadingScreen::progressBar)
         .Field("startFill", &LoadingScreen::startFill);
     r.Register<MusicAudioSource>("MusicAudioSource");
+    r.Register<CloseTopWindow>("CloseTopWindow")
+        .Field("backButtons", &CloseTopWindow::backButtons)
+        .Field("blockers", &CloseTopWindow::blockers);
     r.Register<ConfigurationWindow>("ConfigurationWindow")
         .Field("sfxSources", &ConfigurationWindow::sfxSources)
         .Field("voiceSource", &ConfigurationWindow::voiceSource)

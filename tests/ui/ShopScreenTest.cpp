@@ -11,6 +11,7 @@
 #include "core/EndGameNotificationsQueue.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/AudioSource.h"
@@ -129,6 +130,44 @@ TEST_F(GameSceneFixture, TheLoadingCoversBarMovesOnUntilItHides) {
     EXPECT_LE(fills.back(), 1.0f);
     w.Seconds(1.5);
     EXPECT_FALSE(Shown("Canvas/LoadingScreen"));
+}
+
+TEST_F(GameSceneFixture, EscapeClosesTheTopmostWindowOnlyAndKeepsLockedExits) {
+    Start("English");
+    auto escape = [&] {
+        w.engine().input().QueueKey(Key::Escape, true);
+        w.Frames(1);
+        w.engine().input().QueueKey(Key::Escape, false);
+        w.Seconds(0.6);
+    };
+    escape();
+    EXPECT_EQ(gm->currentState, GameManager::GameState::STOPPED) << "nothing open: nothing happens";
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Administrators"));
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    ASSERT_TRUE(Shown("Canvas/AdminWindow/Panel/Details"));
+    escape();
+    EXPECT_FALSE(Shown("Canvas/AdminWindow/Panel/Details")) << "the inner panel goes first";
+    EXPECT_TRUE(Shown("Canvas/AdminWindow"));
+    escape();
+    EXPECT_FALSE(Shown("Canvas/AdminWindow"));
+
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    ASSERT_TRUE(Shown("Canvas/GalleryWindow"));
+    At("Canvas/PurchaseWindow").SetActive(true);  // a purchase asked over the gallery
+    w.Seconds(0.5);
+    escape();
+    EXPECT_FALSE(Shown("Canvas/PurchaseWindow")) << "the topmost window closes";
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow")) << "and only that one";
+    At("Canvas/GalleryWindow/Panel/Close").GetComponent<Button>()->interactable = false;
+    escape();
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow")) << "a locked exit stays locked";
+    At("Canvas/GalleryWindow/Panel/Close").GetComponent<Button>()->interactable = true;
+    At("Canvas/Tutorial").SetActive(true);
+    escape();
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow")) << "not while the host talks";
+    At("Canvas/Tutorial").SetActive(false);
+    escape();
+    EXPECT_FALSE(Shown("Canvas/GalleryWindow"));
 }
 
 TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {

@@ -1461,8 +1461,20 @@ def loader_scene():
     ]}
 
 
+# What Escape presses, per window: a window's inner panels before the window's own button.
+BACK_BUTTONS = ("StartDayWindow/Panel/Close", "EndDayScreen/Panel/Nice", "LevelUpWindow/Panel/Close",
+                "AdminWindow/Panel/Details/Back", "AdminWindow/Panel/Close", "AdminUnlockedWindow/Panel/Close",
+                "GalleryWindow/Panel/Close", "ZoomWindow/Panel/Close", "CustomizationWindow/Panel/Close",
+                "SceneryShopWindow/Panel/Close", "RelaxedWindow/Panel/Close", "MiniRoomWindow/Panel/Close",
+                "PurchaseWindow/NotEnough/Panel/Close", "PurchaseWindow/Panel/No", "SettingsWindow/Panel/Close",
+                "NewsWindow/Panel/Close", "RateUsWindow/Panel/Cancel", "WatchAdsWindow/Panel/No",
+                "LanguageWindow/Panel/Close")
+
+
 def canvas():
     return node("Canvas", {"anchor": "stretch"}, [{
+        "type": "CloseTopWindow", "backButtons": [f"Canvas/{b}" for b in BACK_BUTTONS],
+        "blockers": ["Canvas/Tutorial", "Canvas/AdBreak", "Canvas/LoadingScreen"]}, {
         "type": "GameManagerUI", "dayPassingImage": "Canvas/TopBar/DayBar/Fill", "skyImage": "Canvas/Sky",
         "normalSkyColor": "#ffffff", "nightSkyColor": "#b08ac8",
         "menuButtonParent": "Canvas/SideMenu", "admIconButton": "Canvas/SideMenu/Administrators",
