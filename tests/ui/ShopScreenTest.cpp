@@ -31,6 +31,7 @@
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 #include "records/ContentLoader.h"
+#include "services/TakeScreenshot.h"
 #include "support/GameSceneFixture.h"
 
 namespace kb {
@@ -400,6 +401,9 @@ TEST_F(GameSceneFixture, TheEndOfDayScreenCountsTheDayAndTheTakingsShowWhileTheS
     ASSERT_TRUE(Tap("Canvas/EndDayScreen/Panel/Nice"));
     w.Seconds(1);
     EXPECT_FALSE(Shown("Canvas/TopBar/Takings"));
+    w.Seconds(2);
+    EXPECT_FLOAT_EQ(At("Canvas/TopBar/DayBar/Fill").GetComponent<Image>()->fillAmount, 1)
+        << "the closed shop's day bar stands full, ready for the next day";
     EXPECT_EQ(Label(sign), "Closed");
 }
 
@@ -578,14 +582,16 @@ TEST_F(GameSceneFixture, TheCameraButtonFlashesAndNamesTheSavedFile) {
     EXPECT_FALSE(Shown("Canvas/Flash"));
     ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
     EXPECT_TRUE(Shown("Canvas/Toast"));
-    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot0.png");
+    const std::string folder = ShownPath(*w.engine().files().Resolve("ScreenShots"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Photo saved as " + folder + "/ScreenShot0.png")
+        << "where the picture went";
     EXPECT_EQ(At("Managers/Audio/ShutterSource").GetComponent<AudioSource>()->lastPlayed(),
               "Shutter");
     w.Seconds(3);
     EXPECT_FALSE(Shown("Canvas/Flash")) << "flash and message fade away";
     EXPECT_FALSE(Shown("Canvas/Toast"));
     ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
-    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot1.png");
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Photo saved as " + folder + "/ScreenShot1.png");
 }
 
 // The shipped gallery with the administrator on duty's pictures all locked, or all but its
@@ -716,7 +722,8 @@ TEST_F(GameSceneFixture, TheCoinsControlEarnsItsAmountWithOneBreakWhileTheShopIs
     EXPECT_FALSE(Shown("Canvas/WatchAdsWindow"));
     EXPECT_EQ(gm->playerHandler->GetMoney(), before + 50);
     EXPECT_TRUE(Shown("Canvas/Toast"));
-    EXPECT_EQ(Label("Canvas/Toast/Text"), "+50 coins in your wallet!") << "the reward said out loud";
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "+50 coins in your wallet!")
+        << "the reward said out loud";
 }
 
 TEST_F(GameSceneFixture, RatingFromThePromptOpensTheStoreAndUnlocksMelonSoda) {
