@@ -799,8 +799,9 @@ def admin_window():
                  [image(f"{a}Portrait0", preserveAspect=True, raycastTarget=False)]),
             node("locked", {"anchor": "stretch"}, [sliced("PanelCream", 40, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)],
                  [node("Padlock", {"size": [48, 48]}, [image("LockOverlay", raycastTarget=False)])]),
-            node("Name", {"anchor": "bottom", "pos": [0, -16], "size": [104, 30]}, [sliced("PanelCream", 14, raycastTarget=False)],
-                 [label("Label", a, 19, {"anchor": "stretch", "offsets": [4, 0, 4, 0]}, wrap=False, bestFit=True, minSize=11)]),
+            # The name keeps within the ribbon's straight part, clear of its rounded ends.
+            node("Name", {"anchor": "bottom", "pos": [0, -16], "size": [110, 30]}, [sliced("PanelCream", 14, raycastTarget=False)],
+                 [label("Label", a, 19, {"anchor": "stretch", "offsets": [17, 0, 17, 0]}, wrap=False, bestFit=True, minSize=10)]),
         ]))
     outfit_template = node("OutfitTemplate", {"anchor": "top", "size": [96, 96]}, [sliced("PanelCream", 30), {"type": "Button"}], [
         node("Picture", {"anchor": "stretch", "offsets": [6, 6, 6, 6]}, [image("", preserveAspect=True, raycastTarget=False)]),
