@@ -1479,6 +1479,8 @@ def canvas():
         "type": "GameManagerUI", "dayPassingImage": "Canvas/TopBar/DayBar/Fill", "skyImage": "Canvas/Sky",
         "normalSkyColor": "#ffffff", "nightSkyColor": "#b08ac8",
         "menuButtonParent": "Canvas/SideMenu", "admIconButton": "Canvas/SideMenu/Administrators",
+        "rightMenuButtons": ["Canvas/SideMenu/Scenery", "Canvas/SideMenu/Relaxed", "Canvas/SideMenu/MiniRoom"],
+        "rightButtonsShift": 1560,
         "startDayTitleText": "Canvas/StartDayWindow/Panel/Title",
         "startDayDescriptionText": "Canvas/StartDayWindow/Panel/Description",
         "buttonText": "Canvas/StartDayWindow/Panel/Go/Label", "endDayScreen": "Canvas/EndDayScreen",
