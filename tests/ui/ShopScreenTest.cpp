@@ -171,6 +171,17 @@ TEST_F(GameSceneFixture, EscapeClosesTheTopmostWindowOnlyAndKeepsLockedExits) {
     EXPECT_FALSE(Shown("Canvas/GalleryWindow"));
 }
 
+TEST_F(GameSceneFixture, ATapAnywhereOnADecorationCardBuysIt) {
+    Start("English");
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Scenery"));
+    ASSERT_TRUE(Tap("Canvas/CustomizationWindow/Panel/Shop"));
+    ASSERT_TRUE(Tap("Canvas/SceneryShopWindow/Panel/Tabs/Napkin"));
+    ASSERT_TRUE(Tap("Canvas/SceneryShopWindow/Panel/Pages/Napkin/CheckNapkin/Picture"))
+        << "the card's picture, not its price button";
+    EXPECT_TRUE(Shown("Canvas/PurchaseWindow"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Name"), "Check Napkin");
+}
+
 TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {
     Start("English");
     ASSERT_TRUE(Tap("Canvas/SignHolder/Sign"));

@@ -985,10 +985,11 @@ def customization_window():
 
 
 def scenery_buy_tile(i, name, record):
-    """One record for sale; its button puts the record's picture on "Picture" when it is shown."""
+    """One record for sale; its button puts the record's picture on "Picture" when it is shown. A tap
+    anywhere on the card buys, as one on its price button does."""
     row, col = divmod(i, 2)
     return node(name, {"anchor": "top", "pos": [(col - 0.5) * 290, 240 + row * 330], "size": [270, 310]},
-                [sliced("PanelBlue", 40, raycastTarget=False), {"type": "ScenaryCustomizationPurchaseButton", "sCSO": name}], [
+                [sliced("PanelBlue", 40), {"type": "Button"}, {"type": "ScenaryCustomizationPurchaseButton", "sCSO": name}], [
         node("Picture", {"anchor": "top", "pos": [0, 115], "size": [230, 190]},
              [image("", preserveAspect=True, raycastTarget=False)]),
         node("Buy", {"anchor": "bottom", "pos": [0, -50], "size": [200, 70]}, [sliced("ButtonMint", 40), {"type": "Button"}], [
