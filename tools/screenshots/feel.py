@@ -148,7 +148,7 @@ def loading_cover():
                                    capture_output=True, text=True, check=True).stdout.split()[0]
         subprocess.run(["xdotool", "windowmove", "--sync", window_id, "0", "0"], check=True)
         subprocess.run(["xdotool", "windowsize", "--sync", window_id, *SIZE.split("x")], check=True)
-        time.sleep(3.5 + SETTLE / 2)
+        time.sleep(3)
         subprocess.run(["import", "-window", window_id, os.path.join(OUT, PREFIX + "loading.png")], check=True)
     finally:
         process.terminate()
