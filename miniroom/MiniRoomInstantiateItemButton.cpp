@@ -3,10 +3,12 @@
 #include <initializer_list>
 
 #include "core/GameManager.h"
+#include "effects/Toast.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "i18n/TranslatedLabels.h"
 #include "miniroom/MiniRoomHandler.h"
 #include "miniroom/MiniRoomObject.h"
 #include "miniroom/MiniRoomSize.h"
@@ -138,6 +140,9 @@ void MiniRoomInstantiateItemButton::Unlocked() {
     miniRoomObjectFactory->isUnlocked = true;
     Show(lockedScreen, false);
     if (miniRoomHandler) miniRoomHandler->UnlockItem(miniRoomObjectFactory);
+    // Bought, not placed: the player is told so, and how to place it.
+    if (toast)
+        toast->Show(Translate("miniRoomBoughtText", {DisplayName(miniRoomObjectFactory->name)}));
 }
 
 void MiniRoomInstantiateItemButton::CallBuyScreen() {

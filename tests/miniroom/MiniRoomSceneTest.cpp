@@ -378,8 +378,15 @@ TEST_F(RoomFixture, AnObjectIsBoughtThroughThePurchaseDialogAndPlacedOnTheNextPr
     ASSERT_TRUE(Tap(chair));
     EXPECT_TRUE(Placed().empty());
     ASSERT_TRUE(At("Canvas/PurchaseWindow").activeSelf());
+    EXPECT_EQ(At(std::string(kPanel) + "/Wallet/Money").GetComponent<Text>()->text, "100")
+        << "the room shows the wallet it covers";
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
     EXPECT_EQ(GameManager::Instance->playerHandler->GetMoney(), 40);
+    EXPECT_EQ(At(std::string(kPanel) + "/Wallet/Money").GetComponent<Text>()->text, "40");
+    EXPECT_TRUE(At(std::string(kPanel) + "/Toast").activeSelf());
+    EXPECT_EQ(At(std::string(kPanel) + "/Toast/Text").GetComponent<Text>()->text,
+              "Chair is yours: tap it again to place it.")
+        << "the purchase is said, and how to place it";
     EXPECT_TRUE(room->GetObjectFactory(2, MiniRoomCategories::Furniture)->isUnlocked);
     EXPECT_FALSE(At(chair + "/Lock").activeSelf());
     EXPECT_TRUE(Placed().empty()) << "buying does not place";

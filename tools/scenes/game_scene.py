@@ -1157,7 +1157,8 @@ def room_button(record, i):
     ], active=False)
     return node(record["name"], {"anchor": "left", "pivot": [0, 0.5], "pos": [8 + i * 128, 0], "size": [120, 120]}, [
         sliced("PanelBlue", 40), {"type": "Button", "onClick": [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]},
-        {"type": "MiniRoomInstantiateItemButton", "miniRoomObjectFactory": record["name"]}], [
+        {"type": "MiniRoomInstantiateItemButton", "miniRoomObjectFactory": record["name"],
+         "toast": "Canvas/MiniRoomWindow/Panel/Toast"}], [
         node("Icon", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [image(record["objectIconSprite"], preserveAspect=True,
                                                                             raycastTarget=False)]),
         lock,
@@ -1239,6 +1240,11 @@ def mini_room_window():
             template,
             node("Title", {"anchor": "top", "pos": [0, 56], "size": [300, 76]}, [sliced("PanelCream", 30)],
                  [label("Label", "My room", 36)]),
+            # The wallet, which the room's window covers in the shop.
+            node("Wallet", {"anchor": "topLeft", "pos": [110, 56], "size": [180, 60]}, [sliced("PanelCream", 30)], [
+                node("Coin", {"anchor": "left", "pos": [32, 0], "size": [44, 44]}, [image("Coin", raycastTarget=False)]),
+                node("Money", {"anchor": "stretch", "offsets": [60, 0, 12, 0]},
+                     [text("0", 30, alignment="MiddleLeft", wrap=False), {"type": "WalletText"}])]),
             node("Close", {"anchor": "topRight", "pos": [-58, 56], "size": [80, 80]}, [
                 image("ButtonClose"), {"type": "Button", "onClick": [
                     call("Managers/MiniRoom", "DisableMiniRoomWindow", "MiniRoomHandler"),
@@ -1246,6 +1252,7 @@ def mini_room_window():
                     call("Canvas/WatchForCoins", "SetActive", arg=True),
                     call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
             panel,
+            toast("Canvas/MiniRoomWindow/Panel/Toast", -470),
         ]),
     ], active=False)
 
@@ -1262,10 +1269,10 @@ def delivery_timer():
     ], active=False)
 
 
-def toast():
-    """One short message at a time over the shop; its animation fades it out and hides it."""
-    return node("Toast", {"anchor": "bottom", "pos": [0, -330], "size": [560, 64]}, [
-        sliced("PanelCream", 30, raycastTarget=False), {"type": "Toast", "messageText": "Canvas/Toast/Text"},
+def toast(path="Canvas/Toast", y=-330):
+    """One short message at a time over the shop (or a window); its animation fades it out and hides it."""
+    return node("Toast", {"anchor": "bottom", "pos": [0, y], "size": [560, 64]}, [
+        sliced("PanelCream", 30, raycastTarget=False), {"type": "Toast", "messageText": f"{path}/Text"},
         one_shot("Show", 2.6, [track("", "ScaleX", (0, 0.6), (0.2, 1)), track("", "ScaleY", (0, 0.6), (0.2, 1)),
                                track("", "ColorA", (0, 1), (2.2, 1), (2.6, 0))])],
         [label("Text", "", 26, {"anchor": "stretch", "offsets": [20, 0, 20, 0]}, wrap=False, bestFit=True, minSize=14)],
