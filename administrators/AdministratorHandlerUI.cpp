@@ -100,9 +100,19 @@ void AdministratorHandlerUI::EnableAdminDetails(Administrator* administrator) {
         if (unlocked)
             activationButton->onClick.AddListener(
                 [this, administrator] { SelectAdmin(administrator); });
-        activationButton->interactable = unlocked;
     }
+    UpdateActivationButton();
     onSelectAdminWindowEnabled.Raise(this, {});
+}
+
+void AdministratorHandlerUI::UpdateActivationButton() {
+    const Administrator* shown = shownAdministrator_;
+    if (!activationButton || !shown) return;
+    bool onDuty = administratorHandler && administratorHandler->currentAdministrator == shown &&
+                  shown->selectOutfitIndex == selectedOutfitIndex;
+    activationButton->interactable = CheckIfIsUnlocked(shown) && !onDuty;
+    SetLabel(ButtonCaption(activationButton),
+             Translate(onDuty ? "adminOnDutyText" : "activateText"));
 }
 
 void AdministratorHandlerUI::SelectAdmin(Administrator* administrator) {
@@ -110,12 +120,14 @@ void AdministratorHandlerUI::SelectAdmin(Administrator* administrator) {
     administratorHandler->SetAdiministrator(administrator);
     administrator->selectOutfitIndex = selectedOutfitIndex;
     UpdateAdminSprite(administrator);
+    UpdateActivationButton();
 }
 
 void AdministratorHandlerUI::SetOutfitAdmin(int index, Administrator* administrator) {
     selectedOutfitIndex = index;
     if (const auto* outfit = OutfitOf(administrator, index))
         Show(adminPicture, outfit->adminFullImage);
+    UpdateActivationButton();
 }
 
 void AdministratorHandlerUI::InstatiateOutfitButtons(Administrator* administrator) {
@@ -147,6 +159,7 @@ bool AdministratorHandlerUI::CheckIfIsUnlocked(const Administrator* administrato
 void AdministratorHandlerUI::EnableUnlockedAdminWindow(Administrator* administrator) {
     if (const auto* outfit = OutfitOf(administrator, administrator->selectOutfitIndex))
         Show(adminUnlockedImage, outfit->adminFullImage);
+    joined_ = administrator;
     UpdateText();
     if (adminUnlockedWindow) adminUnlockedWindow->SetActive(true);
 }
@@ -155,7 +168,15 @@ void AdministratorHandlerUI::UpdateText() {
     SetLabels({{titleUnlockedAdminWindow, &GameText::congratulationsText},
                {descriptionUnlockedAdminWindow, &GameText::adminUnlockedDescriptionText},
                {closeUnlockedAdminWindow, &GameText::closeText}});
+    // Who joined, and the food whose purchase brought them.
+    const Administrator* joined = joined_;
+    if (joined && joined->administratorSO && joined->administratorSO->unlockableItem)
+        SetLabel(descriptionUnlockedAdminWindow,
+                 Translate("adminJoinedText",
+                           {joined->AdministratorName(),
+                            ItemDisplayName(*joined->administratorSO->unlockableItem)}));
     UpdateUnlockText();
+    UpdateActivationButton();
 }
 
 // What buying the food that unlocks the shown administrator takes, or that it is done.

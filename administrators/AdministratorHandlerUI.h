@@ -62,6 +62,10 @@ public:
     int CheckForOutfitIndexCurrentAdmin() const;
 
 private:
+    // The activation button of the shown administrator: "On duty" and at rest when it is the
+    // administrator on duty in the outfit shown, else "Activate" when unlocked.
+    void UpdateActivationButton();
+    Administrator* joined_ = nullptr;  // shown in the window of a newly unlocked administrator
     void UpdateUnlockText();
 
     Administrator* shownAdministrator_ = nullptr;  // whose details are open

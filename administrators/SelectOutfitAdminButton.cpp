@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "i18n/TranslatedLabels.h"
 #include "rewards/WatchAdsScreen.h"
 
 namespace kb {
@@ -38,7 +39,8 @@ void SelectOutfitAdminButton::OnClick() {
             adRewarded_.Reset();
             if (e.rewarded) Earn();
         });
-    offer->AskPurchase();
+    offer->AskPurchaseOf(Translate(
+        "outfitRewardText", {administrator ? administrator->AdministratorName() : std::string()}));
 }
 
 void SelectOutfitAdminButton::Earn() {

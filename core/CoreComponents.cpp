@@ -42,6 +42,8 @@ void RegisterCoreComponents(ComponentRegistry& r) {
         .Field("nightSkyColor", &GameManagerUI::nightSkyColor)
         .Field("menuWindow", &GameManagerUI::menuWindow)
         .Field("menuButtonParent", &GameManagerUI::menuButtonParent)
+        .Field("rightMenuButtons", &GameManagerUI::rightMenuButtons)
+        .Field("rightButtonsShift", &GameManagerUI::rightButtonsShift)
         .Field("menuButton", &GameManagerUI::menuButton)
         .Field("admIconButton", &GameManagerUI::admIconButton)
         .Field("startDayTitleText", &GameManagerUI::startDayTitleText)

@@ -32,8 +32,7 @@ void DayTakingsUI::Update(float) {
 
 void DayTakingsUI::Show(std::int32_t takings) {
     shown_ = takings;
-    SetLabel(takingsText, (takings >= 0 ? "+" : "") + std::to_string(takings) + " " +
-                              Translate("dayTakingsText"));
+    SetLabel(takingsText, Translate("dayTakingsText", {std::to_string(takings)}));
 }
 
 }  // namespace kb

@@ -103,6 +103,12 @@ public:
     // at DELIVERING), so that the day cycle needs to know none of them.
     Event<GameStateChanged> onGameStateReached;
     Event<Payout> onPayOut;
+    // Money the day's end brings besides the payout (a relaxed bento sold), announced here so
+    // that the end-of-day screen can count it in.
+    struct BentoSold {
+        std::int32_t price = 0;
+    };
+    Event<BentoSold> onBentoSold;
     Event<GameScene> onGameSceneChanged;
 
     ~GameManager() override { UnregisterInstance(this); }

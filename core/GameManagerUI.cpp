@@ -26,6 +26,7 @@ void GameManagerUI::OnStateChanged(State state) {
         case State::BEGGINING:
             SetMenuReachable(false);
             if (menuButtonParent) tweens.MoveX(*menuButtonParent, -700, 2, Ease::InQuad);
+            SlideRightButtons(rightButtonsShift, Ease::InQuad);
             break;
         case State::END:
             if (endDayScreen) endDayScreen->SetActive(true);
@@ -37,11 +38,23 @@ void GameManagerUI::OnStateChanged(State state) {
             }
             SetMenuReachable(true);
             if (menuButtonParent) tweens.MoveX(*menuButtonParent, 80, 2, Ease::OutQuad);
+            SlideRightButtons(0, Ease::OutQuad);
             ResetSky();
             break;
         default:
             break;
     }
+}
+
+void GameManagerUI::SlideRightButtons(float shift, Ease ease) {
+    if (rightHome_.size() != rightMenuButtons.size()) {
+        rightHome_.clear();
+        for (Node* button : rightMenuButtons)
+            rightHome_.push_back(button ? button->rect().anchoredPosition.x : 0);
+    }
+    for (std::size_t i = 0; i < rightMenuButtons.size(); ++i)
+        if (Node* button = rightMenuButtons[i])
+            scene().tweens().MoveX(*button, rightHome_[i] + shift, 2, ease);
 }
 
 void GameManagerUI::SetMenuReachable(bool reachable) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
 #include "core/GameManager.h"
+
 #include "engine/Math.h"
+#include "engine/Tween.h"
 
 namespace kb {
 
@@ -20,6 +23,10 @@ public:
     Color nightSkyColor{0.45f, 0.35f, 0.6f, 1};
     Node* menuWindow = nullptr;
     Node* menuButtonParent = nullptr;
+    // Scene-set: the buttons of the menu's right-hand column, and how far each moves within the
+    // menu while it slides away, so that they leave to the right instead of crossing the shop.
+    std::vector<Node*> rightMenuButtons;
+    float rightButtonsShift = 0;
     Node* menuButton = nullptr;
     Button* admIconButton = nullptr;
     Text* startDayTitleText = nullptr;
@@ -42,6 +49,8 @@ public:
     void ReportState(Json& state) const override;
 
 private:
+    void SlideRightButtons(float shift, Ease ease);
+    std::vector<float> rightHome_;  // where the right-hand buttons stand while the shop is closed
     void OnStateChanged(GameManager::GameState state);
     void SetMenuReachable(bool reachable);
     void ResetSky();

@@ -1,5 +1,6 @@
 #include "miniroom/MiniRoomComponents.h"
 
+#include "effects/Toast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -30,6 +31,7 @@ void RegisterMiniRoomComponents(ComponentRegistry& r) {
     r.Register<MiniRoomSize>("MiniRoomSize");
     r.Register<MiniRoomDraggable>("MiniRoomDraggable");
     r.Register<MiniRoomInstantiateItemButton>("MiniRoomInstantiateItemButton")
+        .Field("toast", &MiniRoomInstantiateItemButton::toast)
         .Field("miniRoomObjectFactory", &MiniRoomInstantiateItemButton::recordName);
     StructBuilder<MiniRoomUIHandler::TranslatedLabel>()
         .Field("label", &MiniRoomUIHandler::TranslatedLabel::label)
@@ -50,6 +52,7 @@ void RegisterMiniRoomComponents(ComponentRegistry& r) {
         .Field("decorationButton", &MiniRoomUIHandler::decorationButton)
         .Field("backgroundButton", &MiniRoomUIHandler::backgroundButton)
         .Field("charactersButton", &MiniRoomUIHandler::charactersButton)
+        .Field("shownTabColor", &MiniRoomUIHandler::shownTabColor)
         .Field("labels", &MiniRoomUIHandler::labels);
 }
 

@@ -3,11 +3,15 @@
 #include <initializer_list>
 
 #include "core/GameManager.h"
+#include "effects/Toast.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "i18n/TranslatedLabels.h"
 #include "miniroom/MiniRoomHandler.h"
+#include "miniroom/MiniRoomObject.h"
+#include "miniroom/MiniRoomSize.h"
 #include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
 #include "progression/PurchaseScreen.h"
@@ -111,9 +115,20 @@ void MiniRoomInstantiateItemButton::HandleClick() {
     if (!record->isUnlocked)
         HandleUnlocking();
     else if (record->roomCategory != MiniRoomCategories::Background)
-        miniRoomHandler->InstantiateItem(record);
+        Place(record);
     else
         miniRoomHandler->SetBackground(record);
+}
+
+void MiniRoomInstantiateItemButton::Place(const std::shared_ptr<MiniRoomObjectFactory>& record) {
+    MiniRoomObject* placed = miniRoomHandler->InstantiateItem(record);
+    Node* room = placed ? placed->node().parent() : nullptr;
+    auto* size = room ? room->GetComponent<MiniRoomSize>() : nullptr;
+    if (!size) return;
+    RectTransform& rect = placed->node().rect();
+    rect.anchoredPosition =
+        MiniRoomSize::PlaceFor(static_cast<int>(room->childCount()) - 1, rect.anchoredPosition);
+    size->KeepInside(placed->node());
 }
 
 void MiniRoomInstantiateItemButton::HandleUnlocking() {
@@ -125,6 +140,9 @@ void MiniRoomInstantiateItemButton::Unlocked() {
     miniRoomObjectFactory->isUnlocked = true;
     Show(lockedScreen, false);
     if (miniRoomHandler) miniRoomHandler->UnlockItem(miniRoomObjectFactory);
+    // Bought, not placed: the player is told so, and how to place it.
+    if (toast)
+        toast->Show(Translate("miniRoomBoughtText", {DisplayName(miniRoomObjectFactory->name)}));
 }
 
 void MiniRoomInstantiateItemButton::CallBuyScreen() {
@@ -147,7 +165,7 @@ void MiniRoomInstantiateItemButton::CallADsScreen() {
             rewarded_.Reset();
             if (e.rewarded) Unlocked();
         });
-    offer->AskPurchase();
+    offer->AskPurchaseOf(DisplayName(miniRoomObjectFactory->name));
 }
 
 }  // namespace kb

@@ -9,6 +9,8 @@
 
 namespace kb {
 
+class Toast;
+
 class MiniRoomHandler;
 class Node;
 class Text;
@@ -38,6 +40,9 @@ public:
     void HandleUnlocking();
     void CallADsScreen();
     void CallBuyScreen();
+    Toast* toast = nullptr;  // scene-set, may be absent: says what a purchase brought
+    // Places a new object of `record` where it hides no other one.
+    void Place(const std::shared_ptr<MiniRoomObjectFactory>& record);
 
 private:
     int PlayerLevel() const;

@@ -1,15 +1,18 @@
 #include "miniroom/MiniRoomUIHandler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslatedLabels.h"
 #include "i18n/TranslationHandler.h"
 #include "miniroom/MiniRoomObject.h"
+#include "miniroom/MiniRoomSize.h"
 
 namespace kb {
 
@@ -55,6 +58,8 @@ void MiniRoomUIHandler::Start() {
     MiniRoomHandler_onObjectSelected(roomHandler ? roomHandler->SelectedObject() : nullptr);
     translated_ = OnTranslationUpdated([this] { RefreshLabels(); });
     RefreshLabels();
+    for (Node* page : {furnitureContent, decorationContent, backgroundContent, charactersContent})
+        if (page && page->activeSelf()) return SelectContent(page);
 }
 
 void MiniRoomUIHandler::RefreshLabels() {
@@ -83,8 +88,14 @@ Node* MiniRoomUIHandler::SelectedNode() const {
     return selected ? &selected->node() : nullptr;
 }
 
+// An object grows no larger than the room, and stays all inside it as it grows.
 void MiniRoomUIHandler::SizeAdjust(float value) {
-    if (Node* n = SelectedNode()) n->rect().scale = {value, value};
+    Node* n = SelectedNode();
+    if (!n) return;
+    auto* room = n->parent() ? n->parent()->GetComponent<MiniRoomSize>() : nullptr;
+    if (room) value = std::min(value, room->LargestScale(n->Size()));
+    n->rect().scale = {value, value};
+    if (room) room->KeepInside(*n);
 }
 
 void MiniRoomUIHandler::RotationAdjust(float value) {
@@ -121,6 +132,13 @@ void MiniRoomUIHandler::DisableContents() {
 
 void MiniRoomUIHandler::SelectContent(Node* content) {
     DisableContents();
+    // The tab of the page shown stands out.
+    for (auto [tab, page] : {std::pair{furnitureButton, furnitureContent},
+                             std::pair{decorationButton, decorationContent},
+                             std::pair{backgroundButton, backgroundContent},
+                             std::pair{charactersButton, charactersContent}})
+        if (auto* image = tab ? tab->node().GetComponent<Image>() : nullptr)
+            image->color = page == content ? shownTabColor : Color::White();
     if (!content) return;
     content->SetActive(true);
     if (iconsScrollView) {

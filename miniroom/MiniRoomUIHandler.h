@@ -42,7 +42,8 @@ public:
     Button* decorationButton = nullptr;
     Button* backgroundButton = nullptr;
     Button* charactersButton = nullptr;
-    std::vector<TranslatedLabel> labels;  // scene-set
+    Color shownTabColor{1, 0.85f, 0.48f, 1};  // scene-set: the tint of the shown page's tab
+    std::vector<TranslatedLabel> labels;      // scene-set
 
     void Start() override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/StateReporter.h"
 #include "orders/BentoHandler.h"
 
 namespace kb {
@@ -12,8 +13,9 @@ class ItemButton;
 class Node;
 
 // The bento on screen: a tappable picture of every added item in its compartment; tapping one
-// takes that item out again.
-class BentoHandlerUI : public Component {
+// takes that item out again. A picture the order does not ask for is marked wrong at once: it
+// turns red, shakes and shows the template's "Wrong" mark.
+class BentoHandlerUI : public Component, public StateReporter {
 public:
     BentoHandler* bentoHandler = nullptr;
     Node* emptyItemObject = nullptr;  // scene-set template of an item picture
@@ -36,10 +38,13 @@ public:
     // Sets the pictures of one compartment side by side, centred, `spacing` apart.
     static void LayOut(Node& place, float spacing);
 
+    void ReportState(Json& state) const override;
+
 private:
     Node* PlaceOf(BentoParts part) const;
     void ShowItem(const ItemRef& item);
     void Clear();
+    void MarkWrongItems(const Node* added);
 
     Subscription added_, cleared_;
 };

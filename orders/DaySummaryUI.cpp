@@ -23,10 +23,20 @@ void DaySummaryUI::Start() {
         stateChanged_ = gm->onGameStateChanged.Subscribe(
             [this](Component*, const GameManager::GameStateChanged& e) {
                 using State = GameManager::GameState;
-                if (e.state == State::BEGGINING && !dayOpen_) dayStart_ = RunCounts();
-                if (e.state == State::END) ShowDay();
+                if (e.state == State::BEGGINING && !dayOpen_) {
+                    dayStart_ = RunCounts();
+                    sold_ = 0;
+                }
+                ended_ = e.state == State::END;
+                if (ended_) ShowDay();
                 dayOpen_ = e.state != State::STOPPED;
             });
+    // The sale and the screen come at the same state change, in either order.
+    if (auto* gm = GameManager::Instance)
+        bentoSold_ = gm->onBentoSold.Subscribe([this](Component*, const GameManager::BentoSold& e) {
+            sold_ += e.price;
+            if (ended_) ShowDay();
+        });
     translated_ = OnTranslationUpdated([this] { UpdateTexts(); });
 }
 
@@ -47,6 +57,9 @@ void DaySummaryUI::ShowDay() {
     SetLabel(takingsText, std::to_string(gm->dayMoney));
     SetLabel(bonusText, Signed(payout.money - gm->dayMoney));
     SetLabel(xpText, Signed(payout.xp));
+    SetLabel(soldText, Signed(sold_));
+    if (soldText && soldText->node().parent()) soldText->node().parent()->SetActive(sold_ != 0);
+    payout.money += sold_;
     if (!payoutText) return;
     Text* label = payoutText;
     float total = static_cast<float>(payout.money);
@@ -72,6 +85,7 @@ void DaySummaryUI::UpdateTexts() {
     SetLabel(bonusCaption, Translate("endDayBonusText"));
     SetLabel(xpCaption, Translate("endDayXpText"));
     SetLabel(payoutCaption, Translate("endDayPayoutText"));
+    SetLabel(soldCaption, Translate("endDaySoldText"));
 }
 
 }  // namespace kb

@@ -125,7 +125,7 @@ void ItemButton::HandleLockedItems() {
                 adRewarded_.Reset();
                 if (e.rewarded) PurchaseItem();
             });
-        WatchAdsScreen::Instance->AskPurchase();
+        WatchAdsScreen::Instance->AskPurchaseOf(ItemDisplayName(*itemSOBuilder));
     }
 }
 
@@ -178,6 +178,8 @@ void ItemButton::ChangePriceTag() {
     label->text = std::to_string(itemSOBuilder->buyPrice);
     if (itemSOBuilder->isRateUsLocked) {
         SetLabels({{label, &GameText::rateUsTitleText}});
+    } else if (itemSOBuilder->isADsLocked && !itemSOBuilder->isPriceLocked) {
+        label->text = Translate("miniRoomAdText");  // a video earns it, not coins
     } else if (BelowLevel()) {
         label->text = "Lv: " + std::to_string(itemSOBuilder->levelToUnlock);
     }

@@ -24,6 +24,8 @@ namespace kb {
 void RegisterOrdersComponents(ComponentRegistry& r) {
     r.Register<DaySummaryUI>("DaySummaryUI")
         .Field("servedText", &DaySummaryUI::servedText)
+        .Field("soldText", &DaySummaryUI::soldText)
+        .Field("soldCaption", &DaySummaryUI::soldCaption)
         .Field("missedText", &DaySummaryUI::missedText)
         .Field("takingsText", &DaySummaryUI::takingsText)
         .Field("bonusText", &DaySummaryUI::bonusText)
@@ -56,7 +58,9 @@ void RegisterOrdersComponents(ComponentRegistry& r) {
         .Method("DeliverOrder", &OrderHandler::DeliverOrder)
         .Method("CheckForMatch", &OrderHandler::CheckForMatch);
     r.Register<CustomerHandler>("CustomerHandler");
-    r.Register<OrderSlot>("OrderSlot").Field("slotImage", &OrderSlot::slotImage);
+    r.Register<OrderSlot>("OrderSlot")
+        .Field("slotImage", &OrderSlot::slotImage)
+        .Field("placedMark", &OrderSlot::placedMark);
     r.Register<OrderHandlerUI>("OrderHandlerUI")
         .Field("orderTimerSlider", &OrderHandlerUI::orderTimerSlider)
         .Field("orderSlots", &OrderHandlerUI::orderSlots)

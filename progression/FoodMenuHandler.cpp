@@ -2,6 +2,7 @@
 
 #include "core/GameLoadState.h"
 #include "core/GameManager.h"
+#include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 
 namespace kb {
@@ -31,8 +32,21 @@ void FoodMenuHandler::SetFoodMenu(FoodMenuTypes type) {
     auto* gm = GameManager::Instance;
     std::int32_t level = gm && gm->playerHandler ? gm->playerHandler->level : 0;
     if (it != foodMenusLevel.end() && level < it->second) return;
+    if (!HasDishes(type)) return;
     currentType = type;
     onFoodMenuChanged.Raise(this, {type});
+}
+
+bool FoodMenuHandler::HasDishes(FoodMenuTypes type) const {
+    auto* gm = GameManager::Instance;
+    const Inventory* inventory = gm ? gm->inventory : nullptr;
+    // Before the catalogue is in there is nothing to judge by.
+    if (!inventory || !inventory->itemsList) return true;
+    auto carbs = inventory->GetListOfItemsInCategoryOnMenu(BentoParts::Carbs, type);
+    if (!carbs) return false;
+    for (const auto& item : *carbs)
+        if (item->isUnlocked) return true;
+    return false;
 }
 
 std::int32_t FoodMenuHandler::GetFoodMenuLevel(FoodMenuTypes type) const {

@@ -24,8 +24,10 @@ public:
     void Awake() override;
     void Start() override { InitializeFoodMenusLevel(); }
 
-    // Refused (silently) while the player's level is below the menu's.
+    // Refused (silently) while the player's level is below the menu's, and while the menu has no
+    // unlocked carbs dish: every order holds a carb, so it could not be filled.
     void SetFoodMenu(FoodMenuTypes type);
+    bool HasDishes(FoodMenuTypes type) const;
     FoodMenuTypes GetCurrentMenu() const { return currentType; }
     std::int32_t GetFoodMenuLevel(FoodMenuTypes type) const;
     static FoodMenuTypes StringToEnum(const std::string& text);

@@ -14,6 +14,7 @@
 #include "progression/PlayerHandler.h"
 #include "progression/PlayerHandlerUI.h"
 #include "progression/PurchaseScreen.h"
+#include "progression/WalletText.h"
 
 namespace kb {
 
@@ -56,9 +57,10 @@ void RegisterProgressionComponents(ComponentRegistry& r) {
         .Field("unlockedItemsTemplate", &PlayerHandlerUI::unlockedItemsTemplate)
         .Field("tileSpacing", &PlayerHandlerUI::tileSpacing)
         .Field("tilesPerRow", &PlayerHandlerUI::tilesPerRow);
+    r.Register<WalletText>("WalletText");
     r.Register<ChangeFoodMenuButton>("ChangeFoodMenuButton")
         .Field("foodMenu", &ChangeFoodMenuButton::foodMenu)
-        .Field("soonLabel", &ChangeFoodMenuButton::soonLabel);
+        .Field("noteLabel", &ChangeFoodMenuButton::noteLabel);
 }
 
 }  // namespace kb

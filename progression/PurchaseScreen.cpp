@@ -63,7 +63,13 @@ void PurchaseScreen::EnablePurchaseScreen(bool value) {
     if (purchaseScreen) purchaseScreen->SetActive(value);
 }
 
+// "Sorry!" says what is missing: the price against the wallet.
 void PurchaseScreen::EnableNotEnoughMoneyScreen() {
+    auto* gm = GameManager::Instance;
+    std::int32_t money = gm && gm->playerHandler ? gm->playerHandler->GetMoney() : 0;
+    SetLabel(purchaseNotEnoughMoneyText,
+             Translate("purchaseShortText", {std::to_string(itemPrice), std::to_string(money),
+                                             std::to_string(itemPrice - money)}));
     if (notEnoughScreen) notEnoughScreen->SetActive(true);
 }
 

@@ -233,6 +233,7 @@ void RelaxedBentoHandler::SellRandomBento() {
     auto* gm = GameManager::Instance;
     std::int32_t price = bento->GetBentoPrice();
     if (gm && gm->playerHandler) gm->playerHandler->AddMoney(price);
+    if (gm) gm->onBentoSold.Raise(this, {price});
     Log::Info("Sold the relaxed bento of slot " + std::to_string(slot->slotID) + " for " +
               std::to_string(price));
     bento->node().SetActive(false);

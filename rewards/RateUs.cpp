@@ -1,12 +1,14 @@
 #include "rewards/RateUs.h"
 
 #include "core/GameManager.h"
+#include "effects/Toast.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
 #include "i18n/TranslatedLabels.h"
 #include "progression/Inventory.h"
+#include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
 #include "records/PreferenceKeys.h"
 
@@ -63,6 +65,7 @@ void RateUs::RateButton() {
         return;
     }
     gm->inventory->UnlockItem(item.get());
+    if (toast) toast->Show(Translate("rateUsThanksText", {ItemDisplayName(*item)}));
 }
 
 void RateUs::UpdateText() {

@@ -12,6 +12,7 @@ namespace kb {
 class Button;
 class Node;
 class Text;
+class Toast;
 
 // Now and then, between days, asks the player to rate the game in the store; rating opens the
 // store page and unlocks the food item reserved for raters.
@@ -22,6 +23,7 @@ public:
     float chanceToOpenRateUsWindow = 20;  // scene-set: percent chance at each occasion
     std::string objectToUnlock;           // scene-set: asset name of the reserved food item
     Node* rateUsWindow = nullptr;
+    Toast* toast = nullptr;    // scene-set, may be absent: names the food the rating brought
     Button* goRate = nullptr;  // may be absent
     Text* rateUsTitleText = nullptr;
     Text* rateUsDescriptionText = nullptr;

@@ -1,5 +1,6 @@
 #include "rewards/RewardsComponents.h"
 
+#include "effects/Toast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
@@ -38,11 +39,14 @@ void RegisterRewardsComponents(ComponentRegistry& r) {
         .Method("AskPurchase", &WatchAdsScreen::AskPurchase)
         .Method("Purchase", &WatchAdsScreen::Purchase)
         .Method("CancelPurchase", &WatchAdsScreen::CancelPurchase);
-    r.Register<WatchToGetCoins>("WatchToGetCoins").Method("WatchAd", &WatchToGetCoins::WatchAd);
+    r.Register<WatchToGetCoins>("WatchToGetCoins")
+        .Field("toast", &WatchToGetCoins::toast)
+        .Method("WatchAd", &WatchToGetCoins::WatchAd);
     r.Register<RateUs>("RateUs")
         .Field("chanceToOpenRateUsWindow", &RateUs::chanceToOpenRateUsWindow)
         .Field("objectToUnlock", &RateUs::objectToUnlock)
         .Field("rateUsWindow", &RateUs::rateUsWindow)
+        .Field("toast", &RateUs::toast)
         .Field("goRate", &RateUs::goRate)
         .Field("rateUsTitleText", &RateUs::rateUsTitleText)
         .Field("rateUsDescriptionText", &RateUs::rateUsDescriptionText)

@@ -32,6 +32,12 @@ RewardedAd* WatchAdsScreen::Videos() const {
 }
 
 void WatchAdsScreen::AskPurchase() {
+    AskPurchaseOf({});
+}
+
+void WatchAdsScreen::AskPurchaseOf(const std::string& reward) {
+    reward_ = reward;
+    UpdateText();
     EnableADsScreen(true);
 }
 
@@ -64,6 +70,7 @@ void WatchAdsScreen::UpdateText() {
                {description, &GameText::watchADsTextDescription},
                {ButtonCaption(yesButton), &GameText::watchADsTextButton},
                {ButtonCaption(noButton), &GameText::cancelText}});
+    if (!reward_.empty()) SetLabel(description, Translate("watchADsRewardText", {reward_}));
 }
 
 void WatchAdsScreen::ReportState(Json& state) const {

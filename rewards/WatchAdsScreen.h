@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/SingleInstance.h"
@@ -36,6 +38,8 @@ public:
     void OnEnable() override;
 
     void AskPurchase();
+    // Asks as AskPurchase does, naming what the video earns ("50 coins", "Dango").
+    void AskPurchaseOf(const std::string& reward);
     void EnableADsScreen(bool value);
     // The yes button: plays a video; the reward answers every request.
     void Purchase();
@@ -48,6 +52,7 @@ public:
 private:
     RewardedAd* Videos() const;
 
+    std::string reward_;  // what the asked video earns; empty: the general offer
     Subscription translated_, rewardedNotice_;
 };
 

@@ -9,8 +9,11 @@
 namespace kb {
 
 // Turns a watched video into coins: the watch-for-coins control asks the offer for its amount.
+class Toast;
+
 class WatchToGetCoins : public Component, public StateReporter {
 public:
+    Toast* toast = nullptr;   // scene-set, may be absent: says what the video earned
     std::int32_t reward = 0;  // the coins promised for the pending request; 0 when none
 
     // Bound to a control whose argument is the amount.

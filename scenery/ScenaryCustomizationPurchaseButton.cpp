@@ -27,6 +27,7 @@ ScenaryCustomizationHandler* Catalogue() {
 }  // namespace
 
 void ScenaryCustomizationPurchaseButton::Awake() {
+    cardButton = node().GetComponent<Button>();
     if (Node* buy = node().Find("Buy")) {
         purchaseButton = buy->GetComponent<Button>();
         if (Node* title = buy->Find("Title")) priceText = title->GetComponent<Text>();
@@ -52,10 +53,12 @@ void ScenaryCustomizationPurchaseButton::OnEnable() {
     if (catalogue && !listUpdated_.active())
         listUpdated_ = catalogue->onObjectListUpdated.Subscribe(
             [this](Component*, const EmptyRecord&) { CheckState(); });
-    if (purchaseButton && !bound_) {
-        purchaseButton->onClick.AddListener([this] {
-            if (!isUnlocked) OnClick();
-        });
+    if (!bound_) {
+        for (Button* button : {purchaseButton, cardButton})
+            if (button)
+                button->onClick.AddListener([this] {
+                    if (!isUnlocked) OnClick();
+                });
         bound_ = true;
     }
     CheckState();
@@ -64,8 +67,13 @@ void ScenaryCustomizationPurchaseButton::OnEnable() {
 void ScenaryCustomizationPurchaseButton::CheckState() {
     ScenaryCustomizationHandler* catalogue = Catalogue();
     isUnlocked = catalogue && catalogue->CheckIfIsUnlocked(sCSO.get());
-    if (purchaseButton) purchaseButton->interactable = sCSO && !BelowLevel();
+    SetBuyable(sCSO && !BelowLevel());
     Refresh();
+}
+
+void ScenaryCustomizationPurchaseButton::SetBuyable(bool buyable) {
+    for (Button* button : {purchaseButton, cardButton})
+        if (button) button->interactable = buyable;
 }
 
 bool ScenaryCustomizationPurchaseButton::BelowLevel() const {
@@ -84,7 +92,7 @@ void ScenaryCustomizationPurchaseButton::Unlock(bool value) {
 }
 
 void ScenaryCustomizationPurchaseButton::Refresh() {
-    if (isUnlocked && purchaseButton) purchaseButton->interactable = false;
+    if (isUnlocked) SetBuyable(false);
     if (!priceText || !sCSO) return;
     priceText->text = std::to_string(sCSO->price);
     if (isUnlocked) {
@@ -124,7 +132,7 @@ void ScenaryCustomizationPurchaseButton::AskRewardedAd() {
             adRewarded_.Reset();
             if (e.rewarded) Unlocked();
         });
-    offer->AskPurchase();
+    offer->AskPurchaseOf(DisplayName(sCSO->name));
 }
 
 void ScenaryCustomizationPurchaseButton::Unlocked() {

@@ -25,6 +25,7 @@ public:
     std::string sCSOName;  // scene-set, as "sCSO": the record sold (a definition)
     std::shared_ptr<SCSOBuilder> sCSO;
     Button* purchaseButton = nullptr;
+    Button* cardButton = nullptr;  // the card's own, may be absent: a tap anywhere on it buys too
     bool isUnlocked = false;
     Text* priceText = nullptr;
 
@@ -53,6 +54,7 @@ private:
     void Unlocked();
 
     bool bound_ = false;
+    void SetBuyable(bool buyable);
     Subscription listUpdated_, purchased_, adRewarded_;
 };
 

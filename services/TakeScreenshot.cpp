@@ -1,5 +1,7 @@
 #include "services/TakeScreenshot.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "effects/Toast.h"
@@ -27,9 +29,19 @@ void TakeScreenshot::DoIt() {
 void TakeScreenshot::Saved(int number) {
     Replay(flash);
     if (shutter) shutter->Play();
-    if (toast)
-        toast->Show(
-            Translate("screenshotSavedText", {"ScreenShot" + std::to_string(number - 1) + ".png"}));
+    if (!toast) return;
+    std::string file = std::string(ScreenShotHandler::kFolder) + "/ScreenShot" +
+                       std::to_string(number - 1) + ".png";
+    auto resolved = engine().files().Resolve(file);
+    toast->Show(Translate("screenshotSavedText", {resolved ? ShownPath(*resolved) : file}));
+}
+
+std::string ShownPath(const std::filesystem::path& where) {
+    std::string path = where.string();
+    const char* home = std::getenv("HOME");
+    std::string prefix = home ? std::string(home) + "/" : std::string();
+    if (!prefix.empty() && path.rfind(prefix, 0) == 0) return "~/" + path.substr(prefix.size());
+    return path;
 }
 
 }  // namespace kb

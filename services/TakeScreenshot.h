@@ -1,9 +1,15 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 
 namespace kb {
+
+// A path as the player reads it: under the home folder, written from "~".
+std::string ShownPath(const std::filesystem::path& path);
 
 class AudioSource;
 class Node;

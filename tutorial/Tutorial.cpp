@@ -43,6 +43,12 @@ const std::array<DialogueKeys<Tutorial>, 6> kDialogues{{
     {&Tutorial::adminEndOFDay, {"adminEndOFDay1", "adminEndOFDay2", "adminEndOFDay3"}},
 }};
 
+// The first line of each dialogue that asks the player to tap something in the shop.
+constexpr int kTapTheSign = 2;       // "Go ahead, tap the 'Closed' sign."
+constexpr int kTapTheFood = 1;       // "Tap the food items down here..."
+constexpr int kTapTheAddedItem = 1;  // "Tap the one you added..."
+constexpr int kFinishTheBento = 3;   // "Now go ahead and finish my bento..."
+
 }  // namespace
 
 Tutorial::Tutorial()
@@ -116,14 +122,22 @@ void Tutorial::SetTutorialState(State state) {
 }
 
 void Tutorial::Greet() {
-    UpdateDialogue(adminSayHiText);
+    UpdateDialogue(adminSayHiText, kTapTheSign);
     if (gm_ && !beginDay_.active())
         beginDay_ =
             gm_->onBeginDay.Subscribe([this](Component*, const EmptyRecord&) { OnBeginDay(); });
 }
 
-void Tutorial::UpdateDialogue(const std::vector<std::string>& dialogue) {
-    if (helper) helper->UpdateDialogue(dialogue);
+void Tutorial::UpdateDialogue(const std::vector<std::string>& dialogue, int handOverFrom) {
+    if (helper) helper->UpdateDialogue(dialogue, handOverFrom);
+}
+
+// The greeting's last line asks for the sign: once its tap has opened the start-day window, the
+// box makes way for that window.
+void Tutorial::Update(float) {
+    if (currentState == State::BeginDay && startDayWindow && startDayWindow->activeInHierarchy() &&
+        helper && helper->IsShowing())
+        helper->CloseDialogue();
 }
 
 void Tutorial::UpdateText(const GameText& text) {
@@ -202,14 +216,14 @@ void Tutorial::OnBeginDay() {
 void Tutorial::OnFirstCustomer() {
     if (currentState != State::PreparingBento) return;
     ShowHostAsCustomer();
-    UpdateDialogue(adminPreparingBento);
+    UpdateDialogue(adminPreparingBento, kTapTheFood);
     SetOrderOutline(true);
     SetTutorialState(State::ItemAddedToBento);
 }
 
 void Tutorial::OnItemAdded() {
     if (currentState != State::ItemAddedToBento) return;
-    UpdateDialogue(adminItemAddedToBento);
+    UpdateDialogue(adminItemAddedToBento, kTapTheAddedItem);
     if (helper)
         helper->ChangeDialogueBoxPosition(dialogueBoxCentrePosition.x, dialogueBoxCentrePosition.y);
     customerChanged_.Reset();
@@ -227,7 +241,7 @@ void Tutorial::OnItemRemoved() {
     if (currentState != State::ItemAddedToBento) return;
     itemRemoved_.Reset();
     UnlockItemButtons();
-    UpdateDialogue(adminItemRemoved);
+    UpdateDialogue(adminItemRemoved, kFinishTheBento);
     SetTutorialState(State::ItemRemovedBento);
 }
 

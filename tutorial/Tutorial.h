@@ -60,6 +60,7 @@ public:
     Button* showMiniRoomButton = nullptr;
     Button* showGalleryWindowButton = nullptr;
     Image* adminNearBentoImage = nullptr;  // scene-set: its picture is also the first customer's
+    Node* startDayWindow = nullptr;        // scene-set: opened by the sign the greeting asks for
     // Scene-set: where the dialogue box stands while the bento is explained, and where it moves
     // out of the way of the bento when the player is to tap the added item.
     Vec2 dialogueBoxCentrePosition{0, -15};
@@ -71,10 +72,13 @@ public:
     Tutorial();
 
     void Start() override;
+    void Update(float dt) override;
 
     // Sets the state; BeginDay also runs the greeting.
     void SetTutorialState(TutorialState state);
-    void UpdateDialogue(const std::vector<std::string>& dialogue);
+    // Shows a dialogue; from line `handOverFrom` on it asks for a tap in the shop (see
+    // TutorialHelper::UpdateDialogue).
+    void UpdateDialogue(const std::vector<std::string>& dialogue, int handOverFrom = -1);
     // Rebuilds the six dialogues from the current language's texts.
     void UpdateText(const GameText& text);
 

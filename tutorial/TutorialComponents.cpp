@@ -20,7 +20,8 @@ void RegisterTutorialComponents(ComponentRegistry& r) {
         .Field("dialogueBox", &TutorialHelper::dialogueBox)
         .Field("dialogueBoxButton", &TutorialHelper::dialogueBoxButton)
         .Field("tutorialTalkCharacter", &TutorialHelper::tutorialTalkCharacter)
-        .Field("pointingHand", &TutorialHelper::pointingHand);
+        .Field("pointingHand", &TutorialHelper::pointingHand)
+        .Field("overlayDim", &TutorialHelper::overlayDim);
     r.Register<Tutorial>("Tutorial")
         .Field("orderItemsWindow", &Tutorial::orderItemsWindow)
         .Field("orderTimerSlider", &Tutorial::orderTimerSlider)
@@ -33,6 +34,7 @@ void RegisterTutorialComponents(ComponentRegistry& r) {
         .Field("showMiniRoomButton", &Tutorial::showMiniRoomButton)
         .Field("showGalleryWindowButton", &Tutorial::showGalleryWindowButton)
         .Field("adminNearBentoImage", &Tutorial::adminNearBentoImage)
+        .Field("startDayWindow", &Tutorial::startDayWindow)
         .Field("dialogueBoxCentrePosition", &Tutorial::dialogueBoxCentrePosition)
         .Field("dialogueBoxAsidePosition", &Tutorial::dialogueBoxAsidePosition);
     r.Register<TutorialAdminWindow>("TutorialAdminWindow")

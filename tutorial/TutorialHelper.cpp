@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
 namespace kb {
@@ -44,8 +45,9 @@ void TutorialHelper::Start() {
     if (dialogueBoxButton) dialogueBoxButton->onClick.AddListener([this] { DialogueBoxOnClick(); });
 }
 
-void TutorialHelper::UpdateDialogue(const std::vector<std::string>& dialogue) {
+void TutorialHelper::UpdateDialogue(const std::vector<std::string>& dialogue, int handOverFrom) {
     currentDialogue = dialogue;
+    handOverFrom_ = handOverFrom;
     dialogueIndex = 0;
     ShowLine();
     EnableDialogueBox();
@@ -64,11 +66,16 @@ void TutorialHelper::UpdateDialogueNext() {
         onDialogueChanged.Raise(this, {dialogueIndex});
         return;
     }
+    CloseDialogue();
+}
+
+void TutorialHelper::CloseDialogue() {
     if (tutorialWindow) tutorialWindow->SetActive(false);
     onDialogueActive.Raise(this, {false});
 }
 
 void TutorialHelper::ShowLine() {
+    if (overlayDim) overlayDim->raycastTarget = handOverFrom_ < 0 || dialogueIndex < handOverFrom_;
     if (dialogueIndex < static_cast<int>(currentDialogue.size()))
         SetLabel(dialogueBox, PlainLine(currentDialogue[static_cast<std::size_t>(dialogueIndex)]));
 }

@@ -12,6 +12,7 @@
 namespace kb {
 
 class Button;
+class Image;
 class Node;
 class Text;
 
@@ -37,6 +38,7 @@ public:
     Button* dialogueBoxButton = nullptr;    // scene-set: covers the box
     Node* tutorialTalkCharacter = nullptr;  // scene-set: the host beside the box
     Node* pointingHand = nullptr;           // scene-set template
+    Image* overlayDim = nullptr;            // scene-set, may be absent: keeps the shop still
     std::vector<std::string> currentDialogue;
     int dialogueIndex = 0;
 
@@ -49,12 +51,15 @@ public:
     void Awake() override { RegisterInstance(this); }
     void Start() override;
 
-    // Shows the first line of `dialogue` and opens the box.
-    void UpdateDialogue(const std::vector<std::string>& dialogue);
+    // Shows the first line of `dialogue` and opens the box. From line `handOverFrom` on, the
+    // lines ask for a tap in the shop: the dim lets taps through to what the hand points at.
+    void UpdateDialogue(const std::vector<std::string>& dialogue, int handOverFrom = -1);
     void EnableDialogueBox();
     // A tap on the box: the next line, or the box closes after the last one.
     void UpdateDialogueNext();
     void DialogueBoxOnClick() { UpdateDialogueNext(); }
+    // Closes the box, as a tap on its last line does.
+    void CloseDialogue();
     // Puts the box at this local position.
     void ChangeDialogueBoxPosition(float x, float y);
     void ChangeTutorialCharacterState(bool enabled);
@@ -70,6 +75,7 @@ public:
 
 private:
     void ShowLine();
+    int handOverFrom_ = -1;
 };
 
 // Makes the controls the scene set usable or not; missing ones are skipped.

@@ -2,9 +2,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/AudioSource.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
+#include "ui/CloseTopWindow.h"
 #include "ui/ConfigurationWindow.h"
 #include "ui/LoadScene.h"
 #include "ui/LoadSceneAsync.h"
@@ -18,8 +20,13 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Field("mainCanvas", &LoadSceneAsync::mainCanvas)
         .Field("progressBar", &LoadSceneAsync::progressBar)
         .Field("sceneName", &LoadSceneAsync::sceneName);
-    r.Register<LoadingScreen>("LoadingScreen");
+    r.Register<LoadingScreen>("LoadingScreen")
+        .Field("progressBar", &LoadingScreen::progressBar)
+        .Field("startFill", &LoadingScreen::startFill);
     r.Register<MusicAudioSource>("MusicAudioSource");
+    r.Register<CloseTopWindow>("CloseTopWindow")
+        .Field("backButtons", &CloseTopWindow::backButtons)
+        .Field("blockers", &CloseTopWindow::blockers);
     r.Register<ConfigurationWindow>("ConfigurationWindow")
         .Field("sfxSources", &ConfigurationWindow::sfxSources)
         .Field("voiceSource", &ConfigurationWindow::voiceSource)

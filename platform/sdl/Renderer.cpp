@@ -187,7 +187,10 @@ void Renderer::Clear() {
 }
 
 void Renderer::Draw(const Engine& engine) {
-    for (auto& scene : engine.scenes()) DrawNode(scene->root(), std::nullopt, 1);
+    // Nothing is drawn outside the canvas: in a wider or taller window the bars stay empty, even
+    // under things that slide off the picture.
+    const Rect canvas{0, 0, Scene::kCanvas.x, Scene::kCanvas.y};
+    for (auto& scene : engine.scenes()) DrawNode(scene->root(), canvas, 1);
     ApplyClip(std::nullopt);
     text_.EndFrame();
 }

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
@@ -19,6 +20,7 @@
 #include "miniroom/MiniRoomHandler.h"
 #include "miniroom/MiniRoomInstantiateItemButton.h"
 #include "miniroom/MiniRoomObject.h"
+#include "miniroom/MiniRoomSize.h"
 #include "miniroom/MiniRoomUIHandler.h"
 #include "progression/PlayerHandler.h"
 #include "records/ContentLoader.h"
@@ -283,6 +285,47 @@ TEST_F(RoomFixture, TheSlidersFollowTheSelection) {
     EXPECT_EQ(teddy->node().rect().scale, (Vec2{1.2f, 1.2f}));
 }
 
+TEST_F(RoomFixture, NewObjectsLandApartAndGrowNoFurtherThanTheRoom) {
+    Start();
+    Open();
+    const std::string sofa = Palette("Furniture", "Sofa");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(Tap(sofa));
+    auto placed = Placed();
+    ASSERT_EQ(placed.size(), 3u);
+    auto* size = room->instantiationPlace->GetComponent<MiniRoomSize>();
+    ASSERT_NE(size, nullptr);
+    auto inside = [&](const Node& n) {
+        Vec2 at = n.rect().anchoredPosition, s = n.Size();
+        float hx = s.x * n.rect().scale.x / 2, hy = s.y * n.rect().scale.y / 2;
+        return at.x - hx >= size->xSize.x - 0.01f && at.x + hx <= size->xSize.y + 0.01f &&
+               at.y - hy >= size->ySize.x - 0.01f && at.y + hy <= size->ySize.y + 0.01f;
+    };
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_TRUE(inside(placed[i]->node())) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(placed[i]->node().rect().anchoredPosition,
+                      placed[j]->node().rect().anchoredPosition)
+                << "new objects do not land on one another";
+    }
+    Node& last = placed.back()->node();
+    last.rect().anchoredPosition = {size->xSize.y, size->ySize.y};  // dragged into a corner
+    SliderAt("Size").SetValue(SliderAt("Size").maxValue);
+    EXPECT_TRUE(inside(last)) << "growing in a corner moves it in, not out of the room";
+    EXPECT_LE(last.rect().scale.x * last.Size().x, size->xSize.y - size->xSize.x + 0.01f);
+}
+
+TEST_F(RoomFixture, ThePalettesShownPageHasItsTabLit) {
+    Start();
+    Open();
+    auto tint = [&](const char* tab) {
+        return At(std::string(kControls) + "/" + tab).GetComponent<Image>()->color;
+    };
+    EXPECT_EQ(tint("FurnitureTab"), panel->shownTabColor) << "the first page, at opening";
+    ASSERT_TRUE(Tap(std::string(kControls) + "/DecorationTab"));
+    EXPECT_EQ(tint("DecorationTab"), panel->shownTabColor);
+    EXPECT_EQ(tint("FurnitureTab"), Color::White());
+}
+
 TEST_F(RoomFixture, TheFrontObjectCannotMoveUpAndTheBackOneCannotMoveDown) {
     WriteRoom(kTwoObjects);
     Start();
@@ -335,8 +378,15 @@ TEST_F(RoomFixture, AnObjectIsBoughtThroughThePurchaseDialogAndPlacedOnTheNextPr
     ASSERT_TRUE(Tap(chair));
     EXPECT_TRUE(Placed().empty());
     ASSERT_TRUE(At("Canvas/PurchaseWindow").activeSelf());
+    EXPECT_EQ(At(std::string(kPanel) + "/Wallet/Money").GetComponent<Text>()->text, "100")
+        << "the room shows the wallet it covers";
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
     EXPECT_EQ(GameManager::Instance->playerHandler->GetMoney(), 40);
+    EXPECT_EQ(At(std::string(kPanel) + "/Wallet/Money").GetComponent<Text>()->text, "40");
+    EXPECT_TRUE(At(std::string(kPanel) + "/Toast").activeSelf());
+    EXPECT_EQ(At(std::string(kPanel) + "/Toast/Text").GetComponent<Text>()->text,
+              "Chair is yours: tap it again to place it.")
+        << "the purchase is said, and how to place it";
     EXPECT_TRUE(room->GetObjectFactory(2, MiniRoomCategories::Furniture)->isUnlocked);
     EXPECT_FALSE(At(chair + "/Lock").activeSelf());
     EXPECT_TRUE(Placed().empty()) << "buying does not place";

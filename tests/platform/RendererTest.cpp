@@ -46,6 +46,17 @@ TEST(RendererTest, OtherProportionsAreLetterboxed) {
     EXPECT_EQ(shot.At(300, 160), Backdrop());
 }
 
+TEST(RendererTest, NothingIsDrawnInTheBarsBesideTheCanvas) {
+    SdlWorld world;
+    // Wider than the canvas on both sides, as a button sliding off the picture would be.
+    SdlWorld::AddImage(world.root(), {-400, 0, 1520, 1280}, Color::White());
+    Shot shot = world.Capture(400, 320);
+    EXPECT_EQ(shot.At(100, 160), Backdrop()) << "left bar";
+    EXPECT_EQ(shot.At(115, 160), kWhitePixel);
+    EXPECT_EQ(shot.At(285, 160), kWhitePixel);
+    EXPECT_EQ(shot.At(300, 160), Backdrop()) << "right bar";
+}
+
 TEST(RendererTest, RotationTurnsTheRectangle) {
     SdlWorld world;
     // A wide bar about its centre, turned a quarter: it becomes tall.

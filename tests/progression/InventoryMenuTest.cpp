@@ -28,6 +28,7 @@ TEST_F(InventoryFixture, ListsFollowTheMenuAndAreAbsentWhenEmpty) {
     EXPECT_EQ(inv.carbsList->size(), 1u);
     EXPECT_FALSE(inv.drinkList) << "no Japanese drink: the list is absent, not empty";
     shop->player.level = 20;
+    inv.UnlockItem(shop->Item("Bibimbap").get());
     shop->menus.SetFoodMenu(FoodMenuTypes::Korean);
     ASSERT_TRUE(inv.drinkList);
     EXPECT_EQ(inv.carbsList->front()->itemName, "Bibimbap");
@@ -97,6 +98,12 @@ TEST_F(InventoryFixture, MenusAreGatedByLevel) {
     EXPECT_EQ(shop->menus.currentType, FoodMenuTypes::Japanese);
     EXPECT_EQ(changes, 0);
     shop->player.level = 20;
+    shop->inventory.UnlockItem(shop->Item("Sikhye").get());
+    shop->menus.SetFoodMenu(FoodMenuTypes::Korean);
+    EXPECT_EQ(shop->menus.currentType, FoodMenuTypes::Japanese)
+        << "a drink alone cannot fill an order: every order holds a carb";
+    EXPECT_EQ(changes, 0);
+    shop->inventory.UnlockItem(shop->Item("Bibimbap").get());
     shop->menus.SetFoodMenu(FoodMenuTypes::Korean);
     EXPECT_EQ(shop->menus.currentType, FoodMenuTypes::Korean);
     shop->menus.SetFoodMenu(FoodMenuTypes::Korean);

@@ -135,10 +135,14 @@ TEST_F(RelaxedFixture, ASaleCreditsThePricesHidesEmptiesResetsAndIsWrittenAtOnce
                          gm->inventory->GetItem("Onigiri")->sellPrice);
     bento.Decoration(bento.NapkinImage())->SetSCSOBuilder(nullptr);  // none keeps the current one
     std::int32_t money = gm->playerHandler->GetMoney();
+    std::int32_t announced = 0;
+    auto sold = gm->onBentoSold.Subscribe(
+        [&](Component*, const GameManager::BentoSold& e) { announced += e.price; });
     relaxed().chancesToSell = 100;
     relaxed().Instance_onGameStateChanged(nullptr, {GameManager::GameState::END});
     w.Frames(2);
     EXPECT_EQ(gm->playerHandler->GetMoney(), money + price);
+    EXPECT_EQ(announced, price) << "the end-of-day screen hears of the sale";
     EXPECT_FALSE(bento.node().activeSelf());
     EXPECT_FALSE(bento.HasItems());
     EXPECT_TRUE(bento.GetItemsInParts().empty());

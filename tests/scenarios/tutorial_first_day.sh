@@ -48,11 +48,16 @@ s = game.state("tap Canvas/SideMenu/Settings", "wait 1", "tap Canvas/SettingsWin
                "tap Canvas/LanguageWindow/Panel/Spanish", "wait 3", "tap Canvas/LanguageWindow/Panel/Close", "wait 1")
 check(s["tutorial"]["dialogue"][0].startswith("Hola, me llamo") and s["tutorial"]["dialogueIndex"] == 0
       and s["tutorial"]["dialogueShown"], f"the greeting restarts in Spanish: {s['tutorial']}")
-s = game.state(f"tap {TUTORIAL}", f"tap {TUTORIAL}", f"tap {TUTORIAL}", "tap Canvas/SettingsWindow/Panel/Close", "wait 1",
-               "tap Canvas/SignHolder/Sign", "wait 1", "tap Canvas/StartDayWindow/Panel/Go", "wait 3")
+# The line that asks for the sign lets the sign itself be tapped, and makes way for its window.
+s = game.state(f"tap {TUTORIAL}", f"tap {TUTORIAL}", "tap Canvas/SettingsWindow/Panel/Close", "wait 1")
+check(s["tutorial"]["dialogueIndex"] == 2 and s["tutorial"]["dialogueShown"], f"the sign is asked for: {s['tutorial']}")
+s = game.state("tap Canvas/SignHolder/Sign", "wait 1")
+check(s["windows"]["startDay"] and not s["tutorial"]["dialogueShown"],
+      f"a tap on the sign opens the day's window at once: {s['windows']} {s['tutorial']}")
+s = game.state("tap Canvas/StartDayWindow/Panel/Go", "wait 3")
 t = s["tutorial"]
 check(s["gameState"] == "PREPARING" and t["firstDay"] == "ItemAddedToBento" and t["dialogueShown"]
-      and t["dialogue"][0].startswith("¿Ves la esquina"), f"the host comes as the first customer: {t}")
+      and t["dialogue"][0].startswith("¿Ves el globo"), f"the host comes as the first customer: {t}")
 full_day, full_order = s["dayLenght"], s["order"]["timerMax"]
 
 
@@ -80,8 +85,9 @@ def tap_item(name):
     game.run(f"tap Canvas/ItemPanel/Japanese/{parts[name]}/Buttons/{name}", "wait 0.2")
 
 
-# The first item: the item buttons lock and a pointing hand marks the item in the bento.
-game.run(f"tap {TUTORIAL}", f"tap {TUTORIAL}", f"tap {TUTORIAL}")
+# The first item, tapped as soon as the host asks for it: the item buttons lock and a pointing
+# hand marks the item in the bento.
+game.run(f"tap {TUTORIAL}")
 first = order[0]
 tap_item(first)
 printed, s = game.output(f"nodes Canvas/Bento/{parts[first]}Place")

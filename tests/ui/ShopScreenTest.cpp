@@ -11,6 +11,7 @@
 #include "core/EndGameNotificationsQueue.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/SceneLoader.h"
 #include "engine/widgets/AudioSource.h"
@@ -20,13 +21,17 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "gallery/GalleryHandler.h"
+#include "i18n/TranslatedLabels.h"
 #include "i18n/TranslationHandler.h"
 #include "orders/BentoHandler.h"
 #include "orders/OrderHandler.h"
+#include "orders/OrderHandlerUI.h"
+#include "orders/OrderSlot.h"
 #include "progression/FoodMenuHandler.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
 #include "records/ContentLoader.h"
+#include "services/TakeScreenshot.h"
 #include "support/GameSceneFixture.h"
 
 namespace kb {
@@ -105,6 +110,78 @@ TEST_F(GameSceneFixture, AStoredLanguageIsAppliedAtStartWithoutTheWindow) {
               TranslationHandler::Instance->gameText.niceText);
 }
 
+TEST_F(GameSceneFixture, TheLoadingCoversBarMovesOnUntilItHides) {
+    RegisterGameComponents();
+    w.engine().prefs().SetString("CurrentLanguage", "English");
+    w.engine()
+        .AddScene(
+            SceneLoader::Load(w.engine(), std::string(KB_SOURCE_ASSETS) + "/scenes/game.json"))
+        .Build();
+    gm = GameManager::Instance;
+    const std::string bar = "Canvas/LoadingScreen/Progress/Fill";
+    std::vector<float> fills;
+    for (int step = 0; step < 6 && Shown("Canvas/LoadingScreen"); ++step) {
+        fills.push_back(At(bar).GetComponent<Image>()->fillAmount);
+        w.Seconds(0.5);
+    }
+    ASSERT_GE(fills.size(), 5u) << "the cover stays until 2 s after the save is restored";
+    EXPECT_GE(fills.front(), 0.9f) << "on from where the loader's bar stopped";
+    for (std::size_t i = 1; i < fills.size(); ++i)
+        EXPECT_GT(fills[i], fills[i - 1]) << "something moves at every step, " << i;
+    EXPECT_LE(fills.back(), 1.0f);
+    w.Seconds(1.5);
+    EXPECT_FALSE(Shown("Canvas/LoadingScreen"));
+}
+
+TEST_F(GameSceneFixture, EscapeClosesTheTopmostWindowOnlyAndKeepsLockedExits) {
+    Start("English");
+    auto escape = [&] {
+        w.engine().input().QueueKey(Key::Escape, true);
+        w.Frames(1);
+        w.engine().input().QueueKey(Key::Escape, false);
+        w.Seconds(0.6);
+    };
+    escape();
+    EXPECT_EQ(gm->currentState, GameManager::GameState::STOPPED) << "nothing open: nothing happens";
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Administrators"));
+    ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
+    ASSERT_TRUE(Shown("Canvas/AdminWindow/Panel/Details"));
+    escape();
+    EXPECT_FALSE(Shown("Canvas/AdminWindow/Panel/Details")) << "the inner panel goes first";
+    EXPECT_TRUE(Shown("Canvas/AdminWindow"));
+    escape();
+    EXPECT_FALSE(Shown("Canvas/AdminWindow"));
+
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Gallery"));
+    ASSERT_TRUE(Shown("Canvas/GalleryWindow"));
+    At("Canvas/PurchaseWindow").SetActive(true);  // a purchase asked over the gallery
+    w.Seconds(0.5);
+    escape();
+    EXPECT_FALSE(Shown("Canvas/PurchaseWindow")) << "the topmost window closes";
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow")) << "and only that one";
+    At("Canvas/GalleryWindow/Panel/Close").GetComponent<Button>()->interactable = false;
+    escape();
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow")) << "a locked exit stays locked";
+    At("Canvas/GalleryWindow/Panel/Close").GetComponent<Button>()->interactable = true;
+    At("Canvas/Tutorial").SetActive(true);
+    escape();
+    EXPECT_TRUE(Shown("Canvas/GalleryWindow")) << "not while the host talks";
+    At("Canvas/Tutorial").SetActive(false);
+    escape();
+    EXPECT_FALSE(Shown("Canvas/GalleryWindow"));
+}
+
+TEST_F(GameSceneFixture, ATapAnywhereOnADecorationCardBuysIt) {
+    Start("English");
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Scenery"));
+    ASSERT_TRUE(Tap("Canvas/CustomizationWindow/Panel/Shop"));
+    ASSERT_TRUE(Tap("Canvas/SceneryShopWindow/Panel/Tabs/Napkin"));
+    ASSERT_TRUE(Tap("Canvas/SceneryShopWindow/Panel/Pages/Napkin/CheckNapkin/Picture"))
+        << "the card's picture, not its price button";
+    EXPECT_TRUE(Shown("Canvas/PurchaseWindow"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Name"), "Check Napkin");
+}
+
 TEST_F(GameSceneFixture, TheSignOpensTheDayOnlyWhileTheShopIsClosed) {
     Start("English");
     ASSERT_TRUE(Tap("Canvas/SignHolder/Sign"));
@@ -159,9 +236,20 @@ TEST_F(GameSceneFixture, ItemButtonsFollowTheDayAndBuyLockedItems) {
     EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Price/Value"), "350 coins");
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
     EXPECT_TRUE(Shown("Canvas/PurchaseWindow/NotEnough"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/NotEnough/Panel/Description"),
+              "It costs 350 coins and you have 0: 350 more to go. Serve a few more bentos!");
     ASSERT_TRUE(Tap("Canvas/PurchaseWindow/NotEnough/Panel/Close"));
     w.Seconds(0.5);
     EXPECT_FALSE(Shown("Canvas/PurchaseWindow"));
+
+    const std::string dango = "Canvas/ItemPanel/Japanese/Carbs/Buttons/Dango";
+    EXPECT_EQ(Label(dango + "/Lock/Price"), "Watch ad") << "a video earns it, not coins";
+    ASSERT_TRUE(Tap(dango));
+    EXPECT_TRUE(Shown("Canvas/WatchAdsWindow"));
+    EXPECT_EQ(Label("Canvas/WatchAdsWindow/Panel/Description"),
+              "Watch a short video to get Dango for free!");
+    ASSERT_TRUE(Tap("Canvas/WatchAdsWindow/Panel/No"));
+    w.Seconds(0.5);
 
     player.SetMoney(350);
     ASSERT_TRUE(Tap(ramen));
@@ -193,6 +281,62 @@ TEST_F(GameSceneFixture, TappingABentoPictureTakesThatItemOut) {
     EXPECT_EQ(gm->bentoHandler->GetItemsInBento().size(), 1u);
     ASSERT_EQ(place.childCount(), 1u);
     EXPECT_EQ(place.child(0), first) << "only the tapped picture goes";
+}
+
+TEST_F(GameSceneFixture, TheOrderShowsAsManyItemsAsTheBentoHoldsAndTicksOffPlacedOnes) {
+    Start("English");
+    auto& bento = *gm->bentoHandler;
+    std::size_t holds = 0;
+    for (BentoParts part :
+         {BentoParts::Carbs, BentoParts::Protein, BentoParts::Vegetables, BentoParts::Drink})
+        holds += static_cast<std::size_t>(bento.GetBentoPartsItemLimit(part));
+    auto* view = At("Canvas/Order").GetComponent<OrderHandlerUI>();
+    ASSERT_EQ(view->orderSlots.size(), holds) << "a slot for every item a bento can hold";
+
+    gm->SetNextGameState();
+    w.Seconds(1);
+    auto& orders = *gm->orderHandler;
+    auto item = [&](const char* name) { return gm->inventory->GetItem(std::string(name)); };
+    orders.orderItems = {item("Gohan"),    item("Gohan"),    item("Karaage"), item("Karaage"),
+                         item("Cucumber"), item("Cucumber"), item("Matcha")};
+    orders.onOrderGenerated.Raise(&orders, {&orders.orderItems});
+    auto slot = [&](std::size_t i) { return view->orderSlots[i]; };
+    auto placed = [&] {
+        std::string marks;
+        for (std::size_t i = 0; i < holds; ++i) marks += slot(i)->IsPlaced() ? 'x' : '.';
+        return marks;
+    };
+    for (std::size_t i = 0; i < holds; ++i)
+        EXPECT_EQ(slot(i)->slotImage->sprite, orders.orderItems[i]->Icon()) << "slot " << i;
+    EXPECT_TRUE(Shown("Canvas/Order/Slots/Slot7/Item")) << "the seventh item is in view";
+
+    bento.AddItemToPart(item("Karaage"));
+    EXPECT_EQ(placed(), "..x....");
+    EXPECT_TRUE(Shown("Canvas/Order/Slots/Slot3/Placed"));
+    bento.AddItemToPart(item("Onigiri"));
+    EXPECT_EQ(placed(), "..x....") << "an item the order lacks ticks nothing off";
+    Node& carbs = At("Canvas/Bento/CarbsPlace");
+    ASSERT_EQ(carbs.childCount(), 1u);
+    EXPECT_TRUE(carbs.child(0)->Find("Wrong")->activeSelf()) << "and is marked wrong at once";
+    EXPECT_NE(carbs.child(0)->GetComponent<Image>()->color.g, 1.0f);
+    EXPECT_FALSE(At("Canvas/Bento/ProteinPlace").child(0)->Find("Wrong")->activeSelf());
+
+    bento.AddItemToPart(item("Gohan"));
+    EXPECT_TRUE(carbs.child(0)->Find("Wrong")->activeSelf());
+    EXPECT_FALSE(carbs.child(1)->Find("Wrong")->activeSelf());
+    EXPECT_EQ(placed(), "x.x....");
+    w.Tap(carbs.child(0)->WorldCenter());
+    w.Frames(1);
+    EXPECT_EQ(placed(), "x.x....") << "taking the wrong item out leaves the ticks";
+    for (const char* name : {"Gohan", "Karaage", "Cucumber", "Cucumber"})
+        bento.AddItemToPart(item(name));
+    EXPECT_EQ(placed(), "xxxxxx.");
+    bento.RemoveItemOfPart(item("Karaage"));
+    EXPECT_EQ(placed(), "xxx.xx.") << "one Karaage left ticks off the first slot of it";
+    bento.AddItemToPart(item("Karaage"));
+    bento.AddItemToPart(item("Matcha"));
+    EXPECT_TRUE(orders.resolved()) << "the seven items deliver the order";
+    EXPECT_EQ(orders.ordersCompleted, 1);
 }
 
 TEST_F(GameSceneFixture, AfterAFailedOrderNoTapReachesTheBentoUntilTheNextOrder) {
@@ -228,12 +372,13 @@ TEST_F(GameSceneFixture, TheEndOfDayScreenCountsTheDayAndTheTakingsShowWhileTheS
     orders.ordersFailed = 3;
     gm->SetNextGameState();
     ASSERT_TRUE(RunUntilNextOrder());
-    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+0 today");
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "In the till: 0");
     std::int32_t price = orders.GetOrderPrice();
     for (const auto& item : orders.orderItems)
         if (item) gm->bentoHandler->AddItemToPart(item);
     ASSERT_TRUE(RunUntilNextOrder());
-    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "+" + std::to_string(price) + " today");
+    EXPECT_EQ(Label("Canvas/TopBar/Takings/Text"), "In the till: " + std::to_string(price))
+        << "the day's takings, paid into the wallet at closing";
     const std::string sign = "Canvas/SignHolder/Sign/Caption/Label";
     EXPECT_EQ(Label(sign), "Closed");
     gm->SetTimer(0);  // the day runs out during this order, which then times out
@@ -257,9 +402,19 @@ TEST_F(GameSceneFixture, TheEndOfDayScreenCountsTheDayAndTheTakingsShowWhileTheS
     w.Seconds(1.5);
     EXPECT_EQ(Label(figures + "Payout/Value"), std::to_string(payout.money));
     EXPECT_EQ(Label(figures + "Payout/Caption"), "Payout");
+    EXPECT_FALSE(Shown(figures + "Sold")) << "no relaxed bento sold";
+    gm->onBentoSold.Raise(nullptr, {30});
+    w.Seconds(1.5);
+    EXPECT_TRUE(Shown(figures + "Sold"));
+    EXPECT_EQ(Label(figures + "Sold/Value"), "+30");
+    EXPECT_EQ(Label(figures + "Payout/Value"), std::to_string(payout.money + 30))
+        << "the payout holds all the money the day's end brings, as the wallet does";
     ASSERT_TRUE(Tap("Canvas/EndDayScreen/Panel/Nice"));
     w.Seconds(1);
     EXPECT_FALSE(Shown("Canvas/TopBar/Takings"));
+    w.Seconds(2);
+    EXPECT_FLOAT_EQ(At("Canvas/TopBar/DayBar/Fill").GetComponent<Image>()->fillAmount, 1)
+        << "the closed shop's day bar stands full, ready for the next day";
     EXPECT_EQ(Label(sign), "Closed");
 }
 
@@ -304,12 +459,19 @@ TEST_F(GameSceneFixture, TheAdministratorWindowChoosesAmongUnlockedAdministrator
     gm->administratorHandler->UnlockAdministrator(
         gm->inventory->GetItem(std::string("Ramen")).get());
     w.Seconds(0.5);
+    EXPECT_EQ(Label("Canvas/AdminUnlockedWindow/Panel/Description"),
+              "Oburo has joined your shop: you bought Ramen, the favourite food! Visit the admin "
+              "window to put Oburo on duty.")
+        << "who joined and why";
     ASSERT_TRUE(Tap("Canvas/AdminUnlockedWindow/Panel/Close")) << "the unlock is congratulated";
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Oburo"));
     EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/UnlockDetail"),
               "Already on your team!\nRamen: 350 coins, level 6");
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Activate/Label"), "Activate");
     ASSERT_TRUE(Tap("Canvas/AdminWindow/Panel/Details/Activate"));
     EXPECT_EQ(gm->administratorHandler->currentAdministrator, oburo);
+    EXPECT_EQ(Label("Canvas/AdminWindow/Panel/Details/Activate/Label"), "On duty");
+    EXPECT_FALSE(Tap("Canvas/AdminWindow/Panel/Details/Activate")) << "already on duty";
     EXPECT_EQ(At("Canvas/SideMenu/Administrators/Portrait/Picture").GetComponent<Image>()->sprite,
               "OburoPortrait0");
 }
@@ -357,7 +519,7 @@ TEST_F(GameSceneFixture, TheMouseWheelBringsTheGallerysLastRowFullyIntoView) {
     EXPECT_TRUE(within("Tomaki1")) << "and back up to the first row";
 }
 
-TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllows) {
+TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAndDishesAllow) {
     Start("English");
     w.Seconds(1);
     int galleryOpened = 0;
@@ -370,29 +532,56 @@ TEST_F(GameSceneFixture, TheGalleryWindowsMenuPanelSwitchesCuisinesTheLevelAllow
     EXPECT_FALSE(Shown("Canvas/GalleryWindow/Panel/Memories"));
     const std::string menus = "Canvas/GalleryWindow/Panel/Menus/";
     const auto& text = TranslationHandler::Instance->gameText;
+    auto reopen = [&] {
+        ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MemoriesTab"));
+        ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
+    };
     EXPECT_EQ(Label(menus + "Korean/Name"), text.galleryFoodMenuKoreanText);
-    EXPECT_EQ(Label(menus + "Chinese/Soon"), text.galleryFoodMenuComingSoonText);
+    EXPECT_EQ(Label(menus + "Chinese/Choose/Label"), text.galleryFoodMenuComingSoonText);
+    EXPECT_FALSE(Shown(menus + "Chinese/Note")) << "the button alone says it is to come";
     EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuNowActive);
     EXPECT_FALSE(Tap(menus + "Japanese/Choose")) << "the current menu's button rests";
     EXPECT_EQ(Label(menus + "Korean/Choose/Label"), "Lv: 20");
-    EXPECT_TRUE(Shown(menus + "Korean/Soon"));
+    EXPECT_FALSE(Shown(menus + "Korean/Note")) << "the level alone, not also \"coming soon\"";
     EXPECT_FALSE(Tap(menus + "Korean/Choose")) << "below level 20";
 
-    gm->playerHandler->level = 20;
-    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MemoriesTab"));
-    ASSERT_TRUE(Tap("Canvas/GalleryWindow/Panel/MenusTab"));
-    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuAtivate);
-    EXPECT_FALSE(Shown(menus + "Korean/Soon")) << "no longer to come";
+    auto& player = *gm->playerHandler;
+    player.level = 20;
+    reopen();
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), "Buy Bibimbap") << "no Korean dish yet";
+    EXPECT_TRUE(Shown(menus + "Korean/Note"));
+    EXPECT_EQ(Label(menus + "Korean/Note"), Translate("foodMenuNeedsDishText"));
     ASSERT_TRUE(Tap(menus + "Korean/Choose"));
-    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Korean);
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese);
+    EXPECT_TRUE(Shown("Canvas/PurchaseWindow"));
+    EXPECT_EQ(Label("Canvas/PurchaseWindow/Panel/Name"), "Bibimbap");
+    ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/No"));
+    w.Seconds(0.5);
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese) << "not bought";
+
+    player.SetMoney(540);
+    ASSERT_TRUE(Tap(menus + "Korean/Choose"));
+    ASSERT_TRUE(Tap("Canvas/PurchaseWindow/Panel/Yes"));
+    EXPECT_EQ(player.GetMoney(), 0);
+    EXPECT_TRUE(gm->inventory->GetItem(std::string("Bibimbap"))->isUnlocked);
+    EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Korean)
+        << "the bought dish opens its menu";
+    EXPECT_FALSE(Shown(menus + "Korean/Note"));
     EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuNowActive);
     EXPECT_EQ(Label(menus + "Japanese/Choose/Label"), text.foodMenuAtivate);
     EXPECT_TRUE(Shown("Canvas/ItemPanel/Korean/Carbs/Buttons/Kimbap"));
     EXPECT_EQ(At("Canvas/ItemPanel/Japanese").GetComponent<CanvasGroup>()->alpha, 0);
     ASSERT_TRUE(Tap(menus + "Japanese/Choose"));
     EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese);
+    EXPECT_EQ(Label(menus + "Korean/Choose/Label"), text.foodMenuAtivate);
 
-    gm->playerHandler->level = 80;
+    player.level = 80;
+    reopen();
+    ASSERT_TRUE(Tap(menus + "Korean/Choose"));
+    ASSERT_TRUE(Tap(menus + "Japanese/Choose"));
+    EXPECT_EQ(Label(menus + "Chinese/Choose/Label"), text.galleryFoodMenuComingSoonText)
+        << "a menu change leaves the menu to come as it was";
+    EXPECT_FALSE(Tap(menus + "Chinese/Choose"));
     At(menus + "Chinese/Choose").GetComponent<Button>()->onClick.Invoke();
     EXPECT_EQ(gm->foodMenuHandler->GetCurrentMenu(), FoodMenuTypes::Japanese)
         << "the Chinese menu is still to come";
@@ -404,14 +593,16 @@ TEST_F(GameSceneFixture, TheCameraButtonFlashesAndNamesTheSavedFile) {
     EXPECT_FALSE(Shown("Canvas/Flash"));
     ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
     EXPECT_TRUE(Shown("Canvas/Toast"));
-    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot0.png");
+    const std::string folder = ShownPath(*w.engine().files().Resolve("ScreenShots"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Photo saved as " + folder + "/ScreenShot0.png")
+        << "where the picture went";
     EXPECT_EQ(At("Managers/Audio/ShutterSource").GetComponent<AudioSource>()->lastPlayed(),
               "Shutter");
     w.Seconds(3);
     EXPECT_FALSE(Shown("Canvas/Flash")) << "flash and message fade away";
     EXPECT_FALSE(Shown("Canvas/Toast"));
     ASSERT_TRUE(Tap("Canvas/SideMenu/Screenshot"));
-    EXPECT_EQ(Label("Canvas/Toast/Text"), "Saved ScreenShot1.png");
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Photo saved as " + folder + "/ScreenShot1.png");
 }
 
 // The shipped gallery with the administrator on duty's pictures all locked, or all but its
@@ -541,6 +732,9 @@ TEST_F(GameSceneFixture, TheCoinsControlEarnsItsAmountWithOneBreakWhileTheShopIs
     EXPECT_FALSE(Shown("Canvas/AdBreak"));
     EXPECT_FALSE(Shown("Canvas/WatchAdsWindow"));
     EXPECT_EQ(gm->playerHandler->GetMoney(), before + 50);
+    EXPECT_TRUE(Shown("Canvas/Toast"));
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "+50 coins in your wallet!")
+        << "the reward said out loud";
 }
 
 TEST_F(GameSceneFixture, RatingFromThePromptOpensTheGamesPageAndUnlocksMelonSoda) {
@@ -550,6 +744,7 @@ TEST_F(GameSceneFixture, RatingFromThePromptOpensTheGamesPageAndUnlocksMelonSoda
     w.Seconds(0.5);
     ASSERT_TRUE(Tap("Canvas/RateUsWindow/Panel/Sure"));
     EXPECT_TRUE(gm->inventory->GetItem("MelonSoda")->isUnlocked);
+    EXPECT_EQ(Label("Canvas/Toast/Text"), "Thank you! Melon Soda is now on your menu.");
     EXPECT_EQ(w.platform().openedAddresses,
               std::vector<std::string>{"https://github.com/kotoribento/kotori-bento"});
     w.Seconds(0.5);

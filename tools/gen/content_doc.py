@@ -193,7 +193,7 @@ def write(path, nine_slice):
               "`ShopSkyDay`, `ShopSkyEvening`, `ShopInteriorDay`, `ShopInteriorEvening` (720 x 1280, window open "
               "at 110..610 x 170..570), `SignOpen`, `SignClosed`, `OrderWindow`, `OrderSlot`, `ArrowLeft`, "
               "`ArrowRight`, `ButtonClose`, `LockOverlay`, `PriceTag`, `Coin`, `Heart`, `AngryMark`, `Star`, "
-              "`PointingHand`, `LoadingBackground`, `Logo`.", ""]
+              "`PointingHand`, `Tick` and `Cross` (an ordered item in the bento, an item the order lacks), `LoadingBackground`, `Logo`.", ""]
     parts += ["## Sounds", "", "Voices are spoken by espeak-ng with each administrator's voice, pitch and speed "
               "(table above), trimmed and normalised with sox. `ButtonClick`, `WindowOpen`, `WindowClose` are "
               "short sine sweeps, `Till` a drawer rattle and two bells, `LevelUp` a rising arpeggio, `Missed` a falling, trembling tone, "

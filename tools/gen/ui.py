@@ -54,8 +54,7 @@ def sign(open_):
     board = P["leaf"] if open_ else P["rose"]
     c.rrect(20, 70, 300, 206, 30, board)
     c.rrect(34, 84, 286, 192, 22, tint(board, 0.6), outline=None)
-    c.text("OPEN" if open_ else "CLOSED", 160, 138, 52 if open_ else 44, P["white"], outline=shade(board, 0.35),
-           line=5)
+    # No words on the board: the scene writes them, in the player's language.
     c.emoji("🌸" if open_ else "🌙", 282, 80, 48)
     return c.image()
 
@@ -204,6 +203,22 @@ def angry_mark():
     return c.image()
 
 
+def tick():
+    """The mark of an ordered item already in the bento: a white tick on a green badge."""
+    c = Canvas(96, 96, line=4)
+    c.circle(48, 48, 40, P["leaf"])
+    c.blob(P["white"], ("line", [(28, 50), (42, 64), (70, 34)], 12), line=2)
+    return c.image()
+
+
+def cross():
+    """The mark of an item the order does not ask for: a white cross on a red badge."""
+    c = Canvas(96, 96, line=4)
+    c.circle(48, 48, 40, P["red"])
+    c.blob(P["white"], ("line", [(32, 32), (64, 64)], 12), ("line", [(64, 32), (32, 64)], 12), line=2)
+    return c.image()
+
+
 def star():
     c = Canvas(96, 96, line=4)
     import math
@@ -292,8 +307,7 @@ def news_banner():
     house(c, 300, 215, 1.0, P["cream"], P["rose"])
     c.emoji("🍈", 118, 170, 76)
     c.emoji("🥤", 486, 170, 70)
-    c.rrect(170, 12, 430, 62, 24, P["rose"], outline=shade(P["rose"], 0.3))
-    c.text("NEW!", 300, 38, 34, P["white"], outline=shade(P["rose"], 0.35), line=4)
+    c.rrect(170, 12, 430, 62, 24, P["rose"], outline=shade(P["rose"], 0.3))  # the scene writes "NEW!" on it
     c.emoji("🐤", 404, 120, 44)
     return c.image()
 
@@ -315,7 +329,8 @@ def all_pictures():
     out += [("ArrowLeft", round_button(P["blue"], "left")), ("ArrowRight", round_button(P["blue"], "right")),
             ("ButtonClose", round_button(P["rose"], "close")),
             ("LockOverlay", lock_overlay()), ("PriceTag", price_tag()), ("Coin", coin()), ("Heart", heart()),
-            ("AngryMark", angry_mark()), ("Star", star()), ("PointingHand", pointing_hand())]
+            ("AngryMark", angry_mark()), ("Star", star()), ("PointingHand", pointing_hand()),
+            ("Tick", tick()), ("Cross", cross())]
     out += [(name, side_icon(name)) for name in SIDE_ICONS]
     out += [("LoadingBackground", loading_background()), ("Logo", logo())]
     out += [("PatternDots", pattern_dots()), ("NewsBanner", news_banner())]

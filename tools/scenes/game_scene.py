@@ -66,6 +66,12 @@ def button(name, rect, sprite, caption, actions=(), size=34, border=40, extra=()
                 [label("Label", caption, size)])
 
 
+def translated(control, words):
+    """A button whose caption carries its own four texts."""
+    control["children"][0]["components"].append(local_text(words))
+    return control
+
+
 def food_records(menu, part):
     folder = os.path.join(ASSETS, "records", "Food", f"Slot{PARTS.index(part) + 1}", menu)
     if not os.path.isdir(folder):
@@ -264,7 +270,7 @@ def top_bar():
                  label("Money", "0", 34, {"anchor": "stretch", "offsets": [64, 0, 12, 0]}, alignment="MiddleLeft")]),
         node("Takings", {"anchor": "topLeft", "pivot": [0, 0.5], "pos": [24, 104], "size": [184, 40]},
              [sliced("PanelMint", 20, raycastTarget=False)],
-             [label("Text", "+0 today", 24, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
+             [label("Text", "In the till: 0", 24, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
                     minSize=14)], active=False),
         node("DayBar", {"anchor": "top", "pos": [0, 42], "size": [250, 34]}, [image("TimerBarBack", raycastTarget=False)], [
             selected_glow(),
@@ -287,7 +293,7 @@ def sign():
     return node("SignHolder", {"anchor": "top", "pos": [195, 95], "size": [10, 10]}, children=[
         node("Sign", {"anchor": "top", "pivot": [0.5, 0], "pos": [0, 40], "size": [200, 138]},
              [image("SignClosed"), {"type": "Button"}],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 26], "size": [170, 44]}, [sliced("PanelCream", 20)],
+             [node("Caption", {"pos": [0, 18], "size": [150, 44]}, [sliced("PanelCream", 20)],
                    [label("Label", "Closed", 26, {"anchor": "stretch", "offsets": [10, 0, 10, 0]}, wrap=False, bestFit=True,
                           minSize=14)]),
               # Part of the sign, so that tapping the hand that points at it opens the day too.
@@ -296,18 +302,30 @@ def sign():
     ])
 
 
+ORDER_SLOTS = 7  # one for every item the bento holds: 2 carbs, 2 protein, 2 vegetables, 1 drink
+
+
 def order_window():
-    slots = [node(f"Slot{i + 1}", {"anchor": "left", "pos": [75 + i * 102, 12], "size": [92, 92]},
-                  [image("OrderSlot", raycastTarget=False)], [
-                      node("Item", {"anchor": "stretch", "offsets": [8, 8, 8, 8]},
-                           [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
-                            {"type": "OrderSlot", "slotImage": f"Canvas/Order/Slots/Slot{i + 1}/Item"}])])
-             for i in range(5)]
+    # Seven slots across the bubble, 78 apart, so a full order shows whole even at 450 x 800.
+    step = 78
+    first = 300 - (ORDER_SLOTS - 1) / 2 * step
+
+    def slot(i):
+        path = f"Canvas/Order/Slots/Slot{i + 1}"
+        return node(f"Slot{i + 1}", {"anchor": "left", "pos": [round(first + i * step), 12], "size": [74, 74]},
+                    [image("OrderSlot", raycastTarget=False)], [
+                        node("Item", {"anchor": "stretch", "offsets": [6, 6, 6, 6]},
+                             [image("", color=[1, 1, 1, 0], preserveAspect=True, raycastTarget=False),
+                              {"type": "OrderSlot", "slotImage": f"{path}/Item", "placedMark": f"{path}/Placed"}]),
+                        node("Placed", {"anchor": "bottomRight", "pos": [-8, -8], "size": [34, 34]},
+                             [image("Tick", raycastTarget=False)], active=False)])
+
+    slots = [slot(i) for i in range(ORDER_SLOTS)]
     return node("Order", {"anchor": "top", "pos": [0, 585], "size": [600, 150]}, [
         image("OrderWindow", raycastTarget=False),
         {"type": "Outline", "enabled": False, "effectColor": HIGHLIGHT, "effectDistance": [7, 7]},
         {"type": "OrderHandlerUI", "orderTimerSlider": "Canvas/Order/Timer",
-         "orderSlots": [f"Canvas/Order/Slots/Slot{i + 1}/Item" for i in range(5)],
+         "orderSlots": [f"Canvas/Order/Slots/Slot{i + 1}/Item" for i in range(ORDER_SLOTS)],
          "deliveryTimerFilledImage": "Canvas/DeliveryTimer/Panel/Bar/Fill"}], [
         node("Slots", {"anchor": "stretch"}, children=slots),
         node("Timer", {"anchor": "bottom", "pos": [0, 18], "size": [520, 26]},
@@ -329,6 +347,8 @@ def bento():
         places.append(node(f"{part}Place", {"anchor": "topLeft", "pos": [round(cx), round(cy)], "size": [10, 10]}))
     template = node("ItemTemplate", {"size": [100, 100]},
                     [image("", preserveAspect=True), {"type": "Button"}, {"type": "ImageRaycastAlphaLimit"}],
+                    [node("Wrong", {"anchor": "topRight", "pos": [-16, 16], "size": [40, 40]},
+                          [image("Cross", raycastTarget=False)], active=False)],
                     active=False)
     return node("Bento", {"anchor": "top", "pos": [0, 830], "size": [400, 300]}, [
         image("BentoBox", raycastTarget=False),
@@ -481,16 +501,18 @@ def cues():
 
 
 def combo_cue():
-    figure = node("ComboCue", {"anchor": "left", "pos": [-300, -40], "size": [300, 450]}, [
+    # Slides in at the right of the shop window, clear of the customer, the order and the bento.
+    figure = node("ComboCue", {"anchor": "topRight", "pos": [-115, 355], "size": [200, 300]}, [
         image("", preserveAspect=True, raycastTarget=False),
         {"type": "DisableSelf"},
         {"type": "Animator", "defaultState": "Idle", "clips": [
             {"name": "Idle", "length": 0.5, "loop": True},
-            {"name": "Combo", "length": 2.2, "tracks": [track("", "PosX", (0, -300), (0.4, 160), (1.8, 160), (2.2, -300))],
+            {"name": "Combo", "length": 2.2, "tracks": [track("", "PosX", (0, 260), (0.4, -115), (1.8, -115), (2.2, 260))],
              "events": [{"time": 2.2, "function": "DisableInstant"}]}],
          "transitions": [{"to": "Combo", "trigger": "Combo"}, {"from": "Combo", "to": "Idle"}]}], active=False)
-    caption = node("ComboCaption", {"anchor": "top", "pos": [0, 140], "size": [420, 90]}, [sliced("PanelPink", 40)], [
-        node("Text", {"anchor": "stretch"}, [text("Combo x{0}!", 44, color="#c0304f")])], active=False)
+    caption = node("ComboCaption", {"anchor": "topRight", "pos": [-120, 170], "size": [220, 60]}, [sliced("PanelPink", 30)], [
+        node("Text", {"anchor": "stretch", "offsets": [8, 0, 8, 0]},
+             [text("Combo x{0}!", 32, color="#c0304f", wrap=False)])], active=False)
     return [figure, caption]
 
 
@@ -499,7 +521,8 @@ def tutorial_helper():
     base = "Canvas/Tutorial"
     return {"type": "TutorialHelper", "tutorialWindow": base, "dialogueBoxWindow": f"{base}/DialogueBox",
             "dialogueBox": f"{base}/DialogueBox/Line", "dialogueBoxButton": f"{base}/DialogueBox",
-            "tutorialTalkCharacter": f"{base}/DialogueBox/Host", "pointingHand": f"{base}/Indicator"}
+            "tutorialTalkCharacter": f"{base}/DialogueBox/Host", "pointingHand": f"{base}/Indicator",
+            "overlayDim": f"{base}/Dim"}
 
 
 def first_day_tutorial():
@@ -509,7 +532,7 @@ def first_day_tutorial():
     return {"type": "Tutorial", "orderItemsWindow": "Canvas/Order", "orderTimerSlider": "Canvas/Order/Timer",
             "dayTimer": "Canvas/TopBar/DayBar", "showAdminWindowButton": "Canvas/SideMenu/Administrators",
             "showGalleryWindowButton": "Canvas/SideMenu/Gallery", "showCustomizationWindowButton": "Canvas/SideMenu/Scenery",
-            "adminNearBentoImage": "Canvas/AdminFigure",
+            "adminNearBentoImage": "Canvas/AdminFigure", "startDayWindow": "Canvas/StartDayWindow",
             "dialogueBoxCentrePosition": [0, -15], "dialogueBoxAsidePosition": [0, -330]}
 
 
@@ -607,7 +630,7 @@ def start_day_window():
 
 
 SUMMARY_ROWS = (("Served", "Orders served"), ("Missed", "Orders missed"), ("Takings", "Takings"), ("Bonus", "Bonus"),
-                ("Xp", "Experience"))
+                ("Xp", "Experience"), ("Sold", "Relaxed bento sold"))
 
 
 def summary_row(name, caption, y, size=28, value_color=INK):
@@ -620,12 +643,13 @@ def summary_row(name, caption, y, size=28, value_color=INK):
 def day_summary():
     base = "Canvas/EndDayScreen/Panel/Summary"
     rows = [summary_row(name, caption, 36 + i * 42) for i, (name, caption) in enumerate(SUMMARY_ROWS)]
+    rows[-1]["active"] = False  # shown when a relaxed bento sold at the day's end
     payout = node("Payout", {"anchor": "bottom", "pos": [0, -40], "size": [480, 56]}, [sliced("PanelCream", 20, raycastTarget=False)], [
         node("Coin", {"anchor": "left", "pos": [34, 0], "size": [44, 44]}, [image("Coin", raycastTarget=False)]),
         label("Caption", "Payout", 32, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleLeft"),
         label("Value", "0", 38, {"anchor": "stretch", "offsets": [66, 0, 16, 0]}, alignment="MiddleRight", color="#c07a10"),
     ])
-    return node("Summary", {"anchor": "top", "pos": [0, 810], "size": [540, 320]},
+    return node("Summary", {"anchor": "top", "pos": [0, 830], "size": [540, 362]},
                 [sliced("PanelBlue", 40, raycastTarget=False)], [*rows, payout])
 
 
@@ -644,7 +668,7 @@ def end_day_window():
     return window("EndDayScreen", [620, 1180], [
         label("Title", "Closing time!", 46, {"anchor": "top", "pos": [0, 66], "size": [520, 70]}),
         node("ClosedSign", {"anchor": "top", "pos": [0, 170], "size": [170, 117]}, [image("SignClosed", raycastTarget=False)],
-             [node("Caption", {"anchor": "bottom", "pos": [0, 22], "size": [140, 40]}, [sliced("PanelCream", 16)],
+             [node("Caption", {"pos": [0, 15], "size": [128, 38]}, [sliced("PanelCream", 16)],
                    [label("Label", "Closed", 24, {"anchor": "stretch", "offsets": [8, 0, 8, 0]}, wrap=False, bestFit=True,
                           minSize=12)])]),
         node("Memory", {"anchor": "top", "pos": [0, 420], "size": [370, 260]}, [sliced("PanelBlue", 40, raycastTarget=False)], [
@@ -775,8 +799,9 @@ def admin_window():
                  [image(f"{a}Portrait0", preserveAspect=True, raycastTarget=False)]),
             node("locked", {"anchor": "stretch"}, [sliced("PanelCream", 40, color=[0.2, 0.15, 0.25, 0.55], raycastTarget=False)],
                  [node("Padlock", {"size": [48, 48]}, [image("LockOverlay", raycastTarget=False)])]),
-            node("Name", {"anchor": "bottom", "pos": [0, -16], "size": [104, 30]}, [sliced("PanelCream", 14, raycastTarget=False)],
-                 [label("Label", a, 19, {"anchor": "stretch", "offsets": [4, 0, 4, 0]}, wrap=False, bestFit=True, minSize=11)]),
+            # The name keeps within the ribbon's straight part, clear of its rounded ends.
+            node("Name", {"anchor": "bottom", "pos": [0, -16], "size": [110, 30]}, [sliced("PanelCream", 14, raycastTarget=False)],
+                 [label("Label", a, 19, {"anchor": "stretch", "offsets": [17, 0, 17, 0]}, wrap=False, bestFit=True, minSize=10)]),
         ]))
     outfit_template = node("OutfitTemplate", {"anchor": "top", "size": [96, 96]}, [sliced("PanelCream", 30), {"type": "Button"}], [
         node("Picture", {"anchor": "stretch", "offsets": [6, 6, 6, 6]}, [image("", preserveAspect=True, raycastTarget=False)]),
@@ -799,8 +824,7 @@ def admin_window():
         back_button(base),
     ], active=False)
     title = node("Title", {"anchor": "top", "pos": [0, 80], "size": [560, 70]},
-                 [text("Staff", 44), {"type": "LocalTranslation", "english": "Staff", "portuguese": "Equipe",
-                                      "spanish": "Personal", "italian": "Staff"}])
+                 [text("Staff", 44)])  # the gallery view writes it from the tables
     memories = button("Memories", {"anchor": "bottom", "pos": [-135, -60], "size": [240, 84]}, "ButtonSky", "Memories",
                       open_gallery(), size=30)
     memories["children"][0]["components"].append({"type": "LocalTranslation", "english": "Memories",
@@ -869,11 +893,11 @@ def menu_row(menu, y):
     caption = children[-1]["children"][0]
     caption["rect"] = {"anchor": "stretch", "offsets": [12, 0, 12, 0]}
     caption["components"][0].update(wrap=False, bestFit=True, minSize=14)
-    if menu == "Korean":  # "coming soon" until the player's level opens it
-        children[-1]["components"][-1]["soonLabel"] = f"{base}/{menu}/Soon"
-    if menu != "Japanese":
-        children.append(label("Soon", "Coming soon!", 22, {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 24], "size": [220, 36]},
-                              alignment="MiddleLeft", color="#8a6a8c"))
+    if menu != "Japanese":  # why the menu cannot be chosen yet, when its button alone cannot say
+        children[-1]["components"][-1]["noteLabel"] = f"{base}/{menu}/Note"
+        children.append(node("Note", {"anchor": "left", "pivot": [0, 0.5], "pos": [150, 26], "size": [250, 40]},
+                             [text("", 20, color="#8a6a8c", alignment="MiddleLeft", bestFit=True, minSize=12)],
+                             active=False))
     return node(menu, {"anchor": "top", "pos": [0, y], "size": [580, 150]}, [sliced("PanelBlue", 40, raycastTarget=False)],
                 children)
 
@@ -961,10 +985,11 @@ def customization_window():
 
 
 def scenery_buy_tile(i, name, record):
-    """One record for sale; its button puts the record's picture on "Picture" when it is shown."""
+    """One record for sale; its button puts the record's picture on "Picture" when it is shown. A tap
+    anywhere on the card buys, as one on its price button does."""
     row, col = divmod(i, 2)
     return node(name, {"anchor": "top", "pos": [(col - 0.5) * 290, 240 + row * 330], "size": [270, 310]},
-                [sliced("PanelBlue", 40, raycastTarget=False), {"type": "ScenaryCustomizationPurchaseButton", "sCSO": name}], [
+                [sliced("PanelBlue", 40), {"type": "Button"}, {"type": "ScenaryCustomizationPurchaseButton", "sCSO": name}], [
         node("Picture", {"anchor": "top", "pos": [0, 115], "size": [230, 190]},
              [image("", preserveAspect=True, raycastTarget=False)]),
         node("Buy", {"anchor": "bottom", "pos": [0, -50], "size": [200, 70]}, [sliced("ButtonMint", 40), {"type": "Button"}], [
@@ -1048,14 +1073,18 @@ def relaxed_make_window():
     audio = "Managers/Audio"
     return node("MakeBentoWindow", {"anchor": "stretch"}, children=[
         node("Panel", {"anchor": "stretch"}, [sliced("PanelPink", 48)], [
-            label("Hint", "Tap the foods below; tap a food in the bento to take it out.", 24,
-                  {"anchor": "top", "pos": [0, 48], "size": [580, 60]}, wrap=True),
+            node("Hint", {"anchor": "top", "pos": [0, 48], "size": [580, 60]}, [
+                text("Tap the foods below; tap a food in the bento to take it out.", 24, wrap=True),
+                local_text(("Tap the foods below; tap a food in the bento to take it out.",
+                            "Toque nas comidas abaixo; toque numa comida do bentô para tirá-la.",
+                            "Toca las comidas de abajo; toca una comida del bento para quitarla.",
+                            "Tocca i cibi qui sotto; tocca un cibo nel bento per toglierlo."))]),
             node("BentoPosition", {"anchor": "top", "pos": [0, 300], "size": [10, 10], "scale": [1.45, 1.45]}),
             relaxed_decoration_tabs(),
             node("CustomizationContent", {"anchor": "top", "pos": [0, 640], "size": [10, 10]}),
-            button("Done", {"anchor": "bottom", "pos": [0, -56], "size": [240, 84]}, "ButtonMint", "Done!", [
+            translated(button("Done", {"anchor": "bottom", "pos": [0, -56], "size": [240, 84]}, "ButtonMint", "Done!", [
                 call("Managers/Relaxed", "DoneMakingBento", "RelaxedBentoHandler"),
-                call(audio, "PlayButtonSFX", "PlayAudio")], size=32),
+                call(audio, "PlayButtonSFX", "PlayAudio")], size=32), ("Done!", "Pronto!", "¡Listo!", "Fatto!")),
         ]),
     ], active=False)
 
@@ -1128,7 +1157,8 @@ def room_button(record, i):
     ], active=False)
     return node(record["name"], {"anchor": "left", "pivot": [0, 0.5], "pos": [8 + i * 128, 0], "size": [120, 120]}, [
         sliced("PanelBlue", 40), {"type": "Button", "onClick": [call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]},
-        {"type": "MiniRoomInstantiateItemButton", "miniRoomObjectFactory": record["name"]}], [
+        {"type": "MiniRoomInstantiateItemButton", "miniRoomObjectFactory": record["name"],
+         "toast": "Canvas/MiniRoomWindow/Panel/Toast"}], [
         node("Icon", {"anchor": "stretch", "offsets": [8, 8, 8, 8]}, [image(record["objectIconSprite"], preserveAspect=True,
                                                                             raycastTarget=False)]),
         lock,
@@ -1161,7 +1191,7 @@ def mini_room_window():
     template = node("ObjectTemplate", {"pos": [0, 150], "size": [210, 210]}, [{"type": "MiniRoomObject"}, {"type": "MiniRoomDraggable"}], [
         node("Picture", {"anchor": "stretch"}, [
             image("", preserveAspect=True),
-            {"type": "Outline", "effectColor": "#4a2a5e", "effectDistance": [5, 5], "enabled": False}]),
+            {"type": "Outline", "effectColor": HIGHLIGHT, "effectDistance": [8, 8], "enabled": False}]),
     ], active=False)
     tools = [("Delete", "ButtonPink", "Remove", "miniRoomDeleteText"), ("Flip", "ButtonSky", "Flip", "miniRoomFlipText"),
              ("Up", "ButtonLemon", "Forward", "miniRoomUpText"), ("Down", "ButtonLilac", "Back", "miniRoomDownText")]
@@ -1193,6 +1223,7 @@ def mini_room_window():
          "backgroundContent": f"{controls}/Palette/Background", "charactersContent": f"{controls}/Palette/Characters",
          "furnitureButton": f"{controls}/FurnitureTab", "decorationButton": f"{controls}/DecorationTab",
          "backgroundButton": f"{controls}/BackgroundTab", "charactersButton": f"{controls}/CharactersTab",
+         "shownTabColor": SHOWN,
          "labels": labels}], [
         room_slider("Size", 44, "Size", 0.4, 2.5, 1),
         room_slider("Rotation", 100, "Turn", -180, 180, 0),
@@ -1209,6 +1240,11 @@ def mini_room_window():
             template,
             node("Title", {"anchor": "top", "pos": [0, 56], "size": [300, 76]}, [sliced("PanelCream", 30)],
                  [label("Label", "My room", 36)]),
+            # The wallet, which the room's window covers in the shop.
+            node("Wallet", {"anchor": "topLeft", "pos": [110, 56], "size": [180, 60]}, [sliced("PanelCream", 30)], [
+                node("Coin", {"anchor": "left", "pos": [32, 0], "size": [44, 44]}, [image("Coin", raycastTarget=False)]),
+                node("Money", {"anchor": "stretch", "offsets": [60, 0, 12, 0]},
+                     [text("0", 30, alignment="MiddleLeft", wrap=False), {"type": "WalletText"}])]),
             node("Close", {"anchor": "topRight", "pos": [-58, 56], "size": [80, 80]}, [
                 image("ButtonClose"), {"type": "Button", "onClick": [
                     call("Managers/MiniRoom", "DisableMiniRoomWindow", "MiniRoomHandler"),
@@ -1216,6 +1252,7 @@ def mini_room_window():
                     call("Canvas/WatchForCoins", "SetActive", arg=True),
                     call("Managers/Audio", "PlayButtonSFX", "PlayAudio")]}]),
             panel,
+            toast("Canvas/MiniRoomWindow/Panel/Toast", -470),
         ]),
     ], active=False)
 
@@ -1232,10 +1269,10 @@ def delivery_timer():
     ], active=False)
 
 
-def toast():
-    """One short message at a time over the shop; its animation fades it out and hides it."""
-    return node("Toast", {"anchor": "bottom", "pos": [0, -330], "size": [560, 64]}, [
-        sliced("PanelCream", 30, raycastTarget=False), {"type": "Toast", "messageText": "Canvas/Toast/Text"},
+def toast(path="Canvas/Toast", y=-330):
+    """One short message at a time over the shop (or a window); its animation fades it out and hides it."""
+    return node("Toast", {"anchor": "bottom", "pos": [0, y], "size": [560, 64]}, [
+        sliced("PanelCream", 30, raycastTarget=False), {"type": "Toast", "messageText": f"{path}/Text"},
         one_shot("Show", 2.6, [track("", "ScaleX", (0, 0.6), (0.2, 1)), track("", "ScaleY", (0, 0.6), (0.2, 1)),
                                track("", "ColorA", (0, 1), (2.2, 1), (2.6, 0))])],
         [label("Text", "", 26, {"anchor": "stretch", "offsets": [20, 0, 20, 0]}, wrap=False, bestFit=True, minSize=14)],
@@ -1367,7 +1404,10 @@ def news_window():
             image("PatternDots", uvRect={"x": 0, "y": 0, "w": 5, "h": 2.1}, color="#ffd9e6", raycastTarget=False),
             {"type": "AnimatePattern", "speed": 0.1, "scrollX": True, "horizontalDirection": "Left"}], [
             node("Picture", {"anchor": "stretch", "offsets": [10, 10, 10, 10]},
-                 [image("NewsBanner", preserveAspect=True, raycastTarget=False)])]),
+                 [image("NewsBanner", preserveAspect=True, raycastTarget=False)], [
+                     node("Ribbon", {"anchor": "top", "pos": [0, 34], "size": [220, 42]},
+                          [text("NEW!", 30, color="#ffffff", wrap=False, bestFit=True, minSize=14, raycastTarget=False),
+                           local_text(("NEW!", "NOVO!", "¡NUEVO!", "NOVITÀ!"))])])]),
         label("Title", "Shop news", 44, {"anchor": "top", "pos": [0, 360], "size": [560, 70]}),
         label("Body", "", 26, {"anchor": "top", "pos": [0, 600], "size": [560, 380]}, alignment="UpperLeft"),
         toggle,
@@ -1392,9 +1432,9 @@ def rewards():
         node("Offer", components=[{
             "type": "WatchAdsScreen", "showAdScreen": "Canvas/WatchAdsWindow", "title": f"{offer}/Title",
             "description": f"{offer}/Description", "yesButton": f"{offer}/Yes", "noButton": f"{offer}/No"}]),
-        node("Coins", components=[{"type": "WatchToGetCoins"}]),
+        node("Coins", components=[{"type": "WatchToGetCoins", "toast": "Canvas/Toast"}]),
         node("RateUs", components=[{
-            "type": "RateUs", "chanceToOpenRateUsWindow": 20, "objectToUnlock": "MelonSoda",
+            "type": "RateUs", "chanceToOpenRateUsWindow": 20, "objectToUnlock": "MelonSoda", "toast": "Canvas/Toast",
             "rateUsWindow": "Canvas/RateUsWindow", "goRate": f"{rate}/Sure", "rateUsTitleText": f"{rate}/Title",
             "rateUsDescriptionText": f"{rate}/Description", "rateUsSureText": f"{rate}/Sure/Label",
             "rateUsCancelText": f"{rate}/Cancel/Label", "rateUsNewFoodText": f"{rate}/NewFood/Text"}]),
@@ -1414,21 +1454,41 @@ def loading_cover(name, extra=(), children=()):
         *children])
 
 
-def loader_scene():
-    bar = node("Progress", {"anchor": "top", "pos": [0, 700], "size": [480, 44]}, [image("TimerBarBack", raycastTarget=False)], [
+LOADED_FILL = 0.9  # the most the loader scene's bar shows; the shop's cover goes on from there
+
+
+def loading_bar(fill):
+    return node("Progress", {"anchor": "top", "pos": [0, 700], "size": [480, 44]}, [image("TimerBarBack", raycastTarget=False)], [
         node("Fill", {"anchor": "stretch"}, [image("TimerBarFill", imageType="Filled", fillMethod="Horizontal",
-                                                   fillAmount=0, raycastTarget=False)])])
+                                                   fillAmount=fill, raycastTarget=False)])])
+
+
+def loader_scene():
     return {"name": "Loader", "children": [
         loading_cover("Canvas", [{"type": "LoadSceneAsync", "mainCanvas": "Canvas", "progressBar": "Canvas/Progress/Fill",
-                                  "sceneName": "Game"}], [bar]),
+                                  "sceneName": "Game"}], [loading_bar(0)]),
     ]}
+
+
+# What Escape presses, per window: a window's inner panels before the window's own button.
+BACK_BUTTONS = ("StartDayWindow/Panel/Close", "EndDayScreen/Panel/Nice", "LevelUpWindow/Panel/Close",
+                "AdminWindow/Panel/Details/Back", "AdminWindow/Panel/Close", "AdminUnlockedWindow/Panel/Close",
+                "GalleryWindow/Panel/Close", "ZoomWindow/Panel/Close", "CustomizationWindow/Panel/Close",
+                "SceneryShopWindow/Panel/Close", "RelaxedWindow/Panel/Close", "MiniRoomWindow/Panel/Close",
+                "PurchaseWindow/NotEnough/Panel/Close", "PurchaseWindow/Panel/No", "SettingsWindow/Panel/Close",
+                "NewsWindow/Panel/Close", "RateUsWindow/Panel/Cancel", "WatchAdsWindow/Panel/No",
+                "LanguageWindow/Panel/Close")
 
 
 def canvas():
     return node("Canvas", {"anchor": "stretch"}, [{
+        "type": "CloseTopWindow", "backButtons": [f"Canvas/{b}" for b in BACK_BUTTONS],
+        "blockers": ["Canvas/Tutorial", "Canvas/AdBreak", "Canvas/LoadingScreen"]}, {
         "type": "GameManagerUI", "dayPassingImage": "Canvas/TopBar/DayBar/Fill", "skyImage": "Canvas/Sky",
         "normalSkyColor": "#ffffff", "nightSkyColor": "#b08ac8",
         "menuButtonParent": "Canvas/SideMenu", "admIconButton": "Canvas/SideMenu/Administrators",
+        "rightMenuButtons": ["Canvas/SideMenu/Scenery", "Canvas/SideMenu/Relaxed", "Canvas/SideMenu/MiniRoom"],
+        "rightButtonsShift": 1560,
         "startDayTitleText": "Canvas/StartDayWindow/Panel/Title",
         "startDayDescriptionText": "Canvas/StartDayWindow/Panel/Description",
         "buttonText": "Canvas/StartDayWindow/Panel/Go/Label", "endDayScreen": "Canvas/EndDayScreen",
@@ -1469,8 +1529,6 @@ def canvas():
         "menusButtonText": "Canvas/GalleryWindow/Panel/MenusTab/Label",
         "menusDescText": "Canvas/GalleryWindow/Panel/Menus/Description",
         "menusNowActiveText": "Canvas/GalleryWindow/Panel/Menus/NowServing",
-        "menusKoreanSoonText": "Canvas/GalleryWindow/Panel/Menus/Korean/Soon",
-        "menusChineseSoonText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Soon",
         "menusJapaneseText": "Canvas/GalleryWindow/Panel/Menus/Japanese/Name",
         "menusKoreanText": "Canvas/GalleryWindow/Panel/Menus/Korean/Name",
         "menusChineseText": "Canvas/GalleryWindow/Panel/Menus/Chinese/Name"}, day_summary_ui()], [
@@ -1491,7 +1549,8 @@ def canvas():
         tutorial_overlay(), news_window(), rate_us_window(), watch_ads_window(), ad_break(),
         language_window(),
         flash(),
-        loading_cover("LoadingScreen", [{"type": "LoadingScreen"}]),
+        loading_cover("LoadingScreen", [{"type": "LoadingScreen", "progressBar": "Canvas/LoadingScreen/Progress/Fill",
+                                         "startFill": LOADED_FILL}], [loading_bar(LOADED_FILL)]),
     ])
 
 
