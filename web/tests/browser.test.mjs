@@ -61,7 +61,6 @@ before(async () => {
       "--disable-default-apps",
       "--disable-sync",
       "--no-first-run",
-      "--autoplay-policy=user-gesture-required",
     ],
   });
 });
@@ -109,7 +108,13 @@ async function tap(page, path, seconds = 10) {
   const scale = Math.min(box.width / CANVAS.w, box.height / CANVAS.h);
   const x = box.x + (box.width - CANVAS.w * scale) / 2 + spot.x * scale;
   const y = box.y + (box.height - CANVAS.h * scale) / 2 + spot.y * scale;
-  await page.touchscreen.tap(x, y);
+  // A finger rests a moment on the glass, as a player's does: the press and the release come
+  // in different frames.
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(80);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
   await page.waitForTimeout(250);
 }
 
@@ -119,6 +124,10 @@ async function open(page) {
   await page.goto(address + "?tutorials=off");
   await page.waitForFunction(() => window.kbReady === true, null, { timeout: 60_000 });
   return waitForState(page, "the game loads", (s) => s.gameLoaded);
+}
+
+async function audio(page) {
+  return page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
 }
 
 // Every completed change of the data folder is in IndexedDB.
@@ -153,6 +162,7 @@ test("a phone plays by touch, and a reload keeps the progress and the language",
   await page.waitForTimeout(500); // the window's opening
   await page.screenshot({ path: join(shots, "web-first-start.png") });
   await tap(page, "Canvas/LanguageWindow/Panel/Spanish");
+  assert.equal(await audio(page), "running", "the sound starts at the first tap");
   await waitForState(page, "Spanish is chosen", (t) => t.language === "Spanish");
   await tap(page, "Canvas/LanguageWindow/Panel/Close");
   await tap(page, "Canvas/NewsWindow/Panel/Close");
@@ -209,5 +219,33 @@ test("a phone plays by touch, and a reload keeps the progress and the language",
   await page.waitForTimeout(1000);
   await page.screenshot({ path: join(shots, "web-reloaded.png") });
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("storage that fails is told to the player, and the progress is stored once it works", async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const page = await context.newPage();
+  await open(page);
+  await allStored(page);
+  // IndexedDB refuses every write, as with a full quota.
+  await page.evaluate(() => {
+    window.kbReconcile = IDBFS.reconcile;
+    IDBFS.reconcile = (src, dst, callback) => callback(new DOMException("full", "QuotaExceededError"));
+  });
+  await tap(page, "Canvas/LanguageWindow/Panel/Spanish");
+  await page.waitForFunction(() => !document.getElementById("notice").hidden, null, { timeout: 15_000 });
+  assert.match(await page.locator("#notice").textContent(), /cannot be stored/);
+  // The game plays on with what it has.
+  await tap(page, "Canvas/LanguageWindow/Panel/Close");
+  assert.equal((await state(page)).language, "Spanish");
+  // The storage works again: the next try stores everything and the message goes.
+  await page.evaluate(() => {
+    IDBFS.reconcile = window.kbReconcile;
+  });
+  await page.waitForFunction(() => document.getElementById("notice").hidden, null, { timeout: 15_000 });
+  await allStored(page);
+  await page.reload();
+  await page.waitForFunction(() => window.kbReady === true, null, { timeout: 60_000 });
+  assert.equal((await waitForState(page, "the game loads again", (t) => t.gameLoaded)).language, "Spanish");
   await context.close();
 });
