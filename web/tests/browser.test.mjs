@@ -4,75 +4,33 @@
 // again, and a reload that keeps the progress and the language. Saves docs/screenshots/web-*.png.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { createServer } from "node:http";
-import { createRequire } from "node:module";
-import { readFile, mkdir } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
-import { fileURLToPath } from "node:url";
+import { mkdir } from "node:fs/promises";
+import { join } from "node:path";
+import {
+  PHONE,
+  gameState as state,
+  launchChromium,
+  nodeWhere as where,
+  root,
+  servePage,
+} from "../page-server.mjs";
 
-const root = fileURLToPath(new URL("../..", import.meta.url));
-const pageDir = join(root, "build/web");
 const shots = join(root, "docs/screenshots");
-const require = createRequire(join(root, "build/web-npm/"));
-const { chromium } = require("playwright-core");
-
 const CANVAS = { w: 720, h: 1280 };
-const TYPES = {
-  ".html": "text/html",
-  ".js": "text/javascript",
-  ".css": "text/css",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-};
 
 let server;
 let browser;
 let address;
 
-// The built page from 127.0.0.1, nothing outside its folder.
-function serve() {
-  return new Promise((resolve) => {
-    server = createServer(async (request, response) => {
-      const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-      const file = join(pageDir, path === "/" ? "index.html" : path);
-      if (!file.startsWith(pageDir + "/")) {
-        response.writeHead(403).end();
-        return;
-      }
-      try {
-        const body = await readFile(file);
-        response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
-        response.end(body);
-      } catch {
-        response.writeHead(404).end();
-      }
-    });
-    server.listen(0, "127.0.0.1", () => resolve(`http://127.0.0.1:${server.address().port}/`));
-  });
-}
-
 before(async () => {
-  address = await serve();
-  browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    args: [
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-default-apps",
-      "--disable-sync",
-      "--no-first-run",
-    ],
-  });
+  ({ address, server } = await servePage());
+  browser = await launchChromium();
 });
 
 after(async () => {
   await browser?.close();
   server?.close();
 });
-
-async function state(page) {
-  return page.evaluate(() => JSON.parse(Module.ccall("kb_state", "string", [], [])));
-}
 
 async function waitForState(page, what, check, seconds = 20) {
   const deadline = Date.now() + seconds * 1000;
@@ -83,10 +41,6 @@ async function waitForState(page, what, check, seconds = 20) {
     await page.waitForTimeout(100);
   }
   assert.fail(`${what}; the game shows ${JSON.stringify(s).slice(0, 600)}`);
-}
-
-async function where(page, path) {
-  return page.evaluate((p) => JSON.parse(Module.ccall("kb_where", "string", ["string"], [p])), path);
 }
 
 // Where the node is on the canvas once a player could tap it.
@@ -139,12 +93,7 @@ async function allStored(page) {
 
 test("a phone plays by touch, and a reload keeps the progress and the language", async () => {
   await mkdir(shots, { recursive: true });
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    hasTouch: true,
-    isMobile: true,
-  });
+  const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
