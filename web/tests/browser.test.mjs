@@ -100,6 +100,8 @@ test("a phone plays by touch, and a reload keeps the progress and the language",
 
   // First start: the language window, then the news.
   let s = await open(page);
+  assert.equal(await page.getAttribute("#loading", "aria-valuenow"), "100", "the loading bar filled");
+  assert.equal(await page.isVisible("#loading"), false, "the loading bar is gone");
   s = await waitForState(page, "a first start asks for the language", (t) => t.languageWindow);
   // Sharp: the canvas has a pixel for each of the screen's.
   const pixels = await page.evaluate(() => {
