@@ -45,8 +45,12 @@ web_build() {
     export NODE_PATH=/usr/share/nodejs
     export EM_CACHE="$PWD/build/web-sysroot/em-cache" EM_FROZEN_CACHE=
     if [ ! -f "$EM_CACHE/.copied" ]; then
-        mkdir -p build/web-sysroot && rm -rf "$EM_CACHE"
-        cp -a /usr/share/emscripten/cache "$EM_CACHE" && touch "$EM_CACHE/.copied"
+        mkdir -p build/web-sysroot
+        rm -rf "$EM_CACHE.new"
+        cp -a /usr/share/emscripten/cache "$EM_CACHE.new"
+        touch "$EM_CACHE.new/.copied"
+        rm -rf "$EM_CACHE"
+        mv "$EM_CACHE.new" "$EM_CACHE"
     fi
     web/build-sysroot.sh build/web-sysroot/root "$jobs"
     # Node 20 refuses the emulator flags emcmake would set.
