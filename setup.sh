@@ -4,6 +4,7 @@
 #   ./setup.sh test                  build with sanitizers and warnings as errors, run every test
 #   ./setup.sh package               build the Debian package in build/package
 #   ./setup.sh fuzz [SECONDS]        build the fuzz targets with clang and fuzz every file reader
+#   ./setup.sh web [PORT]            build the browser game into build/web and serve it on 127.0.0.1
 set -eu
 cd "$(dirname "$0")"
 
@@ -31,6 +32,42 @@ install_missing() {
     fi
 }
 
+# The browser build: Debian's Emscripten, the libraries built from Debian's source packages
+# (web/build-sysroot.sh), Debian's chromium for the browser test, driven by playwright-core
+# from npm (no browser of its own is downloaded).
+WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev python3 chromium"
+WEB_PLAYWRIGHT="playwright-core@1.65.1"
+
+web_build() {
+    install_missing $WEB_PACKAGES
+    if ! command -v npm >/dev/null; then install_missing nodejs npm; fi
+    # Emscripten's tools find Debian's JavaScript modules there; its cache of the system
+    # libraries must be writable for the few it builds on first use.
+    export NODE_PATH=/usr/share/nodejs
+    export EM_CACHE="$PWD/build/web-sysroot/em-cache" EM_FROZEN_CACHE=
+    if [ ! -f "$EM_CACHE/.copied" ]; then
+        mkdir -p build/web-sysroot
+        rm -rf "$EM_CACHE.new"
+        cp -a /usr/share/emscripten/cache "$EM_CACHE.new"
+        touch "$EM_CACHE.new/.copied"
+        rm -rf "$EM_CACHE"
+        mv "$EM_CACHE.new" "$EM_CACHE"
+    fi
+    web/build-sysroot.sh build/web-sysroot/root "$jobs"
+    # Node 20 refuses the emulator flags emcmake would set.
+    emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF \
+        -DKB_BENCH=OFF -DKB_WEB_SYSROOT="$PWD/build/web-sysroot/root" \
+        -DKB_WEB_PAGE_DIR="$PWD/build/web" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
+    cmake --build build/web-build -j "$jobs"
+}
+
+web_test() {
+    if [ ! -d build/web-npm/node_modules/playwright-core ]; then
+        npm install --no-audit --no-fund --prefix build/web-npm "$WEB_PLAYWRIGHT"
+    fi
+    node --test --test-concurrency=1 web/tests/
+}
+
 # Every core builds and tests: the tests keep their own temporary folders and displays.
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -48,6 +85,8 @@ test)
     cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_WERROR=ON
     cmake --build build/test -j "$jobs"
     ctest --test-dir build/test --output-on-failure -j "$jobs"
+    web_build
+    web_test
     ;;
 package)
     install_missing $PACKAGES $PACKAGE_PACKAGES
@@ -61,8 +100,17 @@ fuzz)
     cmake --build build/fuzz -j "$jobs"
     exec tools/reliability/fuzz.sh "${1:-600}"
     ;;
+web)
+    port="${1:-8080}"
+    case "$port" in
+    '' | *[!0-9]*) echo "usage: $0 web [PORT], PORT a number" >&2 && exit 2 ;;
+    esac
+    web_build
+    echo "Kotori Bento in the browser: http://127.0.0.1:$port/"
+    exec python3 -m http.server --bind 127.0.0.1 --directory build/web "$port"
+    ;;
 *)
-    echo "usage: $0 play [game options] | test | package | fuzz [SECONDS]" >&2
+    echo "usage: $0 play [game options] | test | package | fuzz [SECONDS] | web [PORT]" >&2
     exit 2
     ;;
 esac

@@ -96,21 +96,26 @@ void Runtime::Frame(float dt) {
 void Runtime::Play(const std::optional<BotProfile>& bot, std::optional<std::uint64_t> seed) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
-    sdl::Window& window = *platform_->window();
     auto last = Clock::now();
     std::unique_ptr<Bot> player = bot ? std::make_unique<Bot>(*engine_, *bot, seed) : nullptr;
-    while (window.PumpEvents() && !engine_->stopMessage() && !StopSignal::Received()) {
-        if (window.TakeWentToBackground()) SaveProgress();
-        if (player) player->Step();
+    for (;;) {
         auto now = Clock::now();
-        // A long stall (a dragged window, a debugger) must not become one giant step.
-        float dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestStep);
         last = now;
-        Frame(dt);
+        if (!Turn(player.get(), dt)) return;
         // Without vsync the loop would spin; keep to about 60 frames a second.
         if (auto spent = Clock::now() - now; spent < kFrame)
             std::this_thread::sleep_for(kFrame - spent);
     }
+}
+
+bool Runtime::Turn(Bot* player, float dt) {
+    sdl::Window& window = *platform_->window();
+    if (!window.PumpEvents() || engine_->stopMessage() || StopSignal::Received()) return false;
+    if (window.TakeWentToBackground()) SaveProgress();
+    if (player) player->Step();
+    Frame(dt);
+    return true;
 }
 
 }  // namespace kb::app

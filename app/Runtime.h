@@ -17,9 +17,15 @@ class SdlPlatform;
 
 namespace kb::app {
 
+class Bot;
+
 // One running game: platform, assets, engine and the loaded scene, windowed or headless.
 class Runtime {
 public:
+    // The longest step of play one frame makes: a long stall (a dragged window, a debugger, a
+    // tab in the background) must not become one giant step.
+    static constexpr float kLongestStep = 0.1f;
+
     // Throws std::runtime_error when SDL or the window cannot start.
     Runtime(const Options& options, bool windowed);
     ~Runtime();
@@ -38,6 +44,11 @@ public:
     // Plays in the window until the player closes it, on the wall clock; with a bot profile the
     // bot plays so (seeded with `seed`) and the player watches.
     void Play(const std::optional<BotProfile>& bot, std::optional<std::uint64_t> seed);
+
+    // One turn of play in the window: its events, a save when it went to the background, the
+    // bot's move (when there is one) and a frame of `dt` seconds. False, and nothing done, once
+    // the game should stop.
+    bool Turn(Bot* player, float dt);
 
     // Writes the progress and the preferences now, as the game leaves (or goes to the
     // background): nothing of the last seconds of play is lost.

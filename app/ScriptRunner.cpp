@@ -12,10 +12,11 @@
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Node.h"
+#include "engine/Number.h"
 #include "engine/PointerHandler.h"
 #include "engine/PointerRouter.h"
-#include "services/ScreenShotHandler.h"
 #include "engine/widgets/Slider.h"
+#include "services/ScreenShotHandler.h"
 
 namespace kb::app {
 
@@ -150,8 +151,7 @@ double ScriptRunner::Number(const std::string& word, const char* what) {
 
 double ScriptRunner::SignedNumber(const std::string& word, const char* what) {
     double v = 0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(v))
+    if (!ParseNumber(word, v) || !std::isfinite(v))
         throw LineError(std::string("expected ") + what + ", not \"" + word + "\"");
     return v;
 }

@@ -2,12 +2,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "app/Bot.h"
 #include "app/BotProfile.h"
+#ifdef __EMSCRIPTEN__
+#include "app/BrowserLoop.h"
+#endif
 #include "app/Options.h"
 #include "app/ParallelRuns.h"
 #include "app/Runtime.h"
@@ -76,19 +80,26 @@ int main(int argc, char** argv) {
     // A balance report plays its games in processes of their own.
     if (options->runs > 0) return kb::app::PlayRuns(*options, profiles, std::cout);
     try {
-        kb::app::Runtime runtime(*options, !options->headless);
-        runtime.LoadScene(scene);
+        auto runtime = std::make_unique<kb::app::Runtime>(*options, !options->headless);
+        runtime->LoadScene(scene);
+#ifdef __EMSCRIPTEN__
+        // In a page the browser's frames play on after main has returned.
+        if (!options->headless) {
+            kb::app::PlayOnBrowserFrames(std::move(runtime), options->bot);
+            return 0;
+        }
+#endif
         kb::app::StopSignal::Install();
         auto watched = options->bot ? std::optional(profiles.front()) : std::nullopt;
-        int status = options->headless ? RunHeadless(runtime, *options, profiles.front())
-                                       : (runtime.Play(watched, options->seed), 0);
+        int status = options->headless ? RunHeadless(*runtime, *options, profiles.front())
+                                       : (runtime->Play(watched, options->seed), 0);
         // Leaving in any orderly way (the end of a script or of the bot's days, a closed window,
         // SIGINT or SIGTERM) keeps the progress of the last seconds.
-        runtime.SaveProgress();
+        runtime->SaveProgress();
         if (int signal = kb::app::StopSignal::Received())
             return Fail("stopped by signal " + std::to_string(signal) + "; the progress is saved",
                         128 + signal);
-        if (const auto& stopped = runtime.engine().stopMessage()) return Fail(*stopped, 1);
+        if (const auto& stopped = runtime->engine().stopMessage()) return Fail(*stopped, 1);
         return status;
     } catch (const kb::SceneError& e) {
         return Fail(std::string("the scene cannot be built: ") + e.what(), 1);

@@ -8,7 +8,8 @@ namespace kb {
 
 // A pseudo-random generator owned by the component that draws. Generators are seeded from the
 // clock unless a run seed is set (the driver's --seed), in which case the n-th generator created
-// gets a seed derived from the run seed and n, so the same scene draws the same numbers.
+// gets a seed derived from the run seed and n, so the same scene draws the same numbers. The
+// draws are the engine's own over std::mt19937_64, identical with every standard library.
 class Random {
 public:
     Random();

@@ -1,10 +1,9 @@
 #include "engine/Settings.h"
 
-#include <charconv>
-
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Number.h"
 
 namespace kb {
 
@@ -38,8 +37,7 @@ float Settings::GetFloat(const std::string& key, float fallback) const {
     if (it == values_.end()) return fallback;
     float value = 0;
     const std::string& text = it->second;
-    auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (err != std::errc() || end != text.data() + text.size()) {
+    if (!ParseNumber(text, value)) {
         Log::Warning("Setting \"" + key + "\" is \"" + text + "\", not a number; using " +
                      std::to_string(fallback));
         return fallback;

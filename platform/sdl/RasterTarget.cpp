@@ -15,6 +15,26 @@ namespace kb::sdl {
 
 namespace {
 
+#if defined(__cpp_lib_jthread)
+using JoiningThread = std::jthread;
+#else
+// A thread joined when it goes, for standard libraries without std::jthread (libc++ 13).
+class JoiningThread {
+public:
+    template <class F, class... Args>
+    explicit JoiningThread(F&& f, Args&&... args)
+        : thread_(std::forward<F>(f), std::forward<Args>(args)...) {}
+    JoiningThread(JoiningThread&&) noexcept = default;
+    JoiningThread& operator=(JoiningThread&&) = delete;
+    ~JoiningThread() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+#endif
+
 // Positions are kept in 1/256 of a picture pixel, so edges are exact integers.
 constexpr int kSubpixelBits = 8;
 constexpr std::int64_t kSubpixel = std::int64_t{1} << kSubpixelBits;
@@ -198,7 +218,7 @@ void RasterTarget::Finish() {
         auto share = [&](int t) {
             DrawRows(view_.y + view_.h * t / threads, view_.y + view_.h * (t + 1) / threads);
         };
-        std::vector<std::jthread> workers;
+        std::vector<JoiningThread> workers;
         int started = 1;
         try {
             for (; started < threads; ++started) workers.emplace_back(share, started);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "administrators/AdministratorCharacters.h"
@@ -185,7 +186,8 @@ TEST_F(AdministratorsFixture, BuyingTheUnlockableItemUnlocksItsAdministratorOnce
     Json state;
     shop->admins.ReportState(state);
     EXPECT_EQ(state["admin"]["name"], "Amiru");
-    EXPECT_TRUE(std::ranges::count(state["admin"]["unlocked"], Json("Tomaki")) == 1);
+    const Json& listed = state["admin"]["unlocked"];
+    EXPECT_TRUE(std::count(listed.begin(), listed.end(), Json("Tomaki")) == 1);
 }
 
 TEST_F(AdministratorsFixture, TheLevelUpWindowShowsTheAdministratorsItsLevelUnlocks) {
@@ -193,7 +195,7 @@ TEST_F(AdministratorsFixture, TheLevelUpWindowShowsTheAdministratorsItsLevelUnlo
     Make();
     std::vector<std::string> pictures;
     shop->player.CollectLevelUnlocks(1, pictures);
-    EXPECT_TRUE(std::ranges::count(pictures, std::string("TomakiFull0")) == 1);
+    EXPECT_TRUE(std::count(pictures.begin(), pictures.end(), std::string("TomakiFull0")) == 1);
     pictures.clear();
     shop->player.CollectLevelUnlocks(2, pictures);
     EXPECT_TRUE(pictures.empty());

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "effects/DisableSelf.h"
 #include "engine/Random.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "orders/ComboHandler.h"
 #include "support/ShopWorld.h"
-#include "effects/DisableSelf.h"
 
 namespace kb {
 namespace {
@@ -52,7 +52,7 @@ struct ComboFixture : ::testing::Test {
         ASSERT_TRUE(shop->RunUntil(State::DELIVERING));
         ASSERT_TRUE(shop->RunUntil(State::PREPARING));
     }
-    int Resets() const { return static_cast<int>(std::ranges::count(combos, false)); }
+    int Resets() const { return static_cast<int>(std::count(combos.begin(), combos.end(), false)); }
     Node& CaptionHolder() const { return *shop->comboCaption.node().parent(); }
 };
 

@@ -39,7 +39,7 @@ trap 'rm -rf "$work"' EXIT
     echo "state"
 } > "$work/script.txt"
 # Taps outside an order are refused (they run no frame) and reported; the exit status says so.
-"$game" --headless --no-tutorials --seed 3 --data-dir "$work/data" --script "$work/script.txt" \
+"$game" --headless --no-tutorials --seed 1 --data-dir "$work/data" --script "$work/script.txt" \
     > "$work/states.jsonl" 2> "$work/log.txt" || true
 python3 - "$work/states.jsonl" <<'CHECK'
 import json, sys

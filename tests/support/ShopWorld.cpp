@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "administrators/AdministratorCharacters.h"
+#include "effects/DisableSelf.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "effects/DisableSelf.h"
 
 namespace kb::test {
 
@@ -69,8 +69,9 @@ void Catalogue::Administrator(const std::string& name, const std::string& unlock
                               {"happyBento", "Happy"},
                               {"sadBento", "Sad"},
                               {"combo", "Combo"}}) {
-        bool silent = std::ranges::any_of(
-            silentLines, [&kind = kind](const char* s) { return std::string_view(s) == kind; });
+        bool silent =
+            std::any_of(silentLines.begin(), silentLines.end(),
+                        [&kind = kind](const char* s) { return std::string_view(s) == kind; });
         voice[kind] = silent ? Json::array() : Json::array({name + clip});
     }
     dir_.WriteFile("records/AdministratorSounds/" + name + "Voice.json", voice.dump());

@@ -1,0 +1,65 @@
+# The browser build with Emscripten: the libraries come from the sysroot that
+# web/build-sysroot.sh makes from Debian's source packages, under the target names the desktop
+# build gets from pkg-config, so the rest of the build is the same.
+set(KB_WEB_SYSROOT "" CACHE PATH "The web libraries' sysroot (web/build-sysroot.sh)")
+if(NOT EXISTS "${KB_WEB_SYSROOT}/lib/libSDL2.a")
+  message(FATAL_ERROR "No web sysroot at '${KB_WEB_SYSROOT}': run ./setup.sh web")
+endif()
+set(KB_WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page CACHE PATH
+  "Where the page goes: the game's script, its wasm and content, and the page around them")
+if(KB_SANITIZE OR KB_FUZZ)
+  message(FATAL_ERROR "The browser build has no sanitizers or fuzz targets")
+endif()
+
+# The game catches exceptions in normal operation; Emscripten 3.1.6 has them only through
+# JavaScript. Its libc++ keeps the coroutines in <experimental/coroutine>, which clang 14
+# calls deprecated.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${KB_WEB_SYSROOT}/include")
+
+# Static libraries by path, each after those that need it (a bare -lSDL2_mixer would mean
+# Emscripten's own port, which is not there).
+set(KB_WEB_LIB ${KB_WEB_SYSROOT}/lib)
+add_library(PkgConfig::PNG INTERFACE IMPORTED)
+set_target_properties(PkgConfig::PNG PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${KB_WEB_SYSROOT}/include"
+  INTERFACE_LINK_LIBRARIES "${KB_WEB_LIB}/libpng16.a;${KB_WEB_LIB}/libz.a")
+add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
+set_target_properties(PkgConfig::SDL2 PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${KB_WEB_SYSROOT}/include/SDL2;${KB_WEB_SYSROOT}/include"
+  INTERFACE_LINK_LIBRARIES "${KB_WEB_LIB}/libSDL2_mixer.a;${KB_WEB_LIB}/libSDL2_ttf.a;\
+${KB_WEB_LIB}/libSDL2_image.a;${KB_WEB_LIB}/libSDL2.a;${KB_WEB_LIB}/libfreetype.a;\
+${KB_WEB_LIB}/libpng16.a;${KB_WEB_LIB}/libz.a")
+
+# Links the page's game and the one for Node (the headless driver and scripts on the host's
+# files) from the same objects. Called once the game's targets exist.
+function(kb_web_targets)
+  set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
+  # SDL's browser audio needs two JavaScript helpers kept; a literal `$` does not survive CMake
+  # and ninja, so the setting goes through a response file.
+  file(WRITE ${CMAKE_BINARY_DIR}/sdl-audio.rsp
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]\n")
+  set(common -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+    @${CMAKE_BINARY_DIR}/sdl-audio.rsp)
+  target_sources(kotori-bento PRIVATE app/BrowserLoop.cpp)
+  set(KB_BROWSER_LOOP app/BrowserLoop.cpp)
+  target_link_options(kotori-bento PRIVATE ${common} -sENVIRONMENT=web -lidbfs.js
+    "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/content"
+    "SHELL:--exclude-file *.md" "-sEXPORTED_RUNTIME_METHODS=[ccall]")
+  set_target_properties(kotori-bento PROPERTIES LINK_DEPENDS "${web}/pre.js"
+    RUNTIME_OUTPUT_DIRECTORY ${KB_WEB_PAGE_DIR})
+  # The page beside the game.
+  foreach(file index.html page.js page.css)
+    configure_file(${web}/${file} ${KB_WEB_PAGE_DIR}/${file} COPYONLY)
+  endforeach()
+
+  add_executable(kotori-bento-node app/main.cpp app/Runtime.cpp ${KB_BROWSER_LOOP})
+  target_link_libraries(kotori-bento-node PRIVATE kotori_driver kotori_platform)
+  target_link_options(kotori-bento-node PRIVATE ${common} -sENVIRONMENT=node -sNODERAWFS=1
+    -sEXIT_RUNTIME=1)
+endfunction()

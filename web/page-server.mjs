@@ -1,0 +1,68 @@
+// The built page (build/web) from 127.0.0.1 on a free port, nothing outside its folder, and
+// Debian's chromium through playwright-core, as the browser test and the measurements use them.
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { readFile } from "node:fs/promises";
+import { extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const root = fileURLToPath(new URL("..", import.meta.url));
+const pageDir = join(root, "build/web");
+const TYPES = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+};
+
+// Resolves to { address, server }.
+export function servePage() {
+  const server = createServer(async (request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    const file = join(pageDir, path === "/" ? "index.html" : path);
+    if (!file.startsWith(pageDir + "/")) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((resolve) =>
+    server.listen(0, "127.0.0.1", () =>
+      resolve({ address: `http://127.0.0.1:${server.address().port}/`, server })
+    )
+  );
+}
+
+// The machine's chromium, kept from the network: nothing but the page is fetched.
+export function launchChromium() {
+  const { chromium } = createRequire(join(root, "build/web-npm/"))("playwright-core");
+  return chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    args: [
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-default-apps",
+      "--disable-sync",
+      "--no-first-run",
+    ],
+  });
+}
+
+// A phone's screen: 390 x 844 CSS pixels at a device-pixel ratio of 3, with touch.
+export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+
+// The headless driver's `state` line, from the page.
+export function gameState(page) {
+  return page.evaluate(() => JSON.parse(Module.ccall("kb_state", "string", [], [])));
+}
+
+// A node's centre on the canvas and what keeps a tap from reaching it ("" when nothing does).
+export function nodeWhere(page, path) {
+  return page.evaluate((p) => JSON.parse(Module.ccall("kb_where", "string", ["string"], [p])), path);
+}
