@@ -57,22 +57,33 @@ Node* Node::child(std::size_t index) const {
 }
 
 Node* Node::Find(std::string_view childName) const {
-    if (byNameStale_) {
-        byName_.clear();
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            byName_.emplace_back(children_[i]->nameHash_, i);
-        std::sort(byName_.begin(), byName_.end());
-        byNameStale_ = false;
-    }
-    // Namesakes follow each other in sibling order: the first one not destroyed is the answer.
+    if (byNameStale_) IndexChildren();
+    if (byName_.empty()) return nullptr;
+    // Namesakes were placed in sibling order along the probe sequence: the first one not
+    // destroyed is the answer.
     const std::uint64_t hash = HashName(childName);
-    auto it =
-        std::lower_bound(byName_.begin(), byName_.end(), std::make_pair(hash, std::size_t{0}));
-    for (; it != byName_.end() && it->first == hash; ++it) {
-        const Node& c = *children_[it->second];
-        if (c.name_ == childName && !c.destroyed_) return children_[it->second].get();
+    const std::size_t mask = byName_.size() - 1;
+    for (std::size_t at = hash & mask; byName_[at].child; at = (at + 1) & mask) {
+        const Node& c = *byName_[at].child;
+        if (byName_[at].hash == hash && c.name_ == childName && !c.destroyed_)
+            return byName_[at].child;
     }
     return nullptr;
+}
+
+// An open-addressed table at most half full, so that a search probes one or two slots.
+void Node::IndexChildren() const {
+    byNameStale_ = false;
+    byName_.clear();
+    if (children_.empty()) return;
+    std::size_t size = 4;
+    while (size < 2 * children_.size()) size *= 2;
+    byName_.resize(size);
+    for (const auto& c : children_) {
+        std::size_t at = c->nameHash_ & (size - 1);
+        while (byName_[at].child) at = (at + 1) & (size - 1);
+        byName_[at] = {c->nameHash_, c.get()};
+    }
 }
 
 Node* Node::FindPath(std::string_view path) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -128,6 +127,7 @@ private:
     void InsertChild(int index, std::unique_ptr<Node> child);  // at the end for index -1
     std::unique_ptr<Node> RemoveChild(int index);
     int IndexOf(const Node& child) const;  // -1 when it is not a child
+    void IndexChildren() const;
     // Recomputes the kept visibility of this node and, where it changed, of its subtree.
     void RefreshActiveInHierarchy();
     // Tell the scene that an activation, order or destruction changed, or that a node's ancestors
@@ -154,9 +154,13 @@ private:
     std::uint8_t roles_ = 0;  // the roles of its components together
     RectTransform rect_;
     std::vector<std::unique_ptr<Node>> children_;
-    // The children's name hashes with their indices, sorted; made again at the first search after
-    // a change to the children or their names.
-    mutable std::vector<std::pair<std::uint64_t, std::size_t>> byName_;
+    // The children by the hashes of their names, made again at the first search after a change
+    // to the children or their names.
+    struct NameSlot {
+        std::uint64_t hash = 0;
+        Node* child = nullptr;  // null: an empty slot
+    };
+    mutable std::vector<NameSlot> byName_;
     mutable bool byNameStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };

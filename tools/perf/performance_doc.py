@@ -2,14 +2,15 @@
 """Writes docs/performance.md from measurements of the current commit.
 
     python3 tools/perf/performance_doc.py --build build/release [--before build/before]
-        [--before-label COMMIT] [--runs 5] [--out docs/performance.md]
+        [--before-label COMMIT] [--runs 5] [--no-window] [--out docs/performance.md]
 
 BUILD (and BEFORE) are Release build folders holding kotori-bento and bench/kotori_bench. With
 --before, every figure is measured for both builds in turn (before, after, before, ...), and the
 ratio after / before is taken run by run, so that a machine whose speed drifts during the call
 moves both sides alike. Each table says the commit it measured and the machine's load average
 while it was measured. A section "## In the browser" already in the output file is kept as it
-stands: that part is measured elsewhere.
+stands: that part is measured elsewhere. The window's figures need xvfb-run when there is no
+display.
 """
 
 import argparse
@@ -22,6 +23,7 @@ import shutil
 import statistics
 import subprocess
 import tempfile
+import textwrap
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -177,6 +179,10 @@ def fmt(value, unit=""):
     return text + unit
 
 
+def paragraph(text):
+    return textwrap.fill(text, width=100, break_on_hyphens=False, break_long_words=False) + "\n"
+
+
 def table(header, rows):
     lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     lines += ["| " + " | ".join(row) + " |" for row in rows]
@@ -212,18 +218,20 @@ def headless_section(builds, runs, labels):
         ]
     rows.append(figure_row("headless start-up to a loaded shop", starts, lambda r: r["wall"] * 1e3,
                            " ms", "`kotori-bento --headless --script S`, S = `wait 3`, `quit`"))
-    same = all(r["days"] == plain["after"][0]["days"] for r in plain["after"] + plain["before"])
+    same = all(r["days"] == results["after"][0]["days"]
+               for results in (plain, quiet) for r in results["after"] + results["before"])
     out.append("## The headless game\n")
-    out.append(f"Commit {labels}; {load}. Whole processes, each figure the median of {runs} runs "
-               "taken in turn with the other build, each from a new data folder; the ratio is "
-               "the median of the run-by-run ratios (below 1: faster or smaller now). Days a "
-               "minute count wall time, start-up and file syncs included; \"of CPU\" counts the "
-               "process's user and system time instead. The 20-day run is "
-               f"{frames:,} frames.\n")
+    out.append(paragraph(
+        f"Commit {labels}; {load}. Whole processes, each figure the median of {runs} runs taken "
+        "in turn with the other build, each from a new data folder; the ratio is the median of "
+        "the run-by-run ratios (for days a minute, above 1 is faster; for times and memory, "
+        "below 1 is faster or smaller). Days a minute count wall time, start-up and file syncs "
+        "included; \"of CPU\" counts the process's user and system time instead. The 20-day run "
+        f"is {frames:,} frames."))
     out.append(table(["Figure", "Before", "After", "After / before", "Command"], rows))
-    out.append("\nThe bot's day lines (`{\"day\": ...}`) were "
-               + ("the same in every run of both builds." if same else
-                  "NOT the same in every run: the builds play different days.") + "\n")
+    out.append("\n" + paragraph("The bot's day lines (`{\"day\": ...}`) were " + (
+        "the same in every run of both builds, with and without tutorials." if same else
+        "NOT the same in every run: the builds play different days.")))
     return "\n".join(out)
 
 
@@ -245,10 +253,11 @@ def benchmark_section(builds, runs, labels):
                 rows.append(figure_row(f"`{name}` {label}", results, lambda r: r[key], unit, what))
     return "\n".join([
         "## Benchmarks\n",
-        f"Commit {labels}; {load}. `kotori_bench` (Google Benchmark) from each build in turn, "
-        f"the median of {runs} runs of each benchmark; `BusyShopDayFrame` times each of "
-        "12,000 frames alone (its median and 99th percentile), `WindowFrameAtRest` draws "
-        "through SDL's software renderer on its offscreen driver.\n",
+        paragraph(f"Commit {labels}; {load}. `kotori_bench` (Google Benchmark) from each build "
+                  f"in turn, the median of {runs} runs of each benchmark; `BusyShopDayFrame` "
+                  "times each of 12,000 frames alone (its median and 99th percentile), "
+                  "`WindowFrameAtRest` draws through SDL's software renderer on its offscreen "
+                  "driver."),
         table(["Benchmark", "Before", "After", "After / before", "What it measures"], rows),
         "",
     ])
@@ -279,10 +288,11 @@ def window_section(builds, labels):
                                    f"`{screen}`"))
     return "\n".join([
         "## The window\n",
-        f"Commit {labels}; {load}. The game in a 450 x 800 window under Xvfb with SDL's software "
-        "renderer: the process's CPU over 10 s from 6 s after the start, as a share of one core, "
-        "and its peak resident memory, one run of each build "
-        "(`sh tools/perf/window_at_rest.sh BUILD/kotori-bento SCREEN software`).\n",
+        paragraph(f"Commit {labels}; {load}. The game in a 450 x 800 window under Xvfb with "
+                  "SDL's software renderer: the process's CPU over 10 s from 6 s after the "
+                  "start, as a share of one core, and its peak resident memory, one run of each "
+                  "build (`sh tools/perf/window_at_rest.sh BUILD/kotori-bento SCREEN "
+                  "software`)."),
         table(["Screen", "Before", "After", "After / before", "Screen argument"], rows),
         "",
     ])
@@ -308,8 +318,8 @@ def frame_rate_section(build, label):
                 "frames." if differ else " Every frame rate played the same days.")
     return "\n".join([
         "## Frame rates\n",
-        f"Commit {label}; {load}. `kotori-bento --headless --bot --days {FRAME_RATE_DAYS} "
-        f"--seed {SEED} --fps F`, twice at each rate. {verdict}\n",
+        paragraph(f"Commit {label}; {load}. `kotori-bento --headless --bot --days "
+                  f"{FRAME_RATE_DAYS} --seed {SEED} --fps F`, twice at each rate. {verdict}"),
         table(["fps", "days finished", "orders served", "money", "level"], rows),
         "",
     ])
@@ -318,7 +328,8 @@ def frame_rate_section(build, label):
 INTRODUCTION = """# Performance
 
 Written by `python3 tools/perf/performance_doc.py` from measurements of the commit each table
-names, on {machine}, other work running beside it. Rerun (both builds Release):
+names, on {machine}, other work running beside it (each table gives the load). Rerun (both
+builds Release):
 
 ```
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF
