@@ -295,6 +295,7 @@ def window_section(builds, labels):
                   "software`)."),
         table(["Screen", "Before", "After", "After / before", "Screen argument"], rows),
         "",
+        WINDOW_NOTES,
     ])
 
 
@@ -327,9 +328,7 @@ def frame_rate_section(build, label):
 
 INTRODUCTION = """# Performance
 
-Written by `python3 tools/perf/performance_doc.py` from measurements of the commit each table
-names, on {machine}, other work running beside it (each table gives the load). Rerun (both
-builds Release):
+{written} Rerun (both builds Release):
 
 ```
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF
@@ -342,9 +341,18 @@ logic alone: the scene calls `Update` only on the components that have something
 frame (one whose `Update` is the engine's empty one is dropped from the list the first time it
 runs), starts new components from a list of those still to start, and finds components of the
 kinds the hit test and the drawing pass look for (graphics, groups, masks, outlines) by a role
-each such class names, without a `dynamic_cast`. A node finds a child by name through a sorted
-index of its children's name hashes, and works out its world matrix and size in one walk from
-the root.
+each such class names, without a `dynamic_cast`. A node finds a child by name through a table
+of its children's name hashes, and works out its world matrix and size in one walk from the root.
+"""
+
+WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, or when the OpenGL renderer is
+Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the windowing system's shared
+memory instead of SDL's OpenGL framebuffer emulation. Each frame is recorded as a list of draws
+and compared with the frame on screen: draws equal bit for bit and in the same order are kept,
+and only the areas of the others (merged into at most four rectangles) are drawn again, each
+picture scaled once to the window pixels it covers and copied unscaled, starting from the topmost
+opaque picture that covers most of an area. With a GPU, a frame equal to the last one is neither
+drawn nor presented; a changed one is drawn whole.
 """
 
 
@@ -375,7 +383,10 @@ def main():
     labels = f"{label} (after)" + (f" against {args.before_label} (before)" if args.before else "")
     kept = kept_section(args.out)
     parts = [
-        INTRODUCTION.format(machine=machine()),
+        INTRODUCTION.format(written=paragraph(
+            "Written by `python3 tools/perf/performance_doc.py` from measurements of the commit "
+            f"each table names, on {machine()}, other work running beside it (each table gives "
+            "the load).").rstrip("\n")),
         headless_section(builds, args.runs, labels),
         benchmark_section(builds, max(3, args.runs // 2), labels),
     ]
