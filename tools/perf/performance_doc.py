@@ -328,7 +328,8 @@ def frame_rate_section(build, label):
 
 INTRODUCTION = """# Performance
 
-{written} Rerun (both builds Release):
+{written}
+Rerun (both builds Release):
 
 ```
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF
