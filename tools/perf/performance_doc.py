@@ -52,9 +52,14 @@ def git(*args):
                           check=True).stdout.strip()
 
 
-def commit_label():
+def commit_label(out):
+    """The commit measured; the notes being written again do not count as a change to it."""
     label = git("rev-parse", "--short", "HEAD")
-    if git("status", "--porcelain", "--untracked-files=no"):
+    paths = ["."]
+    if out.resolve().is_relative_to(ROOT):
+        paths.append(f":(exclude){out.resolve().relative_to(ROOT)}")
+    changed = git("status", "--porcelain", "--untracked-files=no", "--", *paths)
+    if changed:
         label += " with uncommitted changes"
     return label
 
@@ -380,7 +385,7 @@ def main():
                         help="leave out the window under Xvfb (about a minute a build)")
     args = parser.parse_args()
     builds = Builds(args.build.resolve(), args.before.resolve() if args.before else None)
-    label = commit_label()
+    label = commit_label(args.out)
     labels = f"{label} (after)" + (f" against {args.before_label} (before)" if args.before else "")
     kept = kept_section(args.out)
     parts = [
