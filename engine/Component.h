@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,22 @@ namespace kb {
 class Node;
 class Scene;
 class Engine;
+class PointerHandler;
 struct Clock;
+
+// The kinds of component that the pointer hit test and the drawing pass look for on every node
+// they visit: each such class names its role once, so that those passes need no dynamic_cast.
+enum ComponentRole : std::uint8_t {
+    kGraphicRole = 1,
+    kCanvasGroupRole = 2,
+    kRectMaskRole = 4,
+    kOutlineRole = 8,
+    kImageRole = 16,  // with kGraphicRole
+    kTextRole = 32,   // with kGraphicRole
+};
+// The role a class and its subclasses carry; 0 for a class that names none.
+template <class T>
+inline constexpr std::uint8_t kRoleOf = 0;
 
 // Behaviour attached to a node. The scene calls Awake once when the component is created (for a
 // built scene: every component in scene order before any Start), Start before its first Update,
@@ -25,7 +41,9 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // Most components have nothing to do each frame: when this one, which does nothing, runs, the
+    // scene stops calling it. An override therefore never calls Component::Update.
+    virtual void Update(float /*dt*/) { updates_ = false; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -46,11 +64,19 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // The ComponentRole bits of this component's class.
+    virtual std::uint8_t Roles() const { return 0; }
+    // This component as a pointer handler, or null: found once when it is attached to a node.
+    PointerHandler* pointerHandler() const { return pointerHandler_; }
+
 private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;
+    PointerHandler* pointerHandler_ = nullptr;
+    std::uint8_t roles_ = 0;  // Roles(), kept when attached
     bool enabled_ = true;
+    bool updates_ = true;  // false once the do-nothing Update has run
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable has run without a matching OnDisable

@@ -2,14 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/PointerHandler.h"
 #include "engine/Scene.h"
 
 namespace kb {
 
-Node::Node(std::string name) : name_(std::move(name)) {}
+namespace {
+
+// Eight bytes at a time: names and the parts of paths are short. The last few bytes are gathered
+// in a register, which is quicker than a short copy read back whole.
+std::uint64_t HashName(std::string_view name) {
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+    auto mix = [](std::uint64_t h, std::uint64_t word) {
+        h = (h ^ word) * kMix;
+        return h ^ (h >> 29);
+    };
+    std::uint64_t h = kMix ^ name.size();
+    std::size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + i, 8);
+        h = mix(h, word);
+    }
+    std::uint64_t tail = 0;
+    for (std::size_t shift = 0; i < name.size(); ++i, shift += 8)
+        tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << shift;
+    return mix(h, tail);
+}
+
+}  // namespace
+
+Node::Node(std::string name) : name_(std::move(name)), nameHash_(HashName(name_)) {}
+
+void Node::SetName(std::string name) {
+    name_ = std::move(name);
+    nameHash_ = HashName(name_);
+    if (parent_) parent_->byNameStale_ = true;
+}
 
 Node::~Node() = default;
 
@@ -24,9 +57,33 @@ Node* Node::child(std::size_t index) const {
 }
 
 Node* Node::Find(std::string_view childName) const {
-    for (auto& c : children_)
-        if (c->name_ == childName && !c->destroyed_) return c.get();
+    if (byNameStale_) IndexChildren();
+    if (byName_.empty()) return nullptr;
+    // Namesakes were placed in sibling order along the probe sequence: the first one not
+    // destroyed is the answer.
+    const std::uint64_t hash = HashName(childName);
+    const std::size_t mask = byName_.size() - 1;
+    for (std::size_t at = hash & mask; byName_[at].child; at = (at + 1) & mask) {
+        const Node& c = *byName_[at].child;
+        if (byName_[at].hash == hash && c.name_ == childName && !c.destroyed_)
+            return byName_[at].child;
+    }
     return nullptr;
+}
+
+// An open-addressed table at most half full, so that a search probes one or two slots.
+void Node::IndexChildren() const {
+    byNameStale_ = false;
+    byName_.clear();
+    if (children_.empty()) return;
+    std::size_t size = 4;
+    while (size < 2 * children_.size()) size *= 2;
+    byName_.resize(size);
+    for (const auto& c : children_) {
+        std::size_t at = c->nameHash_ & (size - 1);
+        while (byName_[at].child) at = (at + 1) & (size - 1);
+        byName_[at] = {c->nameHash_, c.get()};
+    }
 }
 
 Node* Node::FindPath(std::string_view path) {
@@ -34,18 +91,36 @@ Node* Node::FindPath(std::string_view path) {
     while (!path.empty() && at) {
         auto slash = path.find('/');
         std::string_view part = path.substr(0, slash);
-        at = part.empty() ? at : at->Find(part);
+        if (!part.empty()) at = at->Find(part);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return at;
 }
 
+void Node::InsertChild(int index, std::unique_ptr<Node> child) {
+    const int size = static_cast<int>(children_.size());
+    const int at = index < 0 || index > size ? size : index;
+    byNameStale_ = true;
+    children_.insert(children_.begin() + at, std::move(child));
+}
+
+std::unique_ptr<Node> Node::RemoveChild(int index) {
+    auto owned = std::move(children_[index]);
+    children_.erase(children_.begin() + index);
+    byNameStale_ = true;
+    return owned;
+}
+
+int Node::IndexOf(const Node& child) const {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](auto& c) { return c.get() == &child; });
+    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+}
+
 Node& Node::AddChild(std::unique_ptr<Node> node, int index) {
     Node& ref = *node;
     ref.parent_ = this;
-    auto at = (index < 0 || index > static_cast<int>(children_.size())) ? children_.end()
-                                                                        : children_.begin() + index;
-    children_.insert(at, std::move(node));
+    InsertChild(index, std::move(node));
     ref.RefreshActiveInHierarchy();
     // A subtree that was in a scene before has new ancestors; a new one has derived nothing yet.
     if (ref.scene_) AncestryChanged();
@@ -60,12 +135,10 @@ Node& Node::CreateChild(std::string name) {
 }
 
 std::unique_ptr<Node> Node::DetachChild(Node& node) {
-    auto it =
-        std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &node; });
-    if (it == children_.end()) return nullptr;
+    const int index = IndexOf(node);
+    if (index < 0) return nullptr;
     bool wasActive = node.activeInHierarchy();
-    auto owned = std::move(*it);
-    children_.erase(it);
+    auto owned = RemoveChild(index);
     owned->parent_ = nullptr;
     owned->RefreshActiveInHierarchy();
     AncestryChanged();
@@ -76,15 +149,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& node) {
 void Node::SetParent(Node& newParent, int index) {
     if (&newParent == parent_ || !parent_) return;
     bool wasActive = activeInHierarchy();
-    auto& siblings = parent_->children_;
-    auto it =
-        std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
-    auto owned = std::move(*it);
-    siblings.erase(it);
-    auto& target = newParent.children_;
-    auto at = (index < 0 || index > static_cast<int>(target.size())) ? target.end()
-                                                                     : target.begin() + index;
-    target.insert(at, std::move(owned));
+    newParent.InsertChild(index, parent_->RemoveChild(siblingIndex()));
     parent_ = &newParent;
     RefreshActiveInHierarchy();
     AncestryChanged();
@@ -93,21 +158,15 @@ void Node::SetParent(Node& newParent, int index) {
 }
 
 int Node::siblingIndex() const {
-    if (!parent_) return 0;
-    auto& s = parent_->children_;
-    auto it = std::find_if(s.begin(), s.end(), [&](auto& c) { return c.get() == this; });
-    return static_cast<int>(it - s.begin());
+    return parent_ ? parent_->IndexOf(*this) : 0;
 }
 
 void Node::SetSiblingIndex(int index) {
     if (!parent_) return;
-    auto& s = parent_->children_;
     int from = siblingIndex();
-    auto owned = std::move(s[from]);
-    s.erase(s.begin() + from);
-    int to = (index < 0 || index > static_cast<int>(s.size())) ? static_cast<int>(s.size()) : index;
-    s.insert(s.begin() + to, std::move(owned));
-    TreeChanged();
+    auto owned = parent_->RemoveChild(from);
+    parent_->InsertChild(index, std::move(owned));
+    if (siblingIndex() != from) TreeChanged();
 }
 
 void Node::RefreshActiveInHierarchy() {
@@ -130,9 +189,11 @@ void Node::SetActive(bool active) {
     bool was = activeInHierarchy();
     active_ = active;
     RefreshActiveInHierarchy();
-    TreeChanged();
     bool now = activeInHierarchy();
-    if (was != now && scene_ && scene_->built()) PropagateActive(now);
+    // Below a hidden ancestor nothing that the scene lists changes.
+    if (was == now) return;
+    TreeChanged();
+    if (scene_ && scene_->built()) PropagateActive(now);
 }
 
 void Node::PropagateActive(bool nowActive) {
@@ -148,6 +209,9 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.node_ = this;
+    ref.roles_ = ref.Roles();
+    roles_ |= ref.roles_;
+    ref.pointerHandler_ = dynamic_cast<PointerHandler*>(&ref);
     components_.push_back(std::move(component));
     AncestryChanged();
     if (scene_ && scene_->built()) scene_->ComponentAdded(ref);
@@ -168,14 +232,15 @@ Vec2 Node::Size() const {
     return rect_.Size(parent_->Size());
 }
 
-Rect Node::LocalRect() const {
-    Vec2 s = Size();
+Rect Node::RectOfSize(Vec2 s) const {
     return {-rect_.pivot.x * s.x, -rect_.pivot.y * s.y, s.x, s.y};
 }
 
-Affine Node::LocalMatrix() const {
-    if (!parent_) return {};
-    Rect pr = parent_->LocalRect();
+Rect Node::LocalRect() const {
+    return RectOfSize(Size());
+}
+
+Affine Node::LocalMatrixIn(const Rect& pr) const {
     Vec2 anchorRef{pr.x + pr.w * Lerp(rect_.anchorMin.x, rect_.anchorMax.x, rect_.pivot.x),
                    pr.y + pr.h * Lerp(rect_.anchorMin.y, rect_.anchorMax.y, rect_.pivot.y)};
     float squash = std::cos(rect_.turn * kPi / 180.0f);
@@ -183,17 +248,31 @@ Affine Node::LocalMatrix() const {
            Affine::Scale({rect_.scale.x * squash, rect_.scale.y});
 }
 
-Affine Node::WorldMatrix() const {
+Affine Node::LocalMatrix() const {
+    if (!parent_) return {};
+    return LocalMatrixIn(parent_->LocalRect());
+}
+
+// Sizes and matrices are worked out from the root down, each once, in the same order of
+// operations as Size() and LocalMatrix() would, so that the results are the same to the bit.
+Node::Placement Node::WorldPlacement() const {
     // The root sits at the canvas origin with its pivot at the top-left corner.
     if (!parent_)
-        return Affine::Translate(
-            {rect_.pivot.x * Scene::kCanvas.x, rect_.pivot.y * Scene::kCanvas.y});
-    return parent_->WorldMatrix() * LocalMatrix();
+        return {
+            Affine::Translate({rect_.pivot.x * Scene::kCanvas.x, rect_.pivot.y * Scene::kCanvas.y}),
+            Scene::kCanvas};
+    Placement up = parent_->WorldPlacement();
+    return {up.world * LocalMatrixIn(parent_->RectOfSize(up.size)), rect_.Size(up.size)};
+}
+
+Affine Node::WorldMatrix() const {
+    return WorldPlacement().world;
 }
 
 Rect Node::WorldBounds() const {
-    Affine m = WorldMatrix();
-    Rect r = LocalRect();
+    Placement at = WorldPlacement();
+    const Affine& m = at.world;
+    Rect r = RectOfSize(at.size);
     Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
                        m.Apply({r.x + r.w, r.y + r.h})};
     float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
@@ -205,15 +284,16 @@ Rect Node::WorldBounds() const {
 }
 
 Vec2 Node::WorldCenter() const {
-    Rect r = LocalRect();
-    return WorldMatrix().Apply(r.Center());
+    Placement at = WorldPlacement();
+    return at.world.Apply(RectOfSize(at.size).Center());
 }
 
 bool Node::ContainsWorldPoint(Vec2 p, Vec2* localUv) const {
+    Placement at = WorldPlacement();
     Affine inv;
-    if (!WorldMatrix().Invert(inv)) return false;
+    if (!at.world.Invert(inv)) return false;
     Vec2 local = inv.Apply(p);
-    Rect r = LocalRect();
+    Rect r = RectOfSize(at.size);
     if (!r.Contains(local)) return false;
     if (localUv) *localUv = {(local.x - r.x) / r.w, (local.y - r.y) / r.h};
     return true;

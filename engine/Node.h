@@ -1,16 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/RectTransform.h"
 
 namespace kb {
 
-class Component;
 class Scene;
 
 // An object of the scene: a named rectangle with ordered children (sibling order is drawing
@@ -23,7 +24,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     Node* parent() const { return parent_; }
     Scene* scene() const { return scene_; }
     std::string Path() const;  // from the scene root, e.g. "Canvas/Shop/Sign"
@@ -61,10 +62,18 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (kRoleOf<T> != 0) {
+            if (!(roles_ & kRoleOf<T>)) return nullptr;
+            for (auto& c : components_)
+                if (c->roles_ & kRoleOf<T>) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
+    // Whether a component with any of these ComponentRole bits is on this node.
+    bool HasRole(std::uint8_t roles) const { return (roles_ & roles) != 0; }
     template <class T>
     T* GetComponentInParent() const {
         for (const Node* n = this; n; n = n->parent_)
@@ -75,7 +84,11 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !active_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if constexpr (kRoleOf<T> != 0) {
+                if (c->roles_ & kRoleOf<T>) out.push_back(static_cast<T*>(c.get()));
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
         for (auto& ch : children_) ch->GetComponentsInChildren(out, includeInactive);
     }
     template <class T>
@@ -110,6 +123,11 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     void SetScene(Scene* scene);
     void PropagateActive(bool nowActive);
+    // Every change to the children goes through these, which mark byName_ stale.
+    void InsertChild(int index, std::unique_ptr<Node> child);  // at the end for index -1
+    std::unique_ptr<Node> RemoveChild(int index);
+    int IndexOf(const Node& child) const;  // -1 when it is not a child
+    void IndexChildren() const;
     // Recomputes the kept visibility of this node and, where it changed, of its subtree.
     void RefreshActiveInHierarchy();
     // Tell the scene that an activation, order or destruction changed, or that a node's ancestors
@@ -117,15 +135,33 @@ private:
     void TreeChanged() const;
     void AncestryChanged() const;
     Vec2 ParentSize() const;
+    // The world matrix and size found in one walk from the root.
+    struct Placement {
+        Affine world;
+        Vec2 size;
+    };
+    Placement WorldPlacement() const;
+    Rect RectOfSize(Vec2 size) const;
+    Affine LocalMatrixIn(const Rect& parentRect) const;
 
     std::string name_;
+    std::uint64_t nameHash_;  // of name_, so that a search by name seldom compares names
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool active_ = true;
     bool activeInHierarchy_ = true;  // active_ and every ancestor's, kept up to date
     bool destroyed_ = false;
+    std::uint8_t roles_ = 0;  // the roles of its components together
     RectTransform rect_;
     std::vector<std::unique_ptr<Node>> children_;
+    // The children by the hashes of their names, made again at the first search after a change
+    // to the children or their names.
+    struct NameSlot {
+        std::uint64_t hash = 0;
+        Node* child = nullptr;  // null: an empty slot
+    };
+    mutable std::vector<NameSlot> byName_;
+    mutable bool byNameStale_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

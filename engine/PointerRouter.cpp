@@ -19,9 +19,11 @@ Node* HitNode(Node& node, Vec2 p) {
         return nullptr;
     for (std::size_t i = node.childCount(); i-- > 0;)
         if (Node* hit = HitNode(*node.child(i), p)) return hit;
+    if (!node.HasRole(kGraphicRole)) return nullptr;
     for (auto& c : node.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || !g->raycastTarget) continue;
+        if (!(c->Roles() & kGraphicRole)) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        if (!g->enabled() || !g->raycastTarget) continue;
         Vec2 uv;
         if (node.ContainsWorldPoint(p, &uv) && g->HitAt(uv.x, uv.y)) return &node;
     }
@@ -43,7 +45,7 @@ bool Handles(PointerHandler& h, PointerRouter::Kind kind) {
 }
 
 PointerHandler* AsHandler(Component* c) {
-    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+    return c ? c->pointerHandler() : nullptr;
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ Node* PointerRouter::HitTest(Scene& scene, Vec2 p) {
 PointerHandler* PointerRouter::FindHandler(Node* node, Kind kind, Component** owner) {
     for (Node* n = node; n; n = n->parent())
         for (auto& c : n->components()) {
-            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            PointerHandler* h = c->pointerHandler();
             if (h && c->isActiveAndEnabled() && Handles(*h, kind)) {
                 if (owner) *owner = c.get();
                 return h;

@@ -9,11 +9,9 @@ namespace kb {
 
 namespace {
 
-void CollectComponents(Node& node, std::vector<Component*>& out, bool activeOnly) {
-    if (activeOnly && (!node.activeSelf() || node.destroyed())) return;
+void CollectComponents(Node& node, std::vector<Component*>& out) {
     for (auto& c : node.components()) out.push_back(c.get());
-    for (std::size_t i = 0; i < node.childCount(); ++i)
-        CollectComponents(*node.child(i), out, activeOnly);
+    for (std::size_t i = 0; i < node.childCount(); ++i) CollectComponents(*node.child(i), out);
 }
 
 }  // namespace
@@ -44,7 +42,7 @@ void Scene::Build() {
 
 void Scene::AwakeAndEnable(Node& node) {
     std::vector<Component*> all;
-    CollectComponents(node, all, false);
+    CollectComponents(node, all);
     for (auto* c : all)
         if (!c->awoken_) {
             c->awoken_ = true;
@@ -92,31 +90,48 @@ void Scene::QueueDestroy(Node& node) {
 
 void Scene::Frame() {
     const float dt = engine_.clock().deltaTime;
-    if (componentsStale_) {
-        componentsStale_ = false;
-        listVersion_ = treeVersion_;
-        active_.clear();
-        CollectComponents(*root_, active_, true);
-        unstarted_ = std::count_if(active_.begin(), active_.end(),
-                                   [](const Component* c) { return !c->started_; });
-    }
+    if (componentsStale_) RebuildComponentLists();
     // Every listed component sits on a visible node until the tree changes, so until then only
     // its own switch is asked.
     auto runs = [this](const Component* c) {
         return treeVersion_ == listVersion_ ? c->enabled_ : c->isActiveAndEnabled();
     };
-    // Only the frame's start rebuilds the list: a change made during the frame shows from the next.
-    if (unstarted_ > 0)
-        for (auto* c : active_)
+    // Only the frame's start rebuilds the lists: a change made during the frame shows from the
+    // next.
+    if (!starting_.empty()) {
+        for (auto* c : starting_)
             if (!c->started_ && c->awoken_ && runs(c)) {
                 c->started_ = true;
-                --unstarted_;
                 c->Start();
             }
-    for (auto* c : active_)
-        if (c->started_ && runs(c)) c->Update(dt);
+        std::erase_if(starting_, [](const Component* c) { return c->started_; });
+    }
+    bool idle = false;  // some component turned out to have nothing to do each frame
+    for (auto* c : updating_)
+        if (c->started_ && runs(c)) {
+            c->Update(dt);
+            idle = idle || !c->updates_;
+        }
+    if (idle) std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
     routines_.Tick(engine_.clock());
     tweens_.Tick(engine_.clock());
+}
+
+void Scene::RebuildComponentLists() {
+    componentsStale_ = false;
+    listVersion_ = treeVersion_;
+    updating_.clear();
+    starting_.clear();
+    ListComponents(*root_);
+}
+
+void Scene::ListComponents(const Node& node) {
+    if (!node.active_ || node.destroyed_) return;
+    for (auto& c : node.components_) {
+        if (c->updates_) updating_.push_back(c.get());
+        if (!c->started_) starting_.push_back(c.get());
+    }
+    for (auto& child : node.children_) ListComponents(*child);
 }
 
 void Scene::EndOfFrame() {
@@ -126,7 +141,7 @@ void Scene::EndOfFrame() {
 
 void Scene::NotifyDestroy(Node& node) {
     std::vector<Component*> all;
-    CollectComponents(node, all, false);
+    CollectComponents(node, all);
     for (auto* c : all) {
         if (c->enableNotified_) {
             c->enableNotified_ = false;

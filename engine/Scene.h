@@ -66,6 +66,8 @@ public:
 
 private:
     void AwakeAndEnable(Node& node);
+    void RebuildComponentLists();
+    void ListComponents(const Node& node);
     void DestroyQueued();
     void NotifyDestroy(Node& node);
 
@@ -77,12 +79,13 @@ private:
     bool built_ = false;
     bool tearingDown_ = false;
     std::vector<Node*> destroyQueue_;
-    // The components of visible nodes in scene order, rebuilt only after the tree changed.
-    std::vector<Component*> active_;
+    // Of the components of visible nodes, in scene order, the ones that may still do something
+    // each frame and the ones still to start, rebuilt only after the tree changed.
+    std::vector<Component*> updating_;
+    std::vector<Component*> starting_;
     bool componentsStale_ = true;
     std::uint64_t treeVersion_ = 1;
-    std::uint64_t listVersion_ = 0;  // treeVersion_ when active_ was rebuilt
-    std::ptrdiff_t unstarted_ = 0;   // listed components still to start
+    std::uint64_t listVersion_ = 0;  // treeVersion_ when the lists were rebuilt
     std::uint64_t ancestryVersion_ = 1;
 };
 

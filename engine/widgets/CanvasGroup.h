@@ -22,7 +22,10 @@ public:
     static float AlphaAt(const Node& node);
     static bool InteractableAt(const Node& node);
     static bool BlocksRaycastsAt(const Node& node);
+    std::uint8_t Roles() const override { return kCanvasGroupRole; }
 };
+template <>
+inline constexpr std::uint8_t kRoleOf<CanvasGroup> = kCanvasGroupRole;
 
 // The groups on a node and its ancestors, found once and kept until a node changes parents or gains
 // a component, so that a control can ask every frame whether it is interactable without searching

@@ -14,6 +14,9 @@ public:
 
     // Whether a point (in local uv of the node's rectangle) counts as a hit.
     virtual bool HitAt(float /*u*/, float /*v*/) const { return raycastTarget; }
+    std::uint8_t Roles() const override { return kGraphicRole; }
 };
+template <>
+inline constexpr std::uint8_t kRoleOf<Graphic> = kGraphicRole;
 
 }  // namespace kb

@@ -31,6 +31,9 @@ public:
     const Sprite* GetSprite() const;
     void SetSprite(std::string name) { sprite = std::move(name); }
     bool HitAt(float u, float v) const override;
+    std::uint8_t Roles() const override { return kGraphicRole | kImageRole; }
 };
+template <>
+inline constexpr std::uint8_t kRoleOf<Image> = kImageRole;
 
 }  // namespace kb

@@ -10,6 +10,9 @@ class Outline : public Component {
 public:
     Color effectColor{0, 0, 0, 0.5f};
     Vec2 effectDistance{2, 2};
+    std::uint8_t Roles() const override { return kOutlineRole; }
 };
+template <>
+inline constexpr std::uint8_t kRoleOf<Outline> = kOutlineRole;
 
 }  // namespace kb

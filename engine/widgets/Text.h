@@ -30,7 +30,10 @@ public:
     bool wrap = true;
     bool bestFit = false;
     int minSize = 12;
+    std::uint8_t Roles() const override { return kGraphicRole | kTextRole; }
 };
+template <>
+inline constexpr std::uint8_t kRoleOf<Text> = kTextRole;
 
 // Sets a label's text; a missing label is skipped, as scene references may be left empty.
 inline void SetLabel(Text* label, const std::string& text) {

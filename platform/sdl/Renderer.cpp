@@ -33,19 +33,22 @@ struct NodeEffects {
 
 NodeEffects EffectsOf(const Node& node, float parentAlpha) {
     NodeEffects effects{parentAlpha};
+    if (!node.HasRole(kCanvasGroupRole | kOutlineRole | kRectMaskRole)) return effects;
     bool grouped =
         false;  // only a node's first canvas group counts, as CanvasGroup::AlphaAt has it
     for (auto& c : node.components()) {
-        if (auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+        const std::uint8_t roles = c->Roles();
+        if (roles & kCanvasGroupRole) {
+            auto* group = static_cast<const CanvasGroup*>(c.get());
             if (!grouped && group->enabled())
                 effects.alpha =
                     group->ignoreParentGroups ? group->alpha : parentAlpha * group->alpha;
             grouped = true;
         } else if (!c->enabled()) {
             continue;
-        } else if (auto* outline = dynamic_cast<const Outline*>(c.get())) {
-            if (!effects.outline) effects.outline = outline;
-        } else if (dynamic_cast<const RectMask*>(c.get())) {
+        } else if (roles & kOutlineRole) {
+            if (!effects.outline) effects.outline = static_cast<const Outline*>(c.get());
+        } else if (roles & kRectMaskRole) {
             effects.masks = true;
         }
     }
@@ -206,13 +209,15 @@ void Renderer::DrawNode(const Node& node, std::optional<Rect> clip, float parent
     // The fade is carried down the tree rather than gathered again from every node's ancestors.
     NodeEffects effects = EffectsOf(node, parentAlpha);
     ApplyClip(clip);
-    for (auto& c : node.components()) {
-        if (!c->enabled()) continue;
-        if (auto* image = dynamic_cast<const Image*>(c.get()))
-            DrawImage(node, *image, effects.outline, effects.alpha);
-        else if (auto* text = dynamic_cast<const Text*>(c.get()))
-            DrawText(node, *text, effects.outline, effects.alpha);
-    }
+    if (node.HasRole(kGraphicRole))
+        for (auto& c : node.components()) {
+            if (!c->enabled()) continue;
+            const std::uint8_t roles = c->Roles();
+            if (roles & kImageRole)
+                DrawImage(node, static_cast<const Image&>(*c), effects.outline, effects.alpha);
+            else if (roles & kTextRole)
+                DrawText(node, static_cast<const Text&>(*c), effects.outline, effects.alpha);
+        }
     if (effects.masks) {
         clip = clip ? Intersection(*clip, node.WorldBounds()) : node.WorldBounds();
         if (clip->Empty()) return;

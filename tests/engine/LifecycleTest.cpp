@@ -4,6 +4,10 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Outline.h"
+#include "engine/widgets/Text.h"
 #include "support/TestWorld.h"
 
 namespace kb {
@@ -137,6 +141,88 @@ TEST(Lifecycle, NodesFindByIndexNameAndPath) {
     shop.SetAsLastSibling();
     EXPECT_EQ(shop.siblingIndex(), 1);
     EXPECT_FALSE((sign.SetActive(true), canvas.SetActive(false), sign.activeInHierarchy()));
+}
+
+// A component without an Update of its own, with a switch that makes it start when turned on.
+class Quiet : public Component {
+public:
+    explicit Quiet(Journal* j) : journal_(j) {}
+    void Start() override { journal_->push_back("quiet.Start"); }
+
+private:
+    Journal* journal_;
+};
+
+TEST(Lifecycle, UpdatesAndStartsKeepTheirOrderWhileIdleComponentsDropOut) {
+    Journal j;
+    test::TestWorld w;
+    Node& a = w.root().CreateChild("a");
+    a.AddComponent<Quiet>(&j);
+    a.AddComponent<Recorder>(&j, "a");
+    auto& late = w.root().CreateChild("late").AddComponent<Quiet>(&j);
+    late.SetEnabled(false);
+    Node& b = w.root().CreateChild("b");
+    b.AddComponent<Recorder>(&j, "b");
+    w.scene().Build();
+    w.Frames(3);
+    j.clear();
+    // A component that never started (disabled) keeps none of the others from updating, and
+    // starts, in scene order before the updates, once it is turned on.
+    late.SetEnabled(true);
+    w.Frames(1);
+    EXPECT_EQ(j, (Journal{"quiet.Start", "a.Update", "b.Update"}));
+    j.clear();
+    // The lists are made again after a change to the tree: the same components still update.
+    b.SetSiblingIndex(0);
+    w.Frames(1);
+    EXPECT_EQ(j, (Journal{"b.Update", "a.Update"}));
+}
+
+TEST(Lifecycle, ChildrenAreFoundByNameAfterEveryChangeToThem) {
+    test::TestWorld w;
+    Node& canvas = w.root().CreateChild("Canvas");
+    Node& other = w.root().CreateChild("Other");
+    Node& first = canvas.CreateChild("Twin");
+    Node& second = canvas.CreateChild("Twin");
+    EXPECT_EQ(canvas.Find("Twin"), &first);  // the first of two namesakes
+    second.SetAsFirstSibling();
+    EXPECT_EQ(canvas.Find("Twin"), &second);
+    second.SetName("Single");
+    EXPECT_EQ(canvas.Find("Twin"), &first);
+    EXPECT_EQ(canvas.Find("Single"), &second);
+    second.SetParent(other);
+    EXPECT_EQ(canvas.Find("Single"), nullptr);
+    EXPECT_EQ(w.scene().FindPath("Other/Single"), &second);
+    auto detached = canvas.DetachChild(first);
+    EXPECT_EQ(canvas.Find("Twin"), nullptr);
+    canvas.AddChild(std::move(detached), 0);
+    EXPECT_EQ(canvas.Find("Twin"), &first);
+    first.Destroy();
+    EXPECT_EQ(canvas.Find("Twin"), nullptr);  // destroyed at the frame's end, unfindable now
+    // Empty parts of a path are skipped.
+    for (const char* path : {"Other//Single", "/Other/Single", "Other/Single/"})
+        EXPECT_EQ(w.scene().FindPath(path), &second) << path;
+    EXPECT_EQ(w.scene().FindPath(""), &w.root());
+}
+
+TEST(Lifecycle, ComponentsOfAKindAreFoundByTheirRole) {
+    test::TestWorld w;
+    Node& node = w.root().CreateChild("n");
+    EXPECT_EQ(node.GetComponent<Graphic>(), nullptr);
+    auto& outline = node.AddComponent<Outline>();
+    auto& text = node.AddComponent<Text>();
+    auto& image = node.AddComponent<Image>();
+    EXPECT_EQ(node.GetComponent<Graphic>(), &text);  // the first graphic, of either kind
+    EXPECT_EQ(node.GetComponent<Image>(), &image);
+    EXPECT_EQ(node.GetComponent<Text>(), &text);
+    EXPECT_EQ(node.GetComponent<Outline>(), &outline);
+    EXPECT_EQ(node.GetComponent<CanvasGroup>(), nullptr);
+    auto copy = node.Clone();
+    EXPECT_NE(copy->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Graphic>(), copy->GetComponent<Text>());
+    std::vector<Graphic*> graphics;
+    w.root().GetComponentsInChildren(graphics);
+    EXPECT_EQ(graphics, (std::vector<Graphic*>{&text, &image}));
 }
 
 }  // namespace
