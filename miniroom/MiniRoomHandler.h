@@ -86,7 +86,8 @@ private:
     Routine LoadSequence();
     Routine PeriodicSnapshots();
     Routine SaveMiniRoom();
-    void Apply(const MiniRoomSave& save);
+    // False when the room cannot hold all of the save (names of records it does not have).
+    bool Apply(const MiniRoomSave& save);
     void UnlockEntries(const std::vector<std::string>& entries);
     void PlaceObjects(const std::vector<MiniRoomSceneObjectStruct>& objects);
     // The placed objects, back to front, without those destroyed this frame; other children are
@@ -95,6 +96,7 @@ private:
 
     MiniRoomObject* selectedObject_ = nullptr;
     Subscription catalogueArrived_;
+    bool keepOriginal_ = false;  // the file read holds what the next write leaves out
 };
 
 // A node's rotation about the screen axis as the room reports it: degrees in [0, 360).
