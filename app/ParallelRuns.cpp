@@ -139,7 +139,7 @@ int PlayRuns(const Options& options, std::ostream& out) {
                     {"daysPerMinute", seconds > 0 ? days.size() * 60.0 / seconds : 0.0},
                     {"csv", (folder / "balance.csv").string()},
                     {"svg", (folder / "balance.svg").string()}};
-    out << summary.dump() << std::endl;
+    out << JsonText(summary) << std::endl;
     return finished && written ? 0 : 1;
 }
 

@@ -114,7 +114,8 @@ bool Preferences::Save(TimePoint now) {
     for (const auto& entry : values_)
         std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
     std::string error;
-    if (WriteFileAtomically(file_, j.dump(2) + "\n", &error)) {
+    // Indented while it stays within what the reader takes back.
+    if (WriteFileAtomically(file_, JsonFileText(j, 2, kMaxFileBytes), &error)) {
         if (failures_ > 0)
             Log::Info("The preferences are written again, after " + std::to_string(failures_) +
                       " failed tries");

@@ -200,6 +200,18 @@ TEST(DataDir, AFolderRemovedWhilePlayingIsMadeAgain) {
     EXPECT_EQ(dir.Read("SaveGame/temp.save"), "x");
 }
 
+TEST(Log, ALogFileRemovedWithItsFolderIsMadeAgain) {
+    test::TempDir tmp;
+    fs::path file = tmp.path() / "data" / "kotori-bento.log";
+    Log::SetFile(file);
+    Log::Info("first line");
+    fs::remove_all(tmp.path() / "data");
+    Log::Info("after the folder went");
+    Log::SetFile({});
+    Log::Info("not in the file");
+    EXPECT_EQ(ReadFile(file), "[info] after the folder went\n");
+}
+
 TEST(DataDir, OversizedFilesAreRefusedWithTheirSize) {
     test::TempDir tmp;
     fs::path big = tmp.path() / "savegame.save";
