@@ -20,7 +20,8 @@ void Preferences::Load() {
     if (!fs::exists(file_, ec)) return;
     auto text = ReadFile(file_);
     std::string error = "it cannot be read";
-    auto json = text ? ParseJson(*text, &error) : std::nullopt;
+    bool repaired = false;
+    auto json = text ? ParseJson(*text, &error, &repaired) : std::nullopt;
     if (!json || !json->is_object()) {
         if (json) error = "it is not a JSON object";
         auto aside = SetAside(file_, ".unreadable", false);
@@ -49,11 +50,16 @@ void Preferences::Load() {
             leftOut += (leftOut.empty() ? "\"" : ", \"") + key + "\" (" + v.dump() + ")";
         }
     }
-    if (leftOut.empty()) return;
+    if (leftOut.empty() && !repaired) return;
     auto copy = SetAside(file_, ".unreadable", true);
-    Log::Warning("The preferences file " + file_.string() + " has values that cannot be read: " +
-                 leftOut + "; they are left out, the other values are kept" +
-                 (copy ? ", and a copy of the file is kept as " + copy->string() : ""));
+    std::string kept = copy ? ", and a copy of the file is kept as " + copy->string() : "";
+    if (repaired)
+        Log::Warning("The preferences file " + file_.string() +
+                     " has bytes that are not UTF-8; they are read as U+FFFD" + kept);
+    if (!leftOut.empty())
+        Log::Warning("The preferences file " + file_.string() +
+                     " has values that cannot be read: " + leftOut +
+                     "; they are left out, the other values are kept" + kept);
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {

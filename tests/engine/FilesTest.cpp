@@ -168,6 +168,20 @@ TEST(Preferences, OneBadValueLosesOnlyItselfAndNumbersReadAcrossKinds) {
     EXPECT_TRUE(fs::exists(tmp.path() / "preferences.json.unreadable")) << "the original is kept";
 }
 
+TEST(Preferences, ABadByteInOneTextLosesOnlyThatText) {
+    test::TempDir tmp;
+    const std::string text =
+        "{\"CurrentLanguage\": \"Spanish\", \"note\": \"x\xFFy\", \"tutorial\": 1}";
+    tmp.WriteFile("preferences.json", text);
+    LogCapture log;
+    Preferences prefs(tmp.path() / "preferences.json");
+    EXPECT_EQ(prefs.GetString("CurrentLanguage"), "Spanish") << "the language is not lost";
+    EXPECT_TRUE(prefs.HasKey("tutorial"));
+    EXPECT_EQ(prefs.GetString("note"), "x\xEF\xBF\xBDy");
+    EXPECT_TRUE(log.Contains("not UTF-8", LogLevel::Warning));
+    EXPECT_EQ(ReadFile(tmp.path() / "preferences.json.unreadable"), text) << "the original is kept";
+}
+
 TEST(Preferences, AFailingWriteWarnsOncePerStreakAndBacksOff) {
     test::TempDir tmp;
     fs::path file = tmp.path() / "preferences.json";
