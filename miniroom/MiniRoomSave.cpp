@@ -75,8 +75,8 @@ bool Read(const ReadJson& j, MiniRoomCategories& out) {
 }
 
 // A placed object, or nothing when it has no record to show ("id" and "roomCategory"). Every
-// other member that is absent or unreadable keeps its default (no turn, scale 1, not mirrored)
-// and is named in `problems`.
+// other member that is absent or unreadable keeps its default (no turn, scale 1, not mirrored);
+// `problems` names the unreadable ones and the missing record.
 std::optional<MiniRoomSceneObjectStruct> ReadObject(const ReadJson& j, std::string& problems) {
     if (!j.is_object()) {
         problems = "it is not an object";
@@ -85,13 +85,14 @@ std::optional<MiniRoomSceneObjectStruct> ReadObject(const ReadJson& j, std::stri
     MiniRoomSceneObjectStruct o;
     bool identified = true;
     ForEachMember(o, [&](const char* name, auto& value) {
+        bool required = std::string_view(name) == "id" || std::string_view(name) == "roomCategory";
         auto it = j.find(name);
-        bool read = it != j.end() && Read(*it, value);
-        if (read) return;
+        // An absent member that has a default takes it: nothing the file held is lost.
+        if (it == j.end() && !required) return;
+        if (it != j.end() && Read(*it, value)) return;
         problems += std::string(problems.empty() ? "" : ", ") + "\"" + name + "\" " +
                     (it == j.end() ? "is missing" : "cannot be read");
-        if (std::string_view(name) == "id" || std::string_view(name) == "roomCategory")
-            identified = false;
+        identified = identified && !required;
     });
     if (!identified) return std::nullopt;
     return o;

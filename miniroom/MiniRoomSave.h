@@ -33,8 +33,9 @@ struct MiniRoomSave {
     std::string ToText() const;
     // Nothing when the text is not one complete JSON object. Absent members read as empty (0 for
     // the background), whole numbers may be written as 1.0; a placed object without a readable
-    // "id" and "roomCategory" is skipped, its other members default when absent or unreadable,
-    // each with a log line. `lossy`, when given, says whether anything was skipped or defaulted.
+    // "id" and "roomCategory" is skipped, its other members default when absent or unreadable
+    // (an unreadable one with a log line). `lossy`, when given, says whether anything of the text
+    // was skipped or unreadable.
     static std::optional<MiniRoomSave> FromText(const std::string& text, bool* lossy = nullptr);
 };
 

@@ -90,7 +90,7 @@ TEST(MiniRoomFile, FilesFromOtherWritersKeepEveryPlacedObjectTheyCan) {
         {R"({"id":1,"roomCategory":1,"positionX":2,"positionY":3})",
          true,
          {1, kFurniture, 2, 3, 0, 1, false},
-         "\"rotation\" is missing"},
+         nullptr},
         {R"({"id":1,"roomCategory":1,"positionX":1e39,"positionY":0,"rotation":0,"scale":2,"isFlipped":false})",
          true,
          {1, kFurniture, 0, 0, 0, 2, false},

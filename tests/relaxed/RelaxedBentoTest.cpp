@@ -231,6 +231,9 @@ struct DeveloperKeysCase {
     bool openFirst;
     std::vector<Key> keys;
 };
+void PrintTo(const DeveloperKeysCase& c, std::ostream* os) {
+    *os << c.what;
+}
 struct RelaxedKeys : RelaxedFixture, ::testing::WithParamInterface<DeveloperKeysCase> {
     void Press(Key key) {
         w.engine().input().QueueKey(key, true);
