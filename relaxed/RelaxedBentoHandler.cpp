@@ -297,6 +297,15 @@ void RelaxedBentoHandler::ResetDecorations(RelaxedBentoObject& bento) const {
         if (auto* decoration = bento.Decoration(image)) decoration->SetSCSOBuilder(*record);
 }
 
+bool RelaxedBentoHandler::Shows(const RelaxedBentoObject& bento, const CustomizationInBento& look) {
+    for (Image* image :
+         {bento.BentoImage(), bento.NapkinImage(), bento.HashiImage(), bento.DrinkHolderImage()}) {
+        auto shown = HeldBy(bento.Decoration(image));
+        if (shown && shown->name == look.itemName) return true;
+    }
+    return false;
+}
+
 void RelaxedBentoHandler::RecordSlot(RelaxedBentoSlot* slot) {
     // A slot stands for sale once, however often it is edited.
     if (slot &&
@@ -399,7 +408,10 @@ bool RelaxedBentoHandler::ApplySlot(const BentoSlot& record) {
     };
     for (const auto& look : record.customizationInBento) {
         auto object = scenery ? scenery->GetScenaryObject(look.itemName) : nullptr;
-        if (!object && !look.itemName.empty()) skipped("decoration", look.itemName);
+        // The template's own decorations are no catalogue records, but the bento shows them
+        // already: only another name is lost.
+        if (!object && !look.itemName.empty() && !Shows(*bento, look))
+            skipped("decoration", look.itemName);
         if (!object) continue;
         auto category = look.category == kOwnCategory
                             ? object->category

@@ -124,6 +124,8 @@ private:
     BentoSlot SlotRecord(const RelaxedBentoSlot& slot) const;
     // False when some of the record names what this game does not have (it is skipped).
     bool ApplySlot(const BentoSlot& record);
+    // Whether one of the bento's images shows the decoration already.
+    static bool Shows(const RelaxedBentoObject& bento, const CustomizationInBento& look);
     // Every slot emptied, its bento hidden with the default decorations.
     void EmptySlots();
     void RecordSlot(RelaxedBentoSlot* slot);
