@@ -164,6 +164,20 @@ std::optional<fs::path> SetAside(const fs::path& file, const std::string& suffix
     return aside;
 }
 
+bool FileWatch::Gone(const fs::path& file, float seconds) {
+    constexpr float kLookEvery = 1;
+    if (!kept_) return false;
+    sinceLook_ += seconds;
+    if (sinceLook_ < kLookEvery) return false;
+    sinceLook_ = 0;
+    std::error_code ec;
+    if (fs::exists(file, ec) || ec) return false;
+    kept_ = false;
+    Log::Warning("The file " + file.string() +
+                 " has gone while the game runs; it is written again");
+    return true;
+}
+
 DataDir::DataDir(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     fs::create_directories(root_, ec);

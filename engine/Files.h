@@ -59,6 +59,22 @@ private:
     std::filesystem::path root_;
 };
 
+// Notices that a file the game keeps has gone while it runs (its folder deleted, say), looking at
+// most once a second, so that its owner writes it again rather than leave it lost until the next
+// change.
+class FileWatch {
+public:
+    // The file is on disk as the game last read or wrote it.
+    void Kept() { kept_ = true; }
+    // True, once, when the file was kept and is gone now; `seconds` have passed since the last
+    // call.
+    bool Gone(const std::filesystem::path& file, float seconds);
+
+private:
+    bool kept_ = false;
+    float sinceLook_ = 0;
+};
+
 // The largest file the game reads; a larger one is refused with a warning, so that a runaway or
 // hostile file cannot stall the game or exhaust its memory.
 inline constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;

@@ -50,6 +50,7 @@ void Preferences::Load() {
             leftOut += (leftOut.empty() ? "\"" : ", \"") + key + "\" (" + v.dump() + ")";
         }
     }
+    watch_.Kept();
     if (leftOut.empty() && !repaired) return;
     auto copy = SetAside(file_, ".unreadable", true);
     std::string kept = copy ? ", and a copy of the file is kept as " + copy->string() : "";
@@ -127,6 +128,7 @@ bool Preferences::Save(TimePoint now) {
                       " failed tries");
         failures_ = 0;
         dirty_ = false;
+        watch_.Kept();
         return true;
     }
     if (failures_ == 0)
@@ -135,6 +137,10 @@ bool Preferences::Save(TimePoint now) {
     nextTry_ = now + std::min<std::chrono::steady_clock::duration>(wait, kLongestRetry);
     ++failures_;
     return false;
+}
+
+void Preferences::LookForTheFile(float seconds) {
+    if (watch_.Gone(file_, seconds) && !values_.empty()) dirty_ = true;
 }
 
 bool Preferences::SaveNow() {

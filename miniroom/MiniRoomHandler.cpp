@@ -91,6 +91,11 @@ void MiniRoomHandler::SetBackground(std::shared_ptr<MiniRoomObjectFactory> miniR
     if (background) background->SetBackground(std::move(miniRoomObjectFactory));
 }
 
+void MiniRoomHandler::Update(float) {
+    auto file = engine().files().Resolve(savePath);
+    if (file && file_.Gone(*file, engine().clock().unscaledDeltaTime)) UpdateObjectsInScene();
+}
+
 void MiniRoomHandler::SetLoadedBackground(std::int32_t id) {
     SetBackground(GetObjectFactory(id, MiniRoomCategories::Background));
 }
@@ -165,7 +170,7 @@ Routine MiniRoomHandler::SaveMiniRoom() {
     if (keepOriginal_ && engine().files().Exists(savePath))
         engine().files().CopyAside(savePath, ".unreadable");
     keepOriginal_ = false;
-    engine().files().WriteThrough(savePath, tempSavePath, CurrentSave().ToText());
+    if (engine().files().WriteThrough(savePath, tempSavePath, CurrentSave().ToText())) file_.Kept();
 }
 
 Routine MiniRoomHandler::LoadSequence() {
@@ -182,6 +187,7 @@ Routine MiniRoomHandler::LoadSequence() {
         },
         DataDir::IncompleteTemporary::KeepAside);
     if (!text) co_return;
+    file_.Kept();
     keepOriginal_ = !Apply(*parsed) || lossy;
 }
 

@@ -146,6 +146,8 @@ void RelaxedBentoHandler::Start() {
 void RelaxedBentoHandler::Update(float) {
     if (engine().input().GetKeyDown(Key::F5)) SaveBentos();
     if (engine().input().GetKeyDown(Key::F7)) LoadBentos();
+    auto file = engine().files().Resolve(path);
+    if (file && file_.Gone(*file, engine().clock().unscaledDeltaTime)) SaveBentos();
 }
 
 void RelaxedBentoHandler::EmptySlots() {
@@ -355,7 +357,7 @@ void RelaxedBentoHandler::SaveBentos() {
     // The file as it was read holds what this write leaves out: it is kept aside once.
     if (keepOriginal_ && files.Exists(path)) files.CopyAside(path, ".unreadable");
     keepOriginal_ = false;
-    files.WriteThrough(path, tempSavePath, all.ToText());
+    if (files.WriteThrough(path, tempSavePath, all.ToText())) file_.Kept();
 }
 
 Routine RelaxedBentoHandler::LoadBentosRoutine() {
@@ -384,6 +386,7 @@ void RelaxedBentoHandler::LoadBentos() {
             slot->BentoObject()->node().SetActive(false);
         }
     if (!readable) return;
+    file_.Kept();
     keepOriginal_ = lossy;
     for (const BentoSlot& record : collection->bentoSlots)
         if (!ApplySlot(record)) keepOriginal_ = true;

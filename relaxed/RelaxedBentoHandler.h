@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -134,6 +135,7 @@ private:
     void ListenToItemButtons(bool listen);
 
     bool keepOriginal_ = false;  // the file read holds what the next write leaves out
+    FileWatch file_;             // written again when it goes
     Random random;
     Subscription stateChanged_, decorationChosen_;
     std::vector<Subscription> itemButtons_;

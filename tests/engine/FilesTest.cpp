@@ -226,6 +226,27 @@ TEST(Log, ALogFileRemovedWithItsFolderIsMadeAgain) {
     EXPECT_EQ(ReadFile(file), "[info] after the folder went\n");
 }
 
+// The data folder deleted while the game runs: the preferences come back within a second or so,
+// not only at their next change.
+TEST(Preferences, AFileThatGoesWhileTheGameRunsIsWrittenAgain) {
+    test::TempDir tmp;
+    const fs::path file = tmp.path() / "data" / "preferences.json";
+    Preferences prefs(file);
+    prefs.LookForTheFile(5);
+    EXPECT_FALSE(prefs.dirty()) << "nothing was ever written: nothing has gone";
+    prefs.SetString("CurrentLanguage", "Italian");
+    ASSERT_TRUE(prefs.SaveNow());
+    fs::remove_all(tmp.path() / "data");
+    LogCapture log;
+    prefs.LookForTheFile(0.5f);
+    EXPECT_FALSE(prefs.dirty()) << "it looks once a second";
+    prefs.LookForTheFile(0.5f);
+    ASSERT_TRUE(prefs.dirty());
+    EXPECT_TRUE(log.Contains("has gone while the game runs", LogLevel::Warning));
+    ASSERT_TRUE(prefs.SaveNow());
+    EXPECT_EQ(Preferences(file).GetString("CurrentLanguage"), "Italian");
+}
+
 TEST(DataDir, OversizedFilesAreRefusedWithTheirSize) {
     test::TempDir tmp;
     fs::path big = tmp.path() / "savegame.save";

@@ -222,6 +222,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "no record 999:Furniture"},
         ForeignRoomCase{R"({"backgroundID":999})", 0, "background 999 is not in this game"}));
 
+TEST_F(RoomFixture, ARoomFileThatGoesWithItsFolderIsWrittenAgain) {
+    WriteRoom(kTwoObjects);
+    Start();
+    ASSERT_EQ(Placed().size(), 2u);
+    fs::remove_all(w.dataDir() / "SaveGame");
+    w.Seconds(2);
+    auto text = w.engine().files().Read(kRoomFile);
+    ASSERT_TRUE(text) << "the room is not lost until its next edit";
+    EXPECT_EQ(MiniRoomSave::FromText(*text)->objectsInScene.size(), 2u);
+}
+
 TEST_F(RoomFixture, OpeningAndClosingWithinFiveSecondsWritesOnce) {
     Start();
     EXPECT_FALSE(Exists(kRoomFile)) << "nothing is written before the window opens";
@@ -233,9 +244,11 @@ TEST_F(RoomFixture, OpeningAndClosingWithinFiveSecondsWritesOnce) {
     w.Seconds(0.3);
     ASSERT_TRUE(Exists(kRoomFile));
     EXPECT_FALSE(Exists(kTempFile));
-    ASSERT_TRUE(w.engine().files().Delete(kRoomFile));
+    // A file that goes is written again (below); one that stays shows whether a write came.
+    ASSERT_TRUE(w.engine().files().Write(kRoomFile, "as it was"));
     w.Seconds(12);
-    EXPECT_FALSE(Exists(kRoomFile)) << "no write after the window closed";
+    EXPECT_EQ(w.engine().files().Read(kRoomFile), "as it was")
+        << "no write after the window closed";
 }
 
 TEST_F(RoomFixture, WhileTheWindowIsOpenTheRoomIsWrittenEveryFiveSeconds) {

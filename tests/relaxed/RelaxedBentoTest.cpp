@@ -273,6 +273,26 @@ INSTANTIATE_TEST_SUITE_P(
                       DeveloperKeysCase{"F7 twice after the load", true, {Key::F7, Key::F7}},
                       DeveloperKeysCase{"F5 then F7 after the load", true, {Key::F5, Key::F7}}));
 
+TEST_F(RelaxedFixture, ACollectionThatGoesWithItsFolderIsWrittenAgain) {
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(
+        kFile, R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan"}]}]})");
+    Start();
+    std::filesystem::remove_all(w.dataDir() / "SaveGame");
+    w.Seconds(2);
+    EXPECT_EQ(File(), "") << "before the window opened the bentos are not known: nothing to write";
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(
+        kFile, R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan"}]}]})");
+    ChooseEnglish();
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Relaxed"));
+    w.Frames(4);
+    ASSERT_EQ(Carbs(1), std::vector<std::string>{"Gohan"});
+    std::filesystem::remove_all(w.dataDir() / "SaveGame");
+    w.Seconds(2);
+    EXPECT_NE(File().find("Gohan"), std::string::npos) << "not lost until the next bento";
+}
+
 // Names this game does not have are skipped, each with a warning, and the file as it was is kept
 // aside before the next write leaves them out.
 TEST_F(RelaxedFixture, WhatTheGameHasNoPlaceForIsNamedAndKeptAside) {
