@@ -29,7 +29,11 @@ extern "C" void OnStopSignal(int signal) {
 }  // namespace
 
 void StopSignal::Install() {
-    if (wake[0] < 0 && ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) wake[0] = wake[1] = -1;
+    if (wake[0] < 0 && ::pipe(wake) == 0)
+        for (int end : wake) {
+            ::fcntl(end, F_SETFD, FD_CLOEXEC);
+            ::fcntl(end, F_SETFL, O_NONBLOCK);
+        }
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
