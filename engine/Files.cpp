@@ -56,7 +56,7 @@ std::optional<fs::path> FreeAsidePath(const fs::path& file, const std::string& s
     for (int n = 0; n < kMostCopies; ++n) {
         fs::path aside = file;
         aside += suffix;
-        if (n > 0) aside += "." + std::to_string(n);
+        if (n > 0) aside += std::string(".").append(std::to_string(n));
         if (!fs::exists(aside, ec) && !ec) return aside;
     }
     return std::nullopt;
