@@ -121,7 +121,8 @@ bool WriteFileAtomically(const fs::path& path, const fs::path& temp, const std::
         errno = cause;
         return failWithCause(target);
     }
-    // A temporary file left beside a link's target is older than what was just written.
+    // Staged, the temporary file, whole now, goes over the file; through a link, a temporary file
+    // left beside the link is older than what was just written.
     if (staged ? ::rename(temp.c_str(), path.c_str()) != 0
                : !temp.empty() && ::unlink(temp.c_str()) != 0 && errno != ENOENT)
         return failWithCause(path);

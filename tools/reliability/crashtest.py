@@ -61,11 +61,12 @@ def editing_script(rng):
     relaxed bentos, each finished one writing the collection."""
     lines = [FIRST_STEPS, "tap Canvas/SideMenu/MiniRoom\nwait 0.5\n",
              f"tap {ROOM}/Controls/Palette/Furniture/Sofa\n"]
-    for _ in range(12):
+    # Long enough in game time that a release build is still at it when the kill comes.
+    for _ in range(60):
         lines.append(f"drag {ROOM}/RoomArea/Room/Sofa {rng.randint(-60, 60)} "
                      f"{rng.randint(-60, 60)}\nwait 2.6\n")
     lines.append(f"tap {ROOM}/Close\nwait 1\ntap Canvas/SideMenu/Relaxed\nwait 1\n")
-    for i in range(200):
+    for i in range(2000):
         food = rng.choice(["Gohan", "Onigiri"])
         lines.append(f"tap {RELAXED}/Slots/Slot{i % 8 + 1}\nwait 0.3\ntap {FOODS}/{food}\n"
                      f"wait 0.2\ntap {RELAXED}/MakeBentoWindow/Panel/Done\nwait 0.3\n")
