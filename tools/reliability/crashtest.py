@@ -161,6 +161,7 @@ def main():
     data = args.keep or tempfile.mkdtemp(prefix="kb-crash-")
     os.makedirs(data, exist_ok=True)
     save_folder = os.path.join(data, "SaveGame")
+    script = os.path.join(tempfile.mkdtemp(prefix="kb-crash-script-"), "editing.txt")
     if not os.path.exists(os.path.join(save_folder, "savegame.save")):
         os.makedirs(save_folder, exist_ok=True)
         with open(os.path.join(save_folder, "savegame.save"), "w", encoding="utf-8") as f:
@@ -173,15 +174,14 @@ def main():
             editing = trial % 2 == 0
             seed = str(rng.randrange(1 << 30))
             if editing:
+                # From a file: written through a pipe, the script would be taken in only as
+                # fast as it is played, and the kill would come after its end.
+                with open(script, "w", encoding="utf-8") as f:
+                    f.write(editing_script(rng))
                 game = subprocess.Popen(
-                    [args.game, "--headless", "--no-tutorials", "--script", "-", "--data-dir",
+                    [args.game, "--headless", "--no-tutorials", "--script", script, "--data-dir",
                      data, "--seed", seed],
-                    stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                try:
-                    game.stdin.write(editing_script(rng).encode())
-                    game.stdin.close()
-                except BrokenPipeError:
-                    pass
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             else:
                 game = subprocess.Popen(
                     [args.game, "--headless", "--bot", "--days", "100000", "--data-dir", data,
@@ -247,6 +247,7 @@ def main():
                 tally["lost"] += 1
                 break
     finally:
+        shutil.rmtree(os.path.dirname(script), ignore_errors=True)
         if not args.keep:
             shutil.rmtree(data, ignore_errors=True)
     print(json.dumps(tally))
