@@ -844,7 +844,7 @@ int PlayDays(Engine& engine, int days, int fps, const BotProfile& profile,
         engine.Frame(1.0f / static_cast<float>(fps));
         engine.EndOfFrame();
         ++frames;
-        if (auto report = bot.TakeDayReport()) out << report->dump() << std::endl;
+        if (auto report = bot.TakeDayReport()) out << JsonText(*report) << std::endl;
     }
     auto* gm = GameManager::Instance;
     Json summary = {
@@ -858,7 +858,7 @@ int PlayDays(Engine& engine, int days, int fps, const BotProfile& profile,
         summary["money"] = gm->playerHandler->GetMoney();
         summary["level"] = gm->playerHandler->Level();
     }
-    out << summary.dump() << std::endl;
+    out << JsonText(summary) << std::endl;
     return bot.daysPlayed() < days ? 1 : 0;
 }
 

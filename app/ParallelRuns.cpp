@@ -157,7 +157,7 @@ int PlayRuns(const Options& options, const std::vector<BotProfile>& profiles, st
                     {"csv", (folder / "balance.csv").string()},
                     {"svg", (folder / "balance.svg").string()},
                     {"html", (folder / "balance.html").string()}};
-    out << summary.dump() << std::endl;
+    out << JsonText(summary) << std::endl;
     return finished && written ? 0 : 1;
 }
 

@@ -1,7 +1,12 @@
 #include "app/ScriptRunner.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -60,10 +65,65 @@ void ScriptRunner::Frames(int count) {
 }
 
 int ScriptRunner::Run(std::istream& script) {
+    return RunLines([&script](std::string& line) {
+        line.clear();
+        for (int c; (c = script.get()) != std::char_traits<char>::eof();) {
+            if (c == '\n') return LineRead::Line;
+            if (line.size() == kLongestLine) return LineRead::TooLong;
+            line.push_back(static_cast<char>(c));
+        }
+        if (script.bad()) return LineRead::Failed;
+        return line.empty() ? LineRead::End : LineRead::Line;
+    });
+}
+
+int ScriptRunner::Run(int fd) {
+    std::string pending;
+    bool ended = false;
+    return RunLines([&](std::string& line) {
+        for (;;) {
+            auto newline = pending.find('\n');
+            if (newline != std::string::npos && newline <= kLongestLine) {
+                line = pending.substr(0, newline);
+                pending.erase(0, newline + 1);
+                return LineRead::Line;
+            }
+            if (pending.size() > kLongestLine) return LineRead::TooLong;
+            if (ended) {
+                line = std::move(pending);
+                pending.clear();
+                return line.empty() ? LineRead::End : LineRead::Line;
+            }
+            pollfd waits[] = {{fd, POLLIN, 0}, {StopSignal::WakeFd(), POLLIN, 0}};
+            if (::poll(waits, 2, -1) < 0 && errno != EINTR) return LineRead::Failed;
+            if (Stopping()) return LineRead::End;
+            if (waits[0].revents == 0) continue;
+            char chunk[4096];
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return LineRead::Failed;
+            if (n == 0) ended = true;
+            pending.append(chunk, static_cast<std::size_t>(n));
+        }
+    });
+}
+
+int ScriptRunner::RunLines(const std::function<LineRead(std::string&)>& next) {
     bool failed = false;
     int number = 0;
-    for (std::string line; std::getline(script, line);) {
+    std::string line;
+    for (LineRead read; (read = next(line)) != LineRead::End;) {
         ++number;
+        if (read == LineRead::Failed) {
+            err_ << "cannot read the script to its end: " << std::strerror(errno) << std::endl;
+            return 2;
+        }
+        if (read == LineRead::TooLong) {
+            err_ << "line " << number << ": longer than " << kLongestLine
+                 << " bytes; the script stops here" << std::endl;
+            failed = true;
+            break;
+        }
         auto words = Words(line);
         if (words.empty()) continue;
         if (Stopping()) break;
@@ -103,7 +163,7 @@ bool ScriptRunner::Execute(const std::vector<std::string>& words) {
     } else if (command == "state") {
         ExpectArgs(words, 0, 0, "state");
         // Flushed, so that a program can drive the game a line at a time.
-        out_ << CollectState(engine_).dump() << std::endl;
+        out_ << JsonText(CollectState(engine_)) << std::endl;
     } else if (command == "nodes") {
         Nodes(words);
     } else if (command == "shot") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -24,14 +25,22 @@ public:
     // The longest `wait`: a day of game time, far beyond any scenario, and a frame count that
     // fits at any frame rate.
     static constexpr int kLongestWait = 24 * 60 * 60;
+    // The longest line, far beyond any command: a longer one (a script read from /dev/zero, say)
+    // stops the script with an error instead of filling the memory.
+    static constexpr std::size_t kLongestLine = 64 * 1024;
 
     ScriptRunner(Engine& engine, Platform& platform, int fps, std::ostream& out, std::ostream& err);
     ~ScriptRunner();
 
     int Run(std::istream& script);
+    // The same from a file descriptor (standard input, a file), waiting for each line in a way that
+    // a stop signal ends at once. A failed read is reported, and Run then returns 2.
+    int Run(int fd);
     void Frames(int count);
 
 private:
+    enum class LineRead { Line, End, TooLong, Failed };
+    int RunLines(const std::function<LineRead(std::string&)>& next);
     // False once the script asked to quit.
     bool Execute(const std::vector<std::string>& words);
     void Tap(const std::vector<std::string>& words);

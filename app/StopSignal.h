@@ -12,6 +12,9 @@ public:
     static int Received();
     // Forgets a received signal (for tests).
     static void Reset();
+    // Becomes readable when a stop signal comes, so that a wait for input can end at once; -1
+    // before Install.
+    static int WakeFd();
 };
 
 }  // namespace kb::app

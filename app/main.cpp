@@ -1,6 +1,8 @@
 // kotori-bento: plays the game in a window, or runs it headless under a script.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -37,14 +39,14 @@ int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options,
                                  std::cout);
     kb::app::ScriptRunner runner(runtime.engine(), runtime.platform(), options.fps, std::cout,
                                  std::cerr);
-    if (options.script == "-") return runner.Run(std::cin);
+    if (options.script == "-") return runner.Run(STDIN_FILENO);
     std::error_code ec;
     if (std::filesystem::is_directory(options.script, ec))
         return Fail("cannot read the script " + options.script + ": it is a folder", 2);
-    std::ifstream file(options.script);
-    if (!file) return Fail("cannot read the script " + options.script, 2);
+    int file = ::open(options.script.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return Fail("cannot read the script " + options.script, 2);
     int status = runner.Run(file);
-    if (file.bad()) return Fail("cannot read the script " + options.script + " to its end", 2);
+    ::close(file);
     return status;
 }
 

@@ -68,6 +68,7 @@ void Engine::EndOfFrame() {
         router_.Forget(*s);
         std::erase_if(scenes_, [s](auto& p) { return p.get() == s; });
     }
+    prefs_.LookForTheFile(clock_.unscaledDeltaTime);
     if (prefs_.dirty()) prefs_.Save();
 }
 

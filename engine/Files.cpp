@@ -41,6 +41,14 @@ int OpenForWriting(const fs::path& file) {
     return ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
+// The file a path names, following symbolic links; the path itself when it is no link.
+fs::path ThroughLinks(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    fs::path real = fs::weakly_canonical(path, ec);
+    return ec ? path : real;
+}
+
 // Where a set-aside copy of `file` may go without replacing an earlier one.
 std::optional<fs::path> FreeAsidePath(const fs::path& file, const std::string& suffix) {
     constexpr int kMostCopies = 1000;
@@ -48,49 +56,77 @@ std::optional<fs::path> FreeAsidePath(const fs::path& file, const std::string& s
     for (int n = 0; n < kMostCopies; ++n) {
         fs::path aside = file;
         aside += suffix;
-        if (n > 0) aside += "." + std::to_string(n);
+        if (n > 0) aside += std::string(".").append(std::to_string(n));
         if (!fs::exists(aside, ec) && !ec) return aside;
     }
     return std::nullopt;
 }
 
+// Puts a complete temporary file in the place of the real one. A rename needs no room on the
+// disk, unlike a copy; only a link to another file system needs the copy.
+bool Promote(const fs::path& temp, const fs::path& real, const std::string& contents) {
+    const fs::path target = ThroughLinks(real);
+    if (::rename(temp.c_str(), target.c_str()) == 0) {
+        SyncFolder(target.parent_path());
+        return true;
+    }
+    return errno == EXDEV && WriteFileAtomically(target, contents) && ::unlink(temp.c_str()) == 0;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const fs::path& path, const std::string& contents, std::string* error) {
-    fs::path temp = path;
-    temp += ".writing";
-    return WriteFileAtomically(path, temp, contents, error);
+    return WriteFileAtomically(path, fs::path(), contents, error);
 }
 
 bool WriteFileAtomically(const fs::path& path, const fs::path& temp, const std::string& contents,
                          std::string* error) {
-    auto fail = [&](const std::string& what) {
-        std::string message = "Cannot write " + what + ": " + std::strerror(errno);
+    auto fail = [&](const std::string& message) {
         if (error)
             *error = message;
         else
             Log::Warning(message);
         return false;
     };
-    int fd = OpenForWriting(temp);
-    if (fd < 0 && errno == ENOENT && !path.parent_path().empty()) {
+    auto failWithCause = [&](const fs::path& what) {
+        return fail("Cannot write " + what.string() + ": " + std::strerror(errno));
+    };
+    if (contents.size() > kMaxFileBytes)
+        return fail("Cannot write " + path.string() + ": " + std::to_string(contents.size()) +
+                    " bytes are more than the " + std::to_string(kMaxFileBytes) +
+                    " a game file may have, so it could not be read back");
+    // A link stays a link: its target is what gets written. The temporary stage is only taken
+    // beside the file itself, since a rename cannot cross from one file system to another.
+    const fs::path target = ThroughLinks(path);
+    const bool staged = !temp.empty() && target == path;
+    // The temporary file may hold the only copy of newer progress (a promotion the disk could not
+    // take): it is never cut short, only replaced whole by a rename.
+    fs::path scratch = staged ? temp : target;
+    scratch += ".writing";
+    int fd = OpenForWriting(scratch);
+    if (fd < 0 && errno == ENOENT && !scratch.parent_path().empty()) {
         // The folder was removed while the game ran: make it again rather than fail for good.
         std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-        if (!ec) Log::Info("Made the missing folder " + path.parent_path().string() + " again");
-        fd = OpenForWriting(temp);
+        fs::create_directories(scratch.parent_path(), ec);
+        if (!ec) Log::Info("Made the missing folder " + scratch.parent_path().string() + " again");
+        fd = OpenForWriting(scratch);
     }
-    if (fd < 0) return fail(temp.string());
+    if (fd < 0) return failWithCause(scratch);
     bool ok = WriteAll(fd, contents) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (ok) ok = ::rename(scratch.c_str(), staged ? temp.c_str() : target.c_str()) == 0;
     if (!ok) {
         int cause = errno;
-        ::unlink(temp.c_str());
+        ::unlink(scratch.c_str());
         errno = cause;
-        return fail(path.string());
+        return failWithCause(target);
     }
-    SyncFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+    // Staged, the temporary file, whole now, goes over the file; through a link, a temporary file
+    // left beside the link is older than what was just written.
+    if (staged ? ::rename(temp.c_str(), path.c_str()) != 0
+               : !temp.empty() && ::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return failWithCause(path);
+    SyncFolder(target.parent_path().empty() ? fs::path(".") : target.parent_path());
     return true;
 }
 
@@ -127,6 +163,20 @@ std::optional<fs::path> SetAside(const fs::path& file, const std::string& suffix
         return std::nullopt;
     }
     return aside;
+}
+
+bool FileWatch::Gone(const fs::path& file, float seconds) {
+    constexpr float kLookEvery = 1;
+    if (!kept_) return false;
+    sinceLook_ += seconds;
+    if (sinceLook_ < kLookEvery) return false;
+    sinceLook_ = 0;
+    std::error_code ec;
+    if (fs::exists(file, ec) || ec) return false;
+    kept_ = false;
+    Log::Warning("The file " + file.string() +
+                 " has gone while the game runs; it is written again");
+    return true;
 }
 
 DataDir::DataDir(fs::path root) : root_(std::move(root)) {
@@ -214,9 +264,9 @@ std::optional<std::string> DataDir::ReadRecovering(
         auto t = Read(temp);
         if (t && valid(*t)) {
             Log::Info("Restoring " + real + " from its complete temporary file " + temp);
-            if (Write(real, *t))
-                Delete(temp);
-            else
+            auto from = Resolve(temp);
+            auto to = Resolve(real);
+            if (!from || !to || !Promote(*from, *to, *t))
                 Log::Warning("Cannot replace " + real + " with its newer temporary file " + temp +
                              "; both are kept and the newer progress is used");
             return t;

@@ -24,9 +24,10 @@ public:
     // logged, or, when `error` is given, only put there.
     bool Write(const std::string& relative, const std::string& contents,
                std::string* error = nullptr) const;
-    // Whole-file write through a temporary file of the caller's (`temp`): one write and one sync
-    // of `temp`, renamed over `relative`, then one sync of the folder. Afterwards only `relative`
-    // is left, as after writing `temp`, copying it over and deleting it. Failures as for Write.
+    // Whole-file write through a temporary file of the caller's (`temp`): the text is written and
+    // synced beside it, renamed over `temp` and then over `relative`, so `temp` is never cut short
+    // (it may hold the only copy of newer progress). Afterwards only `relative` is left, as after
+    // writing `temp`, copying it over and deleting it. Failures as for Write.
     bool WriteThrough(const std::string& relative, const std::string& temp,
                       const std::string& contents, std::string* error = nullptr) const;
     // Replaces `to` with a copy of `from`; failures as for Write.
@@ -44,7 +45,8 @@ public:
     // Reads a file that the game writes through a temporary file of its own (`temp`): a temporary
     // that passes `valid` is the newer progress and replaces the real file (when that cannot be
     // written, both stay and the temporary's contents are returned all the same); one that does
-    // not is discarded (or kept as "<temp>.incomplete") with a warning. A real file that fails `valid` is moved aside to
+    // not is discarded (or kept as "<temp>.incomplete") with a warning. A real file that fails
+    // `valid` is moved aside to
     // "<name>.unreadable" with a warning so it is never silently overwritten. Returns the contents
     // only when they are valid; the last call of `valid` is always on the returned contents, so a
     // caller may keep what `valid` parsed instead of parsing again.
@@ -57,15 +59,33 @@ private:
     std::filesystem::path root_;
 };
 
+// Notices that a file the game keeps has gone while it runs (its folder deleted, say), looking at
+// most once a second, so that its owner writes it again rather than leave it lost until the next
+// change.
+class FileWatch {
+public:
+    // The file is on disk as the game last read or wrote it.
+    void Kept() { kept_ = true; }
+    // True, once, when the file was kept and is gone now; `seconds` have passed since the last
+    // call.
+    bool Gone(const std::filesystem::path& file, float seconds);
+
+private:
+    bool kept_ = false;
+    float sinceLook_ = 0;
+};
+
 // The largest file the game reads; a larger one is refused with a warning, so that a runaway or
 // hostile file cannot stall the game or exhaust its memory.
 inline constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // Writes a file whole and crash-safely at an absolute path, making its folder again when it has
-// gone. A failure is logged with its cause, or, when `error` is given, only put there.
+// gone; a symbolic link is written through, to its target. A text larger than kMaxFileBytes is
+// not written, since no reader would take it back. A failure is logged with its cause, or, when
+// `error` is given, only put there.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& contents,
                          std::string* error = nullptr);
-// The same through the given temporary file, which is renamed over `path`.
+// The same through the given temporary file, which is renamed over `path` (an empty `temp`: none).
 bool WriteFileAtomically(const std::filesystem::path& path, const std::filesystem::path& temp,
                          const std::string& contents, std::string* error = nullptr);
 // The whole file; nothing when it cannot be read or is larger than kMaxFileBytes (logged).

@@ -19,8 +19,29 @@ using OrderedJson = nlohmann::ordered_json;
 inline constexpr int kMaxJsonDepth = 100;
 
 // Parses text, returning nothing (instead of throwing) when it is not complete JSON or is nested
-// deeper than kMaxJsonDepth; `error`, when given, then says which.
-std::optional<Json> ParseJson(const std::string& text, std::string* error = nullptr);
+// deeper than kMaxJsonDepth; `error`, when given, then says which. With `repaired` given, bytes
+// that are not valid UTF-8 are read as U+FFFD instead of failing the whole text, and `repaired`
+// says whether there were any: one bad byte in one text then costs only that text.
+std::optional<Json> ParseJson(const std::string& text, std::string* error = nullptr,
+                              bool* repaired = nullptr);
+
+// The text with every byte that is not part of valid UTF-8 replaced by U+FFFD.
+std::string ValidUtf8(const std::string& text);
+
+// JSON text that never fails: a text value that is not valid UTF-8 (a folder's name, a foreign
+// file's member) is written with U+FFFD in place of its bad bytes.
+template <class J>
+std::string JsonText(const J& j, int indent = -1) {
+    return j.dump(indent, ' ', false, J::error_handler_t::replace);
+}
+
+// The text of a file the game writes: indented, with a final line end, when that stays within
+// `limit` bytes, compact otherwise, so that indenting never makes a file too large to read back.
+template <class J>
+std::string JsonFileText(const J& j, int indent, std::size_t limit) {
+    std::string text = JsonText(j, indent) + "\n";
+    return text.size() <= limit ? text : JsonText(j);
+}
 
 // How a JSON value fitted the number it was read into.
 enum class NumberFit {

@@ -11,6 +11,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
+    std::filesystem::path path;
     std::unique_ptr<std::ofstream> file;
     bool quiet = false;
     bool infoToStderr = true;
@@ -20,6 +21,14 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Opens the log file for appending, making its folder when it is missing; null when it cannot.
+std::unique_ptr<std::ofstream> OpenLog(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!path.parent_path().empty()) std::filesystem::create_directories(path.parent_path(), ec);
+    auto file = std::make_unique<std::ofstream>(path, std::ios::app);
+    return file->good() ? std::move(file) : nullptr;
 }
 
 const char* Prefix(LogLevel level) {
@@ -33,6 +42,10 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::lock_guard lock(s.mutex);
     if (!s.quiet && (level == LogLevel::Warning || s.infoToStderr))
         std::cerr << Prefix(level) << line << '\n';
+    // A log file removed while the game runs (its data folder deleted) is made again, rather
+    // than writing on into a file nobody can open.
+    std::error_code ec;
+    if (!s.path.empty() && !std::filesystem::exists(s.path, ec)) s.file = OpenLog(s.path);
     if (s.file) *s.file << Prefix(level) << line << std::endl;
     if (s.sink) s.sink(level, line);
 }
@@ -40,8 +53,8 @@ void Log::Write(LogLevel level, std::string_view line) {
 void Log::SetFile(const std::filesystem::path& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    auto file = std::make_unique<std::ofstream>(path, std::ios::app);
-    s.file = file->good() ? std::move(file) : nullptr;
+    s.path = path;
+    s.file = OpenLog(path);
 }
 
 void Log::SetQuiet(bool quiet) {

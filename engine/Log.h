@@ -20,6 +20,7 @@ public:
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
     static void Write(LogLevel level, std::string_view line);
 
+    // The log file, made again when it goes; an empty path: none.
     static void SetFile(const std::filesystem::path& path);
     static void SetQuiet(bool quiet);  // stderr silenced, file and captures still receive lines
     static void SetInfoToStderr(bool enabled);

@@ -20,7 +20,8 @@ void Preferences::Load() {
     if (!fs::exists(file_, ec)) return;
     auto text = ReadFile(file_);
     std::string error = "it cannot be read";
-    auto json = text ? ParseJson(*text, &error) : std::nullopt;
+    bool repaired = false;
+    auto json = text ? ParseJson(*text, &error, &repaired) : std::nullopt;
     if (!json || !json->is_object()) {
         if (json) error = "it is not a JSON object";
         auto aside = SetAside(file_, ".unreadable", false);
@@ -49,11 +50,17 @@ void Preferences::Load() {
             leftOut += (leftOut.empty() ? "\"" : ", \"") + key + "\" (" + v.dump() + ")";
         }
     }
-    if (leftOut.empty()) return;
+    watch_.Kept();
+    if (leftOut.empty() && !repaired) return;
     auto copy = SetAside(file_, ".unreadable", true);
-    Log::Warning("The preferences file " + file_.string() + " has values that cannot be read: " +
-                 leftOut + "; they are left out, the other values are kept" +
-                 (copy ? ", and a copy of the file is kept as " + copy->string() : ""));
+    std::string kept = copy ? ", and a copy of the file is kept as " + copy->string() : "";
+    if (repaired)
+        Log::Warning("The preferences file " + file_.string() +
+                     " has bytes that are not UTF-8; they are read as U+FFFD" + kept);
+    if (!leftOut.empty())
+        Log::Warning("The preferences file " + file_.string() +
+                     " has values that cannot be read: " + leftOut +
+                     "; they are left out, the other values are kept" + kept);
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
@@ -114,12 +121,14 @@ bool Preferences::Save(TimePoint now) {
     for (const auto& entry : values_)
         std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
     std::string error;
-    if (WriteFileAtomically(file_, j.dump(2) + "\n", &error)) {
+    // Indented while it stays within what the reader takes back.
+    if (WriteFileAtomically(file_, JsonFileText(j, 2, kMaxFileBytes), &error)) {
         if (failures_ > 0)
             Log::Info("The preferences are written again, after " + std::to_string(failures_) +
                       " failed tries");
         failures_ = 0;
         dirty_ = false;
+        watch_.Kept();
         return true;
     }
     if (failures_ == 0)
@@ -128,6 +137,10 @@ bool Preferences::Save(TimePoint now) {
     nextTry_ = now + std::min<std::chrono::steady_clock::duration>(wait, kLongestRetry);
     ++failures_;
     return false;
+}
+
+void Preferences::LookForTheFile(float seconds) {
+    if (watch_.Gone(file_, seconds) && !values_.empty()) dirty_ = true;
 }
 
 bool Preferences::SaveNow() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/Files.h"
+
 namespace kb {
 
 // Persistent key-value store with int, float and text values, kept in one JSON file in the data
@@ -35,6 +37,9 @@ public:
     void DeleteAll();
 
     bool dirty() const { return dirty_; }
+    // Marks the values for writing when their file has gone while the game runs; `seconds` have
+    // passed since the last call.
+    void LookForTheFile(float seconds);
     // Writes now if anything changed, unless a failed write asks to wait until later: one warning
     // per run of failures, and the tries back off.
     bool Save(TimePoint now = std::chrono::steady_clock::now());
@@ -51,6 +56,7 @@ private:
     bool dirty_ = false;
     int failures_ = 0;  // failed writes in a row
     TimePoint nextTry_{};
+    FileWatch watch_;
 };
 
 }  // namespace kb

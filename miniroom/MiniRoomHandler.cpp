@@ -1,5 +1,6 @@
 #include "miniroom/MiniRoomHandler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "effects/AnimateWindowOpenClose.h"
@@ -90,6 +91,11 @@ void MiniRoomHandler::SetBackground(std::shared_ptr<MiniRoomObjectFactory> miniR
     if (background) background->SetBackground(std::move(miniRoomObjectFactory));
 }
 
+void MiniRoomHandler::Update(float) {
+    auto file = engine().files().Resolve(savePath);
+    if (file && file_.Gone(*file, engine().clock().unscaledDeltaTime)) UpdateObjectsInScene();
+}
+
 void MiniRoomHandler::SetLoadedBackground(std::int32_t id) {
     SetBackground(GetObjectFactory(id, MiniRoomCategories::Background));
 }
@@ -160,25 +166,54 @@ MiniRoomSave MiniRoomHandler::CurrentSave() const {
 
 Routine MiniRoomHandler::SaveMiniRoom() {
     co_await WaitRealSeconds(kWriteDelaySeconds);
-    engine().files().WriteThrough(savePath, tempSavePath, CurrentSave().ToText());
+    // The file as it was read holds what this write leaves out: it is kept aside once.
+    if (keepOriginal_ && engine().files().Exists(savePath))
+        engine().files().CopyAside(savePath, ".unreadable");
+    keepOriginal_ = false;
+    if (engine().files().WriteThrough(savePath, tempSavePath, CurrentSave().ToText())) file_.Kept();
 }
 
 Routine MiniRoomHandler::LoadSequence() {
     co_await NextFrame();
     // A whole temporary file from an interrupted write wins; a half-written one is kept aside,
     // and a room file that is not JSON is moved aside before anything can overwrite it.
+    std::optional<MiniRoomSave> parsed;
+    bool lossy = false;
     auto text = engine().files().ReadRecovering(
         savePath, tempSavePath,
-        [](const std::string& t) { return MiniRoomSave::FromText(t).has_value(); },
+        [&](const std::string& t) {
+            parsed = MiniRoomSave::FromText(t, &lossy);
+            return parsed.has_value();
+        },
         DataDir::IncompleteTemporary::KeepAside);
     if (!text) co_return;
-    Apply(*MiniRoomSave::FromText(*text));
+    file_.Kept();
+    keepOriginal_ = !Apply(*parsed) || lossy;
 }
 
-void MiniRoomHandler::Apply(const MiniRoomSave& save) {
+bool MiniRoomHandler::Apply(const MiniRoomSave& save) {
+    std::size_t placedBefore = PlacedObjects(false).size();
     UnlockEntries(save.objectsFactories);
     PlaceObjects(save.objectsInScene);
     SetLoadedBackground(save.backgroundID);
+    // What the next write would leave out: entries naming no record, objects without one, a
+    // background this game does not have.
+    MiniRoomSave written = CurrentSave();
+    bool whole = true;
+    for (const auto& entry : save.objectsFactories)
+        if (std::find(written.objectsFactories.begin(), written.objectsFactories.end(), entry) ==
+            written.objectsFactories.end()) {
+            Log::Warning("The room's entry \"" + entry +
+                         "\" names no record of this game; the next write leaves it out");
+            whole = false;
+        }
+    whole = whole && PlacedObjects(false).size() - placedBefore == save.objectsInScene.size();
+    if (written.backgroundID != save.backgroundID) {
+        Log::Warning("The room's background " + std::to_string(save.backgroundID) +
+                     " is not in this game; the default is shown");
+        whole = false;
+    }
+    return whole;
 }
 
 void MiniRoomHandler::UnlockEntries(const std::vector<std::string>& entries) {
@@ -195,8 +230,8 @@ void MiniRoomHandler::PlaceObjects(const std::vector<MiniRoomSceneObjectStruct>&
     for (const auto& o : objects) {
         auto record = GetObjectFactory(o.id, o.roomCategory);
         if (!record) {
-            Log::Info("Dropped a placed object of the room: no record " +
-                      FactoryEntry(o.id, o.roomCategory) + " in the catalogue");
+            Log::Warning("Dropped a placed object of the room: no record " +
+                         FactoryEntry(o.id, o.roomCategory) + " in the catalogue");
             continue;
         }
         MiniRoomObject* placed = InstantiateItem(record);

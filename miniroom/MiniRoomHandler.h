@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Files.h"
 #include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 #include "engine/StateReporter.h"
@@ -52,6 +53,7 @@ public:
 
     ~MiniRoomHandler() override { UnregisterInstance(this); }
     void Awake() override;
+    void Update(float dt) override;
 
     MiniRoomObject* SelectedObject() const { return selectedObject_; }
     // Moves the outline to `object` and announces the new selection (also when it is none).
@@ -86,7 +88,8 @@ private:
     Routine LoadSequence();
     Routine PeriodicSnapshots();
     Routine SaveMiniRoom();
-    void Apply(const MiniRoomSave& save);
+    // False when the room cannot hold all of the save (names of records it does not have).
+    bool Apply(const MiniRoomSave& save);
     void UnlockEntries(const std::vector<std::string>& entries);
     void PlaceObjects(const std::vector<MiniRoomSceneObjectStruct>& objects);
     // The placed objects, back to front, without those destroyed this frame; other children are
@@ -95,6 +98,8 @@ private:
 
     MiniRoomObject* selectedObject_ = nullptr;
     Subscription catalogueArrived_;
+    bool keepOriginal_ = false;  // the file read holds what the next write leaves out
+    FileWatch file_;             // written again when it goes
 };
 
 // A node's rotation about the screen axis as the room reports it: degrees in [0, 360).

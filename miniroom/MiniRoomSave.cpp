@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace kb {
@@ -50,17 +51,16 @@ RoomJson ToJson(const MiniRoomSceneObjectStruct& o) {
 }
 
 bool Read(const ReadJson& j, std::int32_t& out) {
-    if (!j.is_number_integer()) return false;
-    auto v = j.get<std::int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<std::int32_t>(v);
-    return true;
+    // Another writer may give a whole number as 1.0; one beyond the range names no record.
+    return ReadWholeNumber(j, out) == NumberFit::Exact;
 }
 bool Read(const ReadJson& j, float& out) {
     if (!j.is_number()) return false;
     // A number beyond a float's range would be written back as null.
-    out = static_cast<float>(j.get<double>());
-    return std::isfinite(out);
+    auto v = static_cast<float>(j.get<double>());
+    if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 bool Read(const ReadJson& j, bool& out) {
     if (!j.is_boolean()) return false;
@@ -74,16 +74,27 @@ bool Read(const ReadJson& j, MiniRoomCategories& out) {
     return true;
 }
 
-// A placed object whose members are all present with their types, or nothing.
-std::optional<MiniRoomSceneObjectStruct> ReadObject(const ReadJson& j) {
-    if (!j.is_object()) return std::nullopt;
+// A placed object, or nothing when it has no record to show ("id" and "roomCategory"). Every
+// other member that is absent or unreadable keeps its default (no turn, scale 1, not mirrored);
+// `problems` names the unreadable ones and the missing record.
+std::optional<MiniRoomSceneObjectStruct> ReadObject(const ReadJson& j, std::string& problems) {
+    if (!j.is_object()) {
+        problems = "it is not an object";
+        return std::nullopt;
+    }
     MiniRoomSceneObjectStruct o;
-    bool complete = true;
+    bool identified = true;
     ForEachMember(o, [&](const char* name, auto& value) {
+        bool required = std::string_view(name) == "id" || std::string_view(name) == "roomCategory";
         auto it = j.find(name);
-        complete = complete && it != j.end() && Read(*it, value);
+        // An absent member that has a default takes it: nothing the file held is lost.
+        if (it == j.end() && !required) return;
+        if (it != j.end() && Read(*it, value)) return;
+        problems += std::string(problems.empty() ? "" : ", ") + "\"" + name + "\" " +
+                    (it == j.end() ? "is missing" : "cannot be read");
+        identified = identified && !required;
     });
-    if (!complete) return std::nullopt;
+    if (!identified) return std::nullopt;
     return o;
 }
 
@@ -125,34 +136,46 @@ std::string MiniRoomSave::ToText() const {
     for (const auto& o : objectsInScene) objects.push_back(ToJson(o));
     j["objectsInScene"] = std::move(objects);
     j["backgroundID"] = backgroundID;
-    return j.dump();
+    return JsonText(j);
 }
 
-std::optional<MiniRoomSave> MiniRoomSave::FromText(const std::string& text) {
-    ReadJson j = ReadJson::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+std::optional<MiniRoomSave> MiniRoomSave::FromText(const std::string& text, bool* lossy) {
+    bool repaired = false;
+    auto parsed = ParseJson(text, nullptr, &repaired);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const ReadJson& j = *parsed;
+    // Each warning names something of the file that the next write will not keep.
+    bool lost = false;
+    auto warn = [&lost](const std::string& line) {
+        Log::Warning(line);
+        lost = true;
+    };
+    if (repaired) warn("The room file has bytes that are not UTF-8; they are read as U+FFFD");
     MiniRoomSave save;
     if (auto it = j.find("objectsFactories"); it != j.end()) {
-        if (!it->is_array()) Log::Warning("The room's \"objectsFactories\" is not a list; skipped");
+        if (!it->is_array()) warn("The room's \"objectsFactories\" is not a list; skipped");
         for (const auto& e : it->is_array() ? *it : ReadJson::array()) {
             if (e.is_string())
                 save.objectsFactories.push_back(e.get<std::string>());
             else
-                Log::Warning("Skipped a room entry that is not a text: " + e.dump());
+                warn("Skipped a room entry that is not a text: " + JsonText(e));
         }
     }
     if (auto it = j.find("objectsInScene"); it != j.end()) {
-        if (!it->is_array()) Log::Warning("The room's \"objectsInScene\" is not a list; skipped");
+        if (!it->is_array()) warn("The room's \"objectsInScene\" is not a list; skipped");
         for (const auto& e : it->is_array() ? *it : ReadJson::array()) {
-            if (auto o = ReadObject(e))
-                save.objectsInScene.push_back(*o);
-            else
-                Log::Warning("Skipped a placed object of the room that lacks a member: " +
-                             e.dump());
+            std::string problems;
+            auto o = ReadObject(e, problems);
+            if (o) save.objectsInScene.push_back(*o);
+            if (!problems.empty())
+                warn(std::string(o ? "A placed object of the room takes defaults where "
+                                   : "Skipped a placed object of the room: ") +
+                     problems + ": " + JsonText(e));
         }
     }
     if (auto it = j.find("backgroundID"); it != j.end() && !Read(*it, save.backgroundID))
-        Log::Warning("The room's \"backgroundID\" is not a whole number; the default is kept");
+        warn("The room's \"backgroundID\" is not a whole number; the default is kept");
+    if (lossy) *lossy = lost;
     return save;
 }
 

@@ -32,8 +32,11 @@ struct MiniRoomSave {
     // Compact JSON, members in file order, whole numbers of the float members written with ".0".
     std::string ToText() const;
     // Nothing when the text is not one complete JSON object. Absent members read as empty (0 for
-    // the background); members and placed objects of the wrong type are skipped with a log line.
-    static std::optional<MiniRoomSave> FromText(const std::string& text);
+    // the background), whole numbers may be written as 1.0; a placed object without a readable
+    // "id" and "roomCategory" is skipped, its other members default when absent or unreadable
+    // (an unreadable one with a log line). `lossy`, when given, says whether anything of the text
+    // was skipped or unreadable.
+    static std::optional<MiniRoomSave> FromText(const std::string& text, bool* lossy = nullptr);
 };
 
 // The name a category has in "objectsFactories".

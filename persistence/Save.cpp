@@ -1,5 +1,11 @@
 #include "persistence/Save.h"
 
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/Files.h"
+
 namespace kb {
 
 namespace {
@@ -20,6 +26,8 @@ void ForEachMember(S& s, F&& f) {
     f("scenaryCustomizationUnlocked", s.scenaryCustomizationUnlocked);
     f("scenaryCustomizationSelectedObjects", s.scenaryCustomizationSelectedObjects);
 }
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD";
 
 // Each reader returns what was wrong with the value, or nothing when it was read as written.
 std::string Read(const Json& j, std::int32_t& out) {
@@ -58,20 +66,50 @@ std::string Save::ToText() const {
     // An ordered JSON object keeps the members in the order the file format gives them.
     nlohmann::ordered_json j;
     ForEachMember(*this, [&](const char* name, const auto& value) { j[name] = value; });
-    return j.dump(2) + "\n";
+    return JsonFileText(j, 2, kMaxFileBytes);
 }
 
 std::optional<Save> Save::FromText(const std::string& text, std::vector<std::string>* problems,
                                    const Save* base) {
-    auto json = ParseJson(text);
+    bool repaired = false;
+    auto json = ParseJson(text, nullptr, &repaired);
     if (!json || !json->is_object()) return std::nullopt;
     Save s = base ? *base : Save{};
+    auto note = [&](const char* name, const std::string& problem) {
+        if (!problem.empty() && problems) problems->push_back(std::string(name) + " " + problem);
+    };
     ForEachMember(s, [&](const char* name, auto& value) {
         auto it = json->find(name);
-        std::string problem = it == json->end() ? "is missing" : Read(*it, value);
-        if (!problem.empty() && problems) problems->push_back(std::string(name) + " " + problem);
+        note(name, it == json->end() ? "is missing" : Read(*it, value));
+        if (repaired && it != json->end() && it->dump().find(kReplacement) != std::string::npos)
+            note(name, "has bytes that are not UTF-8, read as U+FFFD");
     });
+    // No game takes money or experience below nothing.
+    for (auto [name, value] : {std::pair{"playerMoney", &s.playerMoney}, {"playerXP", &s.playerXP}})
+        if (*value < 0) {
+            note(name, "is below 0 (" + std::to_string(*value) + "), read as 0");
+            *value = 0;
+        }
     return s;
+}
+
+std::vector<std::string> Save::EntriesMissingFrom(const Save& written) const {
+    std::vector<std::string> missing;
+    std::unordered_map<std::string, const std::vector<std::string>*> lists;
+    ForEachMember(written, [&](const char* name, const auto& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>,
+                                     std::vector<std::string>>)
+            lists[name] = &value;
+    });
+    ForEachMember(*this, [&](const char* name, const auto& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>,
+                                     std::vector<std::string>>) {
+            std::unordered_set<std::string> kept(lists[name]->begin(), lists[name]->end());
+            for (const auto& entry : value)
+                if (!kept.count(entry)) missing.push_back(std::string(name) + " \"" + entry + "\"");
+        }
+    });
+    return missing;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {

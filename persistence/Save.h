@@ -34,6 +34,9 @@ struct Save {
     static std::optional<Save> FromText(const std::string& text,
                                         std::vector<std::string>* problems = nullptr,
                                         const Save* base = nullptr);
+    // The list entries of this record that `written` lacks, each as `list "entry"`: what writing
+    // `written` in its place would lose (names of things this game does not have, say).
+    std::vector<std::string> EntriesMissingFrom(const Save& written) const;
 };
 
 // "name,True" entries: the name and whether the flag part says True.

@@ -87,19 +87,33 @@ Routine SaveHandler::LoadSequence() {
         co_return;
     }
     Log::Info("Started loading save.");
-    if (!problems.empty()) KeepDamagedSave(problems);
     loadedSave = std::move(*parsed);
     Apply(loadedSave);
+    // What the game has no place for (a name from a newer catalogue or another writer) would be
+    // gone after the next autosave.
+    auto lost = loadedSave.EntriesMissingFrom(CurrentSave());
+    if (!problems.empty() || !lost.empty()) KeepDamagedSave(problems, lost);
     Log::Info("Loaded the save!");
     gameLoaded = true;
     onGameLoadedEvent.Raise(this, {});
 }
 
-void SaveHandler::KeepDamagedSave(const std::vector<std::string>& problems) {
+void SaveHandler::KeepDamagedSave(const std::vector<std::string>& problems,
+                                  const std::vector<std::string>& lost) {
     for (const auto& problem : problems)
         Log::Warning("The save file's member " + problem + "; the rest of the save is used");
+    constexpr std::size_t kNamedAtMost = 20;
+    for (std::size_t i = 0; i < lost.size() && i < kNamedAtMost; ++i)
+        Log::Warning("The save file's entry " + lost[i] +
+                     " names nothing in this game; it is not kept in the next save");
+    if (lost.size() > kNamedAtMost)
+        Log::Warning("... and " + std::to_string(lost.size() - kNamedAtMost) +
+                     " more such entries");
     // The next autosave replaces the file: its original stays beside it.
-    if (engine().files().Exists(path)) engine().files().CopyAside(path, ".unreadable");
+    // When the disk could not take a promotion, the temporary file is the one that was read.
+    DataDir& files = engine().files();
+    const std::string& original = files.Exists(tempSavePath) ? tempSavePath : path;
+    if (files.Exists(original)) files.CopyAside(original, ".unreadable");
 }
 
 void SaveHandler::Apply(const Save& save) {

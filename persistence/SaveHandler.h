@@ -63,8 +63,10 @@ private:
     void RestoreItems(const Save& save);
     void RestoreAdministrators(const Save& save);
     void RestorePictures(const Save& save);
-    // Logs what was wrong with a save that was read in part and keeps its original aside.
-    void KeepDamagedSave(const std::vector<std::string>& problems);
+    // Logs what was wrong with a save that was read in part, and what of it the game has no place
+    // for, and keeps its original aside.
+    void KeepDamagedSave(const std::vector<std::string>& problems,
+                         const std::vector<std::string>& lost);
 
     Subscription everythingLoaded_;
     int writeFailures_ = 0;  // failed saves in a row

@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/widgets/Image.h"
@@ -49,32 +50,63 @@ std::string RelaxedBentoHandler::BentoSlotSctruct::ToText() const {
         slots.push_back(
             {{"slotID", slot.slotID}, {"foodsInBento", foods}, {"customizationInBento", looks}});
     }
-    return OrderedJson{{"bentoSlots", slots}}.dump(kIndent) + "\n";
+    return JsonFileText(OrderedJson{{"bentoSlots", slots}}, kIndent, kMaxFileBytes);
 }
 
 std::optional<RelaxedBentoHandler::BentoSlotSctruct>
-RelaxedBentoHandler::BentoSlotSctruct::FromText(const std::string& text) {
-    auto j = ParseJson(text);
+RelaxedBentoHandler::BentoSlotSctruct::FromText(const std::string& text, bool* lossy) {
+    bool repaired = false;
+    auto j = ParseJson(text, nullptr, &repaired);
     if (!j || !j->is_object() || !j->contains("bentoSlots") || !(*j)["bentoSlots"].is_array())
         return std::nullopt;
-    auto whole = [](const Json& o, const char* key) {
-        return o.contains(key) && o[key].is_number_integer();
+    // Each warning names something of the file that the next write will not keep.
+    bool lost = false;
+    auto warn = [&lost](const std::string& line) {
+        Log::Warning(line);
+        lost = true;
+    };
+    if (repaired) warn("The relaxed bentos' file has bytes that are not UTF-8, read as U+FFFD");
+    auto whole = [](const Json& o, const char* key, std::int32_t& out) {
+        return o.contains(key) && ReadWholeNumber(o[key], out) == NumberFit::Exact;
     };
     auto name = [](const Json& o) { return o.contains("itemName") && o["itemName"].is_string(); };
+    // A food's own category decides its part; the stored one only needs to be a number when given.
+    auto category = [&](const Json& o, const char* key, std::int32_t& out) {
+        return !o.contains(key) || whole(o, key, out);
+    };
     BentoSlotSctruct out;
     for (const Json& s : (*j)["bentoSlots"]) {
-        if (!s.is_object() || !whole(s, "slotID")) return std::nullopt;
-        BentoSlot slot{s["slotID"].get<std::int32_t>(), {}, {}};
-        for (const Json& f : s.value("foodsInBento", Json::array()))
-            if (f.is_object() && name(f) && whole(f, "bentoCategory"))
-                slot.foodsInBento.push_back(
-                    {f["itemName"].get<std::string>(), f["bentoCategory"].get<std::int32_t>()});
-        for (const Json& c : s.value("customizationInBento", Json::array()))
-            if (c.is_object() && name(c) && whole(c, "category"))
+        BentoSlot slot;
+        if (!s.is_object() || !whole(s, "slotID", slot.slotID)) {
+            warn("Skipped a relaxed bento slot without a whole \"slotID\": " + JsonText(s));
+            continue;
+        }
+        auto list = [&](const char* key) {
+            if (s.contains(key) && !s[key].is_array())
+                warn("The relaxed bento slot " + std::to_string(slot.slotID) + "'s \"" + key +
+                     "\" is not a list; skipped");
+            return s.contains(key) && s[key].is_array() ? s[key] : Json::array();
+        };
+        for (const Json& f : list("foodsInBento")) {
+            ItemsInBento food;
+            if (f.is_object() && name(f) && category(f, "bentoCategory", food.bentoCategory))
+                slot.foodsInBento.push_back({f["itemName"].get<std::string>(), food.bentoCategory});
+            else
+                warn("Skipped a food of relaxed bento slot " + std::to_string(slot.slotID) +
+                     " without a text \"itemName\" and a whole \"bentoCategory\": " + JsonText(f));
+        }
+        for (const Json& c : list("customizationInBento")) {
+            CustomizationInBento look{{}, kOwnCategory};
+            if (c.is_object() && name(c) && category(c, "category", look.category))
                 slot.customizationInBento.push_back(
-                    {c["itemName"].get<std::string>(), c["category"].get<std::int32_t>()});
+                    {c["itemName"].get<std::string>(), look.category});
+            else
+                warn("Skipped a decoration of relaxed bento slot " + std::to_string(slot.slotID) +
+                     " without a text \"itemName\" and a whole \"category\": " + JsonText(c));
+        }
         out.bentoSlots.push_back(std::move(slot));
     }
+    if (lossy) *lossy = lost;
     return out;
 }
 
@@ -114,6 +146,20 @@ void RelaxedBentoHandler::Start() {
 void RelaxedBentoHandler::Update(float) {
     if (engine().input().GetKeyDown(Key::F5)) SaveBentos();
     if (engine().input().GetKeyDown(Key::F7)) LoadBentos();
+    auto file = engine().files().Resolve(path);
+    if (file && file_.Gone(*file, engine().clock().unscaledDeltaTime)) SaveBentos();
+}
+
+void RelaxedBentoHandler::EmptySlots() {
+    for (RelaxedBentoSlot* slot : bentoSlots) {
+        RelaxedBentoObject* bento = slot ? slot->BentoObject() : nullptr;
+        if (!bento) continue;
+        bento->ClearBento();
+        bento->ClearBentoTransform();
+        ResetDecorations(*bento);
+        bento->node().SetActive(false);
+    }
+    slotsWithBentos.clear();
 }
 
 void RelaxedBentoHandler::ChangeRelaxedBentoWindowState(bool open) {
@@ -254,6 +300,15 @@ void RelaxedBentoHandler::ResetDecorations(RelaxedBentoObject& bento) const {
         if (auto* decoration = bento.Decoration(image)) decoration->SetSCSOBuilder(*record);
 }
 
+bool RelaxedBentoHandler::Shows(const RelaxedBentoObject& bento, const CustomizationInBento& look) {
+    for (Image* image :
+         {bento.BentoImage(), bento.NapkinImage(), bento.HashiImage(), bento.DrinkHolderImage()}) {
+        auto shown = HeldBy(bento.Decoration(image));
+        if (shown && shown->name == look.itemName) return true;
+    }
+    return false;
+}
+
 void RelaxedBentoHandler::RecordSlot(RelaxedBentoSlot* slot) {
     // A slot stands for sale once, however often it is edited.
     if (slot &&
@@ -294,14 +349,16 @@ RelaxedBentoHandler::BentoSlot RelaxedBentoHandler::SlotRecord(const RelaxedBent
 }
 
 void RelaxedBentoHandler::SaveBentos() {
+    // Until the kept bentos are loaded the slots are empty: writing them would lose the file.
+    if (!hasAlreadyLoaded) LoadBentos();
     BentoSlotSctruct all;
     for (const RelaxedBentoSlot* slot : bentoSlots)
         if (slot) all.bentoSlots.push_back(SlotRecord(*slot));
     DataDir& files = engine().files();
-    if (!files.Exists(tempPath)) files.CreateFolder(tempPath);
-    if (!files.Write(tempSavePath, all.ToText())) return;
-    if (files.Exists(tempSavePath)) files.Copy(tempSavePath, path);
-    if (files.Exists(tempSavePath)) files.Delete(tempSavePath);
+    // The file as it was read holds what this write leaves out: it is kept aside once.
+    if (keepOriginal_ && files.Exists(path)) files.CopyAside(path, ".unreadable");
+    keepOriginal_ = false;
+    if (files.WriteThrough(path, tempSavePath, all.ToText())) file_.Kept();
 }
 
 Routine RelaxedBentoHandler::LoadBentosRoutine() {
@@ -310,14 +367,17 @@ Routine RelaxedBentoHandler::LoadBentosRoutine() {
 }
 
 void RelaxedBentoHandler::LoadBentos() {
+    // Loading again (F7) replaces the bentos in the slots instead of adding to them.
+    if (hasAlreadyLoaded) EmptySlots();
     hasAlreadyLoaded = true;
     // A complete temporary file is the newest collection; an unreadable file is kept aside.
     std::optional<BentoSlotSctruct> collection;
+    bool lossy = false;
     bool readable = engine()
                         .files()
                         .ReadRecovering(path, tempSavePath,
-                                        [&collection](const std::string& t) {
-                                            collection = BentoSlotSctruct::FromText(t);
+                                        [&](const std::string& t) {
+                                            collection = BentoSlotSctruct::FromText(t, &lossy);
                                             return collection.has_value();
                                         })
                         .has_value();
@@ -327,25 +387,53 @@ void RelaxedBentoHandler::LoadBentos() {
             slot->BentoObject()->node().SetActive(false);
         }
     if (!readable) return;
-    for (const BentoSlot& record : collection->bentoSlots) ApplySlot(record);
+    file_.Kept();
+    keepOriginal_ = lossy;
+    for (const BentoSlot& record : collection->bentoSlots)
+        if (!ApplySlot(record)) keepOriginal_ = true;
 }
 
-void RelaxedBentoHandler::ApplySlot(const BentoSlot& record) {
+bool RelaxedBentoHandler::ApplySlot(const BentoSlot& record) {
     RelaxedBentoSlot* slot = GetBentoSlot(record.slotID);
     RelaxedBentoObject* bento = slot ? slot->BentoObject() : nullptr;
-    if (!bento) return;
+    const std::string where = "relaxed bento slot " + std::to_string(record.slotID);
+    if (!bento) {
+        bool empty = record.foodsInBento.empty();
+        if (!empty) Log::Warning("Skipped the " + where + ": the relaxed window has no such slot");
+        return empty;
+    }
     auto* gm = GameManager::Instance;
     auto* scenery = gm ? gm->scenaryCustomizationHandler : nullptr;
-    for (const auto& look : record.customizationInBento)
-        if (auto object = scenery ? scenery->GetScenaryObject(look.itemName) : nullptr)
-            SetBentoImages(object, static_cast<ScenaryObjectCategory>(look.category), *bento);
-    for (const auto& food : record.foodsInBento)
-        if (auto item = gm && gm->inventory ? gm->inventory->GetItem(food.itemName) : nullptr)
+    bool whole = true;
+    auto skipped = [&](const char* what, const std::string& name) {
+        Log::Warning("Skipped the " + std::string(what) + " \"" + name + "\" of the " + where +
+                     ": this game has no such record");
+        whole = false;
+    };
+    for (const auto& look : record.customizationInBento) {
+        auto object = scenery ? scenery->GetScenaryObject(look.itemName) : nullptr;
+        // The template's own decorations are no catalogue records, but the bento shows them
+        // already: only another name is lost.
+        if (!object && !look.itemName.empty() && !Shows(*bento, look))
+            skipped("decoration", look.itemName);
+        if (!object) continue;
+        auto category = look.category == kOwnCategory
+                            ? object->category
+                            : static_cast<ScenaryObjectCategory>(look.category);
+        SetBentoImages(object, category, *bento);
+    }
+    for (const auto& food : record.foodsInBento) {
+        auto item = gm && gm->inventory ? gm->inventory->GetItem(food.itemName) : nullptr;
+        if (item)
             bento->AddItemToPart(item);
-    if (!bento->HasItems()) return;
+        else
+            skipped("food", food.itemName);
+    }
+    if (!bento->HasItems()) return whole;
     slot->ChangeItemsInFoodSlotsButtonState(false);
     RecordSlot(slot);
     bento->node().SetActive(true);
+    return whole;
 }
 
 void RelaxedBentoHandler::ReportState(Json& state) const {

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -49,11 +50,17 @@ public:
         std::vector<BentoSlot> bentoSlots;
 
         std::string ToText() const;
-        // The collection in a text, or nothing when the text is not one.
-        static std::optional<BentoSlotSctruct> FromText(const std::string& text);
+        // The collection in a text, or nothing when the text is not one. Whole numbers may be
+        // written as 1.0, an absent category is allowed (kOwnCategory for a decoration); a slot
+        // or entry that cannot be read is skipped with a log line, and `lossy`, when given, says
+        // whether there was any.
+        static std::optional<BentoSlotSctruct> FromText(const std::string& text,
+                                                        bool* lossy = nullptr);
     };
 
     static constexpr const char* kFolder = "SaveGame";
+    // A decoration read without a category: it decorates the part its own record names.
+    static constexpr std::int32_t kOwnCategory = -1;
 
     float chancesToSell = 20;              // scene-set: percent chance of a sale at a day's end
     Node* defaultBentoTemplate = nullptr;  // scene-set: its images give the default decorations
@@ -116,12 +123,19 @@ private:
     // The image a scenery category decorates; null for the categories a bento does not have.
     static Image* ImageFor(ScenaryObjectCategory category, const RelaxedBentoObject& bento);
     BentoSlot SlotRecord(const RelaxedBentoSlot& slot) const;
-    void ApplySlot(const BentoSlot& record);
+    // False when some of the record names what this game does not have (it is skipped).
+    bool ApplySlot(const BentoSlot& record);
+    // Whether one of the bento's images shows the decoration already.
+    static bool Shows(const RelaxedBentoObject& bento, const CustomizationInBento& look);
+    // Every slot emptied, its bento hidden with the default decorations.
+    void EmptySlots();
     void RecordSlot(RelaxedBentoSlot* slot);
     void ForgetSlot(RelaxedBentoSlot* slot);
     void ResetDecorations(RelaxedBentoObject& bento) const;
     void ListenToItemButtons(bool listen);
 
+    bool keepOriginal_ = false;  // the file read holds what the next write leaves out
+    FileWatch file_;             // written again when it goes
     Random random;
     Subscription stateChanged_, decorationChosen_;
     std::vector<Subscription> itemButtons_;

@@ -1,9 +1,11 @@
 #include "services/ScreenShotHandler.h"
 
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Math.h"
+#include "engine/Scene.h"
 
 namespace kb {
 
@@ -18,6 +20,11 @@ void ScreenShotHandler::Awake() {
     Preferences& prefs = engine().prefs();
     if (!prefs.HasKey(screenShotPPName)) prefs.SetInt(screenShotPPName, 0);
     screenShotNumber = prefs.GetInt(screenShotPPName);
+    if (screenShotNumber < 0) {
+        Log::Warning("The stored screenshot number " + std::to_string(screenShotNumber) +
+                     " is below 0; numbering goes on from 0");
+        screenShotNumber = 0;
+    }
     InputAction* action = engine().input().FindAction("Screenshot");
     if (!action) action = &engine().input().BindAction("Screenshot", Key::F8);
     f8_ = action->ended.Subscribe(
@@ -41,8 +48,16 @@ void ScreenShotHandler::Scaled(int multiplier) {
 }
 
 std::string ScreenShotHandler::NextFile() const {
-    auto path = engine().files().Resolve(std::string(kFolder) + "/ScreenShot" +
-                                         std::to_string(screenShotNumber) + ".png");
+    std::string name =
+        std::string(kFolder) + "/ScreenShot" + std::to_string(screenShotNumber) + ".png";
+    // The counter stops at the largest number: the picture taken under it is never replaced.
+    if (screenShotNumber == std::numeric_limits<std::int32_t>::max() &&
+        engine().files().Exists(name)) {
+        Log::Warning("No screenshot number is left: " + name +
+                     " stands already and is not replaced");
+        return {};
+    }
+    auto path = engine().files().Resolve(name);
     return path ? path->string() : std::string();
 }
 
@@ -74,7 +89,9 @@ Routine ScreenShotHandler::OffscreenCaptures() {
 
 void ScreenShotHandler::OffscreenCapture(Request request) {
     // A failed write is logged with its reason by the platform; the counter stays for the next.
-    if (!engine().platform().CaptureOffscreen(NextFile(), request.width, request.height)) return;
+    std::string file = NextFile();
+    if (file.empty() || !engine().platform().CaptureOffscreen(file, request.width, request.height))
+        return;
     UpdatePPScreenshotNumber();
     Log::Info("Saved ScreenShot");
     onScreenShotTaken.Raise(this, {screenShotNumber});
@@ -85,7 +102,8 @@ Routine ScreenShotHandler::TakeScreenShotRoutine(int multiplier) {
     Vec2 screen = engine().platform().ScreenSize();
     Log::Info(std::to_string(static_cast<int>(screen.x) * multiplier) + " " +
               std::to_string(static_cast<int>(screen.y) * multiplier));
-    if (engine().platform().CaptureScreen(NextFile())) UpdatePPScreenshotNumber();
+    std::string file = NextFile();
+    if (!file.empty() && engine().platform().CaptureScreen(file)) UpdatePPScreenshotNumber();
 }
 
 void ScreenShotHandler::UpdatePPScreenshotNumber() {

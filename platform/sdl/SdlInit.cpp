@@ -9,11 +9,34 @@
 
 namespace kb::sdl {
 
+namespace {
+
+// SDL falls back to a driver without a screen when there is no display; a window there would
+// play on unseen for ever. Only one asked for by name (SDL_VIDEODRIVER) is taken.
+bool OnADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
+}
+
+}  // namespace
+
 SdlInit::SdlInit(bool video) {
     // Scaled pictures and text look smooth rather than blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const std::string withoutWindow =
+        "; kotori-bento --headless --script FILE or --headless --bot --days N runs the game "
+        "without a window";
     if (SDL_Init(video ? SDL_INIT_VIDEO : 0) != 0)
-        throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError());
+        throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError() +
+                                 (video ? withoutWindow : ""));
+    if (video && !OnADisplay()) {
+        SDL_Quit();
+        throw std::runtime_error("There is no display to open the game's window on" +
+                                 withoutWindow);
+    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::string error = IMG_GetError();
         SDL_Quit();

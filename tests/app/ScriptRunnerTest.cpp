@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
 #include "engine/Component.h"
 #include "engine/PointerHandler.h"
 #include "engine/StateReporter.h"
@@ -61,6 +68,70 @@ struct DriverFixture : ::testing::Test {
     }
 };
 
+// A line longer than the limit stops the script with an error, from a stream or from a file
+// descriptor alike, instead of being read on without end (a script read from /dev/zero).
+TEST_F(DriverFixture, AnOverlongLineStopsTheScriptWithAClearError) {
+    const std::string script =
+        "press F3\n" + std::string(ScriptRunner::kLongestLine + 1, 'x') + "\npress F3\n";
+    struct Case {
+        const char* from;
+        std::function<int(ScriptRunner&)> run;
+    };
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::thread feed([&] {
+        for (std::size_t at = 0; at < script.size();) {
+            ssize_t n = ::write(fds[1], script.data() + at, script.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::close(fds[1]);
+    });
+    const Case cases[] = {
+        {"a stream",
+         [&](ScriptRunner& r) {
+             std::istringstream in(script);
+             return r.Run(in);
+         }},
+        {"a file descriptor", [&](ScriptRunner& r) { return r.Run(fds[0]); }},
+    };
+    for (const Case& c : cases) {
+        err.str("");
+        counter->f3 = 0;
+        ScriptRunner runner(w.engine(), platform, 60, out, err);
+        EXPECT_EQ(c.run(runner), 1) << c.from;
+        EXPECT_NE(err.str().find("line 2: longer than 65536 bytes; the script stops here"),
+                  std::string::npos)
+            << c.from << ": " << err.str();
+        EXPECT_EQ(counter->f3, 1) << c.from << ": the line before runs, none after";
+    }
+    feed.join();
+    ::close(fds[0]);
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    std::istringstream last("press F3");
+    EXPECT_EQ(runner.Run(last), 0) << "a last line without its line end still runs";
+}
+
+// A stop signal that comes while the driver waits for the next line ends the run at once.
+TEST_F(DriverFixture, AStopSignalEndsTheWaitForTheNextLine) {
+    StopSignal::Install();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], "state\n", 6), 6);  // and then nothing more
+    std::thread signal([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::kill(::getpid(), SIGTERM);
+    });
+    ScriptRunner runner(w.engine(), platform, 60, out, err);
+    EXPECT_EQ(runner.Run(fds[0]), 0);
+    signal.join();
+    EXPECT_EQ(StopSignal::Received(), SIGTERM);
+    EXPECT_NE(out.str().find("\"clicks\""), std::string::npos) << "the state line ran first";
+    StopSignal::Reset();
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
 TEST_F(DriverFixture, CommandsDriveTheSceneAndReportState) {
     EXPECT_EQ(Run("# a comment\nframes 2\ntap Canvas/Button\ntap Canvas/Button/Label\npress F3\n"
                   "wait 0.5\nstate\nquit\nstate\n"),
@@ -112,7 +183,8 @@ TEST_F(DriverFixture, DragMovesThePointerAndSliderSetsAValueLikeAFinger) {
     slider.maxValue = 180;
     float heard = 0;
     slider.onValueChanged.AddListener([&](float v) { heard = v; });
-    EXPECT_EQ(Run("drag Canvas/Handle -160 100.5\nslider Canvas/Bar -90\nslider Canvas/Bar 999\n"), 0)
+    EXPECT_EQ(Run("drag Canvas/Handle -160 100.5\nslider Canvas/Bar -90\nslider Canvas/Bar 999\n"),
+              0)
         << err.str();
     EXPECT_FLOAT_EQ(dragged.moved.x, -160);
     EXPECT_FLOAT_EQ(dragged.moved.y, 100.5f);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/Files.h"
@@ -167,6 +168,20 @@ TEST(Preferences, OneBadValueLosesOnlyItselfAndNumbersReadAcrossKinds) {
     EXPECT_TRUE(fs::exists(tmp.path() / "preferences.json.unreadable")) << "the original is kept";
 }
 
+TEST(Preferences, ABadByteInOneTextLosesOnlyThatText) {
+    test::TempDir tmp;
+    const std::string text =
+        "{\"CurrentLanguage\": \"Spanish\", \"note\": \"x\xFFy\", \"tutorial\": 1}";
+    tmp.WriteFile("preferences.json", text);
+    LogCapture log;
+    Preferences prefs(tmp.path() / "preferences.json");
+    EXPECT_EQ(prefs.GetString("CurrentLanguage"), "Spanish") << "the language is not lost";
+    EXPECT_TRUE(prefs.HasKey("tutorial"));
+    EXPECT_EQ(prefs.GetString("note"), "x\xEF\xBF\xBDy");
+    EXPECT_TRUE(log.Contains("not UTF-8", LogLevel::Warning));
+    EXPECT_EQ(ReadFile(tmp.path() / "preferences.json.unreadable"), text) << "the original is kept";
+}
+
 TEST(Preferences, AFailingWriteWarnsOncePerStreakAndBacksOff) {
     test::TempDir tmp;
     fs::path file = tmp.path() / "preferences.json";
@@ -197,6 +212,39 @@ TEST(DataDir, AFolderRemovedWhilePlayingIsMadeAgain) {
     fs::remove_all(tmp.path() / "SaveGame");
     EXPECT_TRUE(dir.Write("SaveGame/temp.save", "x"));
     EXPECT_EQ(dir.Read("SaveGame/temp.save"), "x");
+}
+
+TEST(Log, ALogFileRemovedWithItsFolderIsMadeAgain) {
+    test::TempDir tmp;
+    fs::path file = tmp.path() / "data" / "kotori-bento.log";
+    Log::SetFile(file);
+    Log::Info("first line");
+    fs::remove_all(tmp.path() / "data");
+    Log::Info("after the folder went");
+    Log::SetFile({});
+    Log::Info("not in the file");
+    EXPECT_EQ(ReadFile(file), "[info] after the folder went\n");
+}
+
+// The data folder deleted while the game runs: the preferences come back within a second or so,
+// not only at their next change.
+TEST(Preferences, AFileThatGoesWhileTheGameRunsIsWrittenAgain) {
+    test::TempDir tmp;
+    const fs::path file = tmp.path() / "data" / "preferences.json";
+    Preferences prefs(file);
+    prefs.LookForTheFile(5);
+    EXPECT_FALSE(prefs.dirty()) << "nothing was ever written: nothing has gone";
+    prefs.SetString("CurrentLanguage", "Italian");
+    ASSERT_TRUE(prefs.SaveNow());
+    fs::remove_all(tmp.path() / "data");
+    LogCapture log;
+    prefs.LookForTheFile(0.5f);
+    EXPECT_FALSE(prefs.dirty()) << "it looks once a second";
+    prefs.LookForTheFile(0.5f);
+    ASSERT_TRUE(prefs.dirty());
+    EXPECT_TRUE(log.Contains("has gone while the game runs", LogLevel::Warning));
+    ASSERT_TRUE(prefs.SaveNow());
+    EXPECT_EQ(Preferences(file).GetString("CurrentLanguage"), "Italian");
 }
 
 TEST(DataDir, OversizedFilesAreRefusedWithTheirSize) {
@@ -233,23 +281,96 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-TEST(DataDir, ANewerTemporaryIsUsedAndKeptWhenTheDiskCannotTakeItsCopy) {
+TEST(DataDir, AFullDiskNeverCostsTheNewerProgress) {
     test::TempDir tmp;
     DataDir dir(tmp.path());
     std::string older = R"({"money": 1})";
     std::string newer = R"({"money": 551, "level": 3})";
     tmp.WriteFile("game.save", older);
     tmp.WriteFile("temp.save", newer);
-    LogCapture log;
     std::optional<std::string> read;
     {
+        // The promotion is a rename: it needs no room on the disk.
         FullDisk full(older.size());
         read = dir.ReadRecovering("game.save", "temp.save", IsJson);
     }
     EXPECT_EQ(read, newer) << "the newer progress is loaded";
-    EXPECT_EQ(dir.Read("temp.save"), newer) << "and kept for the next load";
-    EXPECT_EQ(dir.Read("game.save"), older);
+    EXPECT_EQ(dir.Read("game.save"), newer) << "and is the save file now";
+    EXPECT_FALSE(dir.Exists("temp.save"));
+
+    // A write the disk cannot take leaves a temporary file that holds newer progress whole.
+    tmp.WriteFile("temp.save", newer);
+    std::string error;
+    {
+        FullDisk full(newer.size());
+        EXPECT_FALSE(dir.WriteThrough("game.save", "temp.save", newer + "    ", &error));
+    }
+    EXPECT_NE(error.find("game.save"), std::string::npos) << error;
+    EXPECT_EQ(dir.Read("temp.save"), newer) << "never cut short";
+    EXPECT_FALSE(dir.Exists("temp.save.writing"));
+    EXPECT_TRUE(dir.WriteThrough("game.save", "temp.save", newer + "    "));
+    EXPECT_FALSE(dir.Exists("temp.save"));
+}
+
+TEST(DataDir, ANewerTemporaryIsUsedAndKeptWhenItCannotTakeThePlaceOfTheFile) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    std::string newer = R"({"money": 551})";
+    fs::create_directories(tmp.path() / "game.save" / "in the way");
+    tmp.WriteFile("temp.save", newer);
+    LogCapture log;
+    EXPECT_EQ(dir.ReadRecovering("game.save", "temp.save", IsJson), newer);
+    EXPECT_EQ(dir.Read("temp.save"), newer) << "kept for the next load";
     EXPECT_TRUE(log.Contains("both are kept", LogLevel::Warning));
+}
+
+// A save folder that links elsewhere (another disk, a synced folder) stays linked: every way of
+// writing goes to the link's target.
+TEST(DataDir, LinkedFilesAreWrittenThroughTheLink) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    fs::create_directories(tmp.path() / "elsewhere");
+    tmp.WriteFile("elsewhere/real.save", "old");
+    fs::create_symlink(tmp.path() / "elsewhere" / "real.save", tmp.path() / "game.save");
+    struct Case {
+        const char* how;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"Write", [&] { EXPECT_TRUE(dir.Write("game.save", "{\"n\": 1}")); }},
+        {"WriteThrough",
+         [&] { EXPECT_TRUE(dir.WriteThrough("game.save", "temp.save", "{\"n\": 2}")); }},
+        {"a promotion",
+         [&] {
+             tmp.WriteFile("temp.save", "{\"n\": 3}");
+             EXPECT_EQ(dir.ReadRecovering("game.save", "temp.save", IsJson), "{\"n\": 3}");
+         }},
+    };
+    for (const Case& c : cases) {
+        c.write();
+        EXPECT_TRUE(fs::is_symlink(tmp.path() / "game.save")) << c.how;
+        EXPECT_EQ(dir.Read("elsewhere/real.save"), dir.Read("game.save")) << c.how;
+        EXPECT_FALSE(dir.Exists("temp.save")) << c.how;
+        EXPECT_FALSE(dir.Exists("elsewhere/real.save.writing")) << c.how;
+    }
+    EXPECT_EQ(dir.Read("game.save"), "{\"n\": 3}");
+}
+
+TEST(DataDir, NothingIsWrittenThatTheReaderWouldRefuse) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    tmp.WriteFile("big.json", "{}");
+    std::string error;
+    EXPECT_FALSE(dir.Write("big.json", std::string(kMaxFileBytes + 1, ' '), &error));
+    EXPECT_NE(error.find("could not be read back"), std::string::npos) << error;
+    EXPECT_EQ(dir.Read("big.json"), "{}") << "the file as it was";
+    EXPECT_TRUE(dir.Write("big.json", std::string(kMaxFileBytes, ' ')));
+    Json large = Json::array();
+    for (int i = 0; i < 100; ++i) large.push_back(Json::array({i}));
+    EXPECT_EQ(JsonFileText(large, 2, 100000).front(), '[');
+    EXPECT_NE(JsonFileText(large, 2, 100000).find('\n'), std::string::npos) << "indented";
+    EXPECT_EQ(JsonFileText(large, 2, 1000), JsonText(large))
+        << "compact when indenting is too much";
 }
 
 TEST(DataDir, EveryUnreadableFileIsKeptAsideAndEachCheckedOnce) {

@@ -63,5 +63,39 @@ TEST(Json, DeepNestingIsRefusedWithAClearError) {
     EXPECT_NE(error.find("not JSON"), std::string::npos) << error;
 }
 
+TEST(Json, BytesThatAreNotUtf8CostOnlyTheirOwnText) {
+    const std::string kReplacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string in, out;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9 \xE3\x81\x8A \xF0\x9F\x8D\xB1", "caf\xC3\xA9 \xE3\x81\x8A \xF0\x9F\x8D\xB1"},
+        {"a\xFF"
+         "b",
+         "a" + kReplacement + "b"},
+        {"\xC0\xAF", kReplacement + kReplacement},                     // an overlong "/"
+        {"\xED\xA0\x80", kReplacement + kReplacement + kReplacement},  // a surrogate
+        {"\xF4\x90\x80\x80",
+         kReplacement + kReplacement + kReplacement + kReplacement},  // past U+10FFFF
+        {"cut \xE3\x81", "cut " + kReplacement + kReplacement},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.in), c.out) << c.in;
+    std::string text = "{\"a\": \"x\xFFy\", \"b\": 2}";
+    EXPECT_FALSE(ParseJson(text)) << "readers that do not ask for repairs stay strict";
+    bool repaired = false;
+    auto j = ParseJson(text, nullptr, &repaired);
+    ASSERT_TRUE(j);
+    EXPECT_TRUE(repaired);
+    EXPECT_EQ((*j)["a"], "x" + kReplacement + "y");
+    EXPECT_EQ((*j)["b"], 2);
+    ASSERT_TRUE(ParseJson("{\"a\": 1}", nullptr, &repaired));
+    EXPECT_FALSE(repaired);
+
+    // A folder's name from outside is written, never thrown over.
+    Json outside = {{"dataDir", "/tmp/\xFF"}};
+    EXPECT_EQ(JsonText(outside), "{\"dataDir\":\"/tmp/" + kReplacement + "\"}");
+}
+
 }  // namespace
 }  // namespace kb

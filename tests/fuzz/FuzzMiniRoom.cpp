@@ -1,5 +1,6 @@
 // Feeds arbitrary text to the room file's reader. Whatever it accepts must write back to a text
-// that reads the same, so a room that loads is never lost or changed by the next write.
+// that reads the same, and whole (nothing the reader would skip), so a room that loads is never
+// lost or changed by the next write.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!save) return 0;
     for (const auto& entry : save->objectsFactories) kb::ParseFactoryEntry(entry);
     std::string written = save->ToText();
-    auto again = kb::MiniRoomSave::FromText(written);
-    if (!again || again->ToText() != written || again->objectsInScene != save->objectsInScene)
+    bool lossy = false;
+    auto again = kb::MiniRoomSave::FromText(written, &lossy);
+    if (!again || lossy || again->ToText() != written ||
+        again->objectsInScene != save->objectsInScene)
         __builtin_trap();
     return 0;
 }

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the relaxed bentos' collection reader. Whatever it accepts must write
-// back to a text that reads the same, so a collection that loads is never changed by the next
-// write.
+// back to a text that reads the same, and whole (nothing the reader would skip), so a collection
+// that loads is never changed by the next write.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto collection = Collection::FromText(std::string(reinterpret_cast<const char*>(data), size));
     if (!collection) return 0;
     std::string written = collection->ToText();
-    auto again = Collection::FromText(written);
-    if (!again || again->ToText() != written) __builtin_trap();
+    bool lossy = false;
+    auto again = Collection::FromText(written, &lossy);
+    if (!again || lossy || again->ToText() != written) __builtin_trap();
     return 0;
 }

@@ -1,5 +1,5 @@
 // Reads any text as a save file and applies it to a running shop: the reader, the entry parsers
-// and every restore step.
+// and every restore step. What the shop then writes must read back whole: no member is a problem.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -37,6 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> problems;
     auto save =
         kb::Save::FromText(std::string(reinterpret_cast<const char*>(data), size), &problems);
-    if (save) shop.saves->Apply(*save);
+    if (!save) return 0;
+    shop.saves->Apply(*save);
+    save->EntriesMissingFrom(shop.saves->CurrentSave());
+    problems.clear();
+    if (!kb::Save::FromText(shop.saves->CurrentSave().ToText(), &problems) || !problems.empty())
+        __builtin_trap();
     return 0;
 }

@@ -71,14 +71,64 @@ TEST(MiniRoomFile, MembersOfTheWrongTypeAreSkippedWithALogLineAndTheRestIsKept) 
     EXPECT_TRUE(log.Contains("backgroundID", LogLevel::Warning));
 }
 
-TEST(MiniRoomFile, ANumberBeyondAFloatSkipsItsObjectRatherThanWritingNull) {
-    LogCapture log;
-    auto save = MiniRoomSave::FromText(
-        R"({"objectsInScene":[{"id":1,"roomCategory":1,"positionX":1e39,"positionY":0,)"
-        R"("rotation":0,"scale":1,"isFlipped":false}]})");
-    ASSERT_TRUE(save);
-    EXPECT_TRUE(save->objectsInScene.empty());
-    EXPECT_EQ(log.Count("Skipped a placed object"), 1);
+// What another writer may give. An object keeps every member it can use and defaults the
+// others (a number beyond a float would be written back as null); only an object that names no
+// record is skipped. Each member that is not as written is named, and the file is said to lose it.
+TEST(MiniRoomFile, FilesFromOtherWritersKeepEveryPlacedObjectTheyCan) {
+    struct Case {
+        const char* object;
+        bool kept;
+        MiniRoomSceneObjectStruct read;
+        const char* warning;  // null: nothing to say
+    };
+    const MiniRoomCategories kFurniture = MiniRoomCategories::Furniture;
+    const Case cases[] = {
+        {R"({"id":1.0,"roomCategory":1.0,"positionX":2,"positionY":3,"rotation":0,"scale":1.0,"isFlipped":true})",
+         true,
+         {1, kFurniture, 2, 3, 0, 1, true},
+         nullptr},
+        {R"({"id":1,"roomCategory":1,"positionX":2,"positionY":3})",
+         true,
+         {1, kFurniture, 2, 3, 0, 1, false},
+         nullptr},
+        {R"({"id":1,"roomCategory":1,"positionX":1e39,"positionY":0,"rotation":0,"scale":2,"isFlipped":false})",
+         true,
+         {1, kFurniture, 0, 0, 0, 2, false},
+         "\"positionX\" cannot be read"},
+        {R"({"id":1,"roomCategory":1,"positionX":0,"positionY":0,"rotation":"x","scale":1,"isFlipped":1})",
+         true,
+         {1, kFurniture, 0, 0, 0, 1, false},
+         "\"isFlipped\" cannot be read"},
+        {R"({"id":1.5,"roomCategory":1})",
+         false,
+         {},
+         "Skipped a placed object of the room: \"id\""},
+        {R"({"id":1})", false, {}, "\"roomCategory\" is missing"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        bool lossy = false;
+        auto save =
+            MiniRoomSave::FromText(std::string(R"({"objectsInScene":[)") + c.object + "]}", &lossy);
+        ASSERT_TRUE(save) << c.object;
+        ASSERT_EQ(save->objectsInScene.size(), c.kept ? 1u : 0u) << c.object;
+        if (c.kept) {
+            EXPECT_EQ(save->objectsInScene[0], c.read) << c.object;
+        }
+        EXPECT_EQ(lossy, c.warning != nullptr) << c.object;
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(c.warning, LogLevel::Warning)) << c.object;
+        else
+            EXPECT_TRUE(log.lines().empty()) << c.object;
+    }
+    bool lossy = false;
+    auto repaired = MiniRoomSave::FromText(
+        "{\"objectsFactories\":[\"1:Furn\xFFiture\",\"2:Furniture\"],\"backgroundID\":1.0}",
+        &lossy);
+    ASSERT_TRUE(repaired) << "one bad byte costs only its own text";
+    EXPECT_EQ(repaired->objectsFactories.size(), 2u);
+    EXPECT_EQ(repaired->backgroundID, 1);
+    EXPECT_TRUE(lossy);
 }
 
 TEST(MiniRoomFile, FactoryEntriesNeedAColonAndADecimalId) {

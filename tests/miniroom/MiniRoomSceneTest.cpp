@@ -175,6 +175,66 @@ TEST_F(RoomFixture, EntriesUnlockWhatTheyNameAndBadOnesAreSkipped) {
     EXPECT_EQ(room->background->Background()->name, "PinkBedroom") << "the scene's default stays";
 }
 
+// A room file from another writer or a newer catalogue: what this game has no record for is named
+// and left out, and the file as it was is kept aside once, before the first write leaves it out.
+struct ForeignRoomCase {
+    const char* file;
+    std::size_t placed;
+    const char* warning;  // null: the file is whole and nothing is kept aside
+};
+void PrintTo(const ForeignRoomCase& c, std::ostream* os) {
+    *os << (c.warning ? c.warning : "whole");
+}
+struct ForeignRoom : RoomFixture, ::testing::WithParamInterface<ForeignRoomCase> {};
+
+TEST_P(ForeignRoom, WhatTheRoomHasNoPlaceForIsNamedAndKeptAsideBeforeTheWrite) {
+    const ForeignRoomCase& c = GetParam();
+    WriteRoom(c.file);
+    LogCapture log;
+    Start();
+    EXPECT_EQ(Placed().size(), c.placed);
+    if (c.warning) {
+        EXPECT_TRUE(log.Contains(c.warning, LogLevel::Warning));
+    } else {
+        EXPECT_FALSE(log.Contains("room", LogLevel::Warning));
+    }
+    for (int write = 0; write < 2; ++write) {
+        Open();
+        room->DisableMiniRoomWindow();
+        w.Seconds(1);
+    }
+    auto aside = w.engine().files().Read("SaveGame/MiniRoom.save.unreadable");
+    if (c.warning) {
+        EXPECT_EQ(aside, c.file);
+    } else {
+        EXPECT_FALSE(aside);
+    }
+    EXPECT_FALSE(Exists("SaveGame/MiniRoom.save.unreadable.1")) << "kept aside once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MiniRoom, ForeignRoom,
+    ::testing::Values(
+        ForeignRoomCase{
+            R"({"objectsFactories":["0:Furniture"],"objectsInScene":[{"id":0.0,"roomCategory":1.0,"positionX":-150,"positionY":180}],"backgroundID":2.0})",
+            1, nullptr},
+        ForeignRoomCase{R"({"objectsFactories":["0:Furniture","999:Furniture"],"backgroundID":2})",
+                        0, "\"999:Furniture\" names no record"},
+        ForeignRoomCase{R"({"objectsInScene":[{"id":999,"roomCategory":1}],"backgroundID":2})", 0,
+                        "no record 999:Furniture"},
+        ForeignRoomCase{R"({"backgroundID":999})", 0, "background 999 is not in this game"}));
+
+TEST_F(RoomFixture, ARoomFileThatGoesWithItsFolderIsWrittenAgain) {
+    WriteRoom(kTwoObjects);
+    Start();
+    ASSERT_EQ(Placed().size(), 2u);
+    fs::remove_all(w.dataDir() / "SaveGame");
+    w.Seconds(2);
+    auto text = w.engine().files().Read(kRoomFile);
+    ASSERT_TRUE(text) << "the room is not lost until its next edit";
+    EXPECT_EQ(MiniRoomSave::FromText(*text)->objectsInScene.size(), 2u);
+}
+
 TEST_F(RoomFixture, OpeningAndClosingWithinFiveSecondsWritesOnce) {
     Start();
     EXPECT_FALSE(Exists(kRoomFile)) << "nothing is written before the window opens";
@@ -186,9 +246,11 @@ TEST_F(RoomFixture, OpeningAndClosingWithinFiveSecondsWritesOnce) {
     w.Seconds(0.3);
     ASSERT_TRUE(Exists(kRoomFile));
     EXPECT_FALSE(Exists(kTempFile));
-    ASSERT_TRUE(w.engine().files().Delete(kRoomFile));
+    // A file that goes is written again (below); one that stays shows whether a write came.
+    ASSERT_TRUE(w.engine().files().Write(kRoomFile, "as it was"));
     w.Seconds(12);
-    EXPECT_FALSE(Exists(kRoomFile)) << "no write after the window closed";
+    EXPECT_EQ(w.engine().files().Read(kRoomFile), "as it was")
+        << "no write after the window closed";
 }
 
 TEST_F(RoomFixture, WhileTheWindowIsOpenTheRoomIsWrittenEveryFiveSeconds) {

@@ -199,11 +199,14 @@ TEST_F(SaveFixture, ADamagedSaveKeepsEveryGoodMemberAndNamesTheBadOne) {
         {{{"playerXP", nullptr}}, 40, 100, true, "playerXP is missing"},  // the game's own 100
         {{{"playerMoney", 2147483648LL}}, kMax, 500, true, "playerMoney is out of range"},
         {{{"playerMoney", 10000000000LL}}, kMax, 500, true, "playerMoney is out of range"},
-        {{{"playerXP", -10000000000LL}},
+        {{{"playerXP", -10000000000LL}}, 40, 0, true, "playerXP is out of range"},
+        {{{"playerMoney", -5}}, 0, 500, true, "playerMoney is below 0 (-5), read as 0"},
+        {{{"playerXP", -1.0}}, 40, 0, true, "playerXP is below 0"},
+        {{{"itemsUnlocked", {"Ramen,True", "Sushi,True"}}},
          40,
-         std::numeric_limits<std::int32_t>::min(),
+         500,
          true,
-         "playerXP is out of range"},
+         "entry itemsUnlocked \"Sushi,True\" names nothing in this game"},
         {{{"playerMoney", "lots"}}, 0, 500, true, "playerMoney is not a whole number (\"lots\")"},
         {{{"itemsUnlocked", {7, "Ramen,True"}}},
          40,
@@ -237,6 +240,35 @@ TEST_F(SaveFixture, ADamagedSaveKeepsEveryGoodMemberAndNamesTheBadOne) {
             EXPECT_FALSE(log.Contains("member", LogLevel::Warning)) << c.changes;
             EXPECT_FALSE(fs::exists(SaveFolder(s) / "savegame.save.unreadable"));
         }
+    }
+}
+
+// One byte that is not UTF-8 costs only the text it stands in, never the whole save.
+TEST_F(SaveFixture, ABadByteInOneTextLosesOnlyThatText) {
+    struct Case {
+        const char* member;
+        Json value;  // "@" stands for the byte 0xFF
+        bool ramen;
+    };
+    const Case cases[] = {
+        {"selectFoodMenu", "Kor@ean", true},
+        {"selectedAdmin", "Ami@ru(Clone)", true},
+        {"itemsUnlocked", {"Ra@men,True"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string text = SaveText({{c.member, c.value}});
+        text.replace(text.find('@'), 1, "\xFF");
+        Shop s = Make();
+        fs::create_directories(SaveFolder(s));
+        std::ofstream(SaveFolder(s) / "savegame.save") << text;
+        LogCapture log;
+        s.shop->Start();
+        s.shop->world.Seconds(1.5);
+        EXPECT_EQ(s.shop->player.GetMoney(), 40) << c.member;
+        EXPECT_EQ(s.shop->Item("Ramen")->isUnlocked, c.ramen) << c.member;
+        EXPECT_TRUE(log.Contains(std::string(c.member) + " has bytes that are not UTF-8",
+                                 LogLevel::Warning));
+        EXPECT_EQ(ReadFile(SaveFolder(s) / "savegame.save.unreadable"), text);
     }
 }
 

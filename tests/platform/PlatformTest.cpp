@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "SdlWorld.h"
@@ -14,6 +16,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/widgets/Image.h"
+#include "platform/sdl/SdlInit.h"
 #include "platform/sdl/Window.h"
 #include "support/TestWorld.h"
 
@@ -141,6 +144,29 @@ TEST(MixerTest, VoicesNameOnePlaybackEach) {
     for (int i = 0; i < 40; ++i) voices.push_back(audio.Play(*loop, 1, true));
     for (auto v : voices) EXPECT_TRUE(audio.IsPlaying(v));
     EXPECT_TRUE(audio.IsPlaying(second));
+}
+
+// Without a display the window is refused with a pointer to the headless driver, rather than
+// played unseen on a driver that has no screen; a driver asked for by name is taken.
+TEST(SdlInitTest, WithoutADisplayTheWindowIsRefused) {
+    const char* keys[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* key : keys) {
+        const char* value = std::getenv(key);
+        saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+        unsetenv(key);
+    }
+    try {
+        sdl::SdlInit init(true);
+        ADD_FAILURE() << "a window without a display was opened on " << SDL_GetCurrentVideoDriver();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_NO_THROW(sdl::SdlInit(true)) << "asked for by name";
+    unsetenv("SDL_VIDEODRIVER");
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        if (saved[i]) setenv(keys[i], saved[i]->c_str(), 1);
 }
 
 // A window on SDL's offscreen video driver, which needs no display.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "engine/widgets/Button.h"
 #include "progression/Inventory.h"
 #include "progression/PlayerHandler.h"
@@ -45,9 +46,52 @@ TEST(RelaxedBentoRules, TheFileKeepsItsMemberOrderAndSkipsBadEntries) {
     ASSERT_TRUE(partly);
     ASSERT_EQ(partly->bentoSlots.size(), 1u);
     EXPECT_EQ(partly->bentoSlots[0].foodsInBento.size(), 1u) << "the bad entry alone is skipped";
-    for (const char* bad :
-         {"", "[]", "{\"bentoSlots\":3}", "{\"bentoSlots\":[{\"slotID\":\"a\"}]}"})
+    for (const char* bad : {"", "[]", "{\"bentoSlots\":3}"})
         EXPECT_FALSE(RelaxedBentoHandler::BentoSlotSctruct::FromText(bad)) << bad;
+}
+
+// What another writer may give: whole numbers as 1.0, absent categories, bad bytes in one name.
+// Every good entry is kept; whatever is skipped is named, and said to be lost.
+TEST(RelaxedBentoRules, FilesFromOtherWritersKeepEveryGoodEntry) {
+    struct Case {
+        const char* text;
+        std::size_t slots, foods, looks;
+        bool lossy;
+        const char* warning;  // null: nothing to say
+    };
+    const Case cases[] = {
+        {R"({"bentoSlots":[{"slotID":1.0,"foodsInBento":[{"itemName":"Gohan","bentoCategory":0.0}]}]})",
+         1, 1, 0, false, nullptr},
+        {R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan"}],)"
+         R"("customizationInBento":[{"itemName":"LacquerBento"}]}]})",
+         1, 1, 1, false, nullptr},
+        {R"({"bentoSlots":[{"slotID":"a"},{"slotID":2,"foodsInBento":[{"itemName":"Gohan"}]}]})", 1,
+         1, 0, true, "without a whole \"slotID\""},
+        {R"({"bentoSlots":[{"slotID":1.5},{"slotID":2}]})", 1, 0, 0, true, "slotID"},
+        {"{\"bentoSlots\":[{\"slotID\":2,\"foodsInBento\":[{\"itemName\":\"Go\xFFhan\"},"
+         "{\"itemName\":\"Gohan\"}]}]}",
+         1, 2, 0, true, "not UTF-8"},
+        {R"({"bentoSlots":[{"slotID":2,"foodsInBento":{"itemName":"Gohan"}}]})", 1, 0, 0, true,
+         "is not a list"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        bool lossy = false;
+        auto read = RelaxedBentoHandler::BentoSlotSctruct::FromText(c.text, &lossy);
+        ASSERT_TRUE(read) << c.text;
+        ASSERT_EQ(read->bentoSlots.size(), c.slots) << c.text;
+        const auto& slot = read->bentoSlots.back();
+        EXPECT_EQ(slot.foodsInBento.size(), c.foods) << c.text;
+        EXPECT_EQ(slot.customizationInBento.size(), c.looks) << c.text;
+        if (c.looks > 0) {
+            EXPECT_EQ(slot.customizationInBento[0].category, RelaxedBentoHandler::kOwnCategory);
+        }
+        EXPECT_EQ(lossy, c.lossy) << c.text;
+        if (c.warning)
+            EXPECT_TRUE(log.Contains(c.warning, LogLevel::Warning)) << c.text;
+        else
+            EXPECT_TRUE(log.lines().empty()) << c.text;
+    }
 }
 
 // The relaxed window of the shipped game scene.
@@ -183,6 +227,95 @@ TEST_F(RelaxedFixture, ALoadedFileKeepsLimitsPartsAndImagesOfUnknownScenery) {
     EXPECT_EQ(bento.Decoration(bento.BentoImage())->GetSCSOBuilder(), relaxed().bentoDefault);
     EXPECT_TRUE(bento.node().activeSelf());
     EXPECT_EQ(relaxed().slotsWithBentos.size(), 1u);
+}
+
+// The developer keys: F5 writes the kept bentos, F7 reads them again; neither may lose or add any.
+struct DeveloperKeysCase {
+    const char* what;
+    bool openFirst;
+    std::vector<Key> keys;
+};
+void PrintTo(const DeveloperKeysCase& c, std::ostream* os) {
+    *os << c.what;
+}
+struct RelaxedKeys : RelaxedFixture, ::testing::WithParamInterface<DeveloperKeysCase> {
+    void Press(Key key) {
+        w.engine().input().QueueKey(key, true);
+        w.Frames(1);
+        w.engine().input().QueueKey(key, false);
+        w.Frames(1);
+    }
+};
+
+TEST_P(RelaxedKeys, NeitherLoseNorAddBentos) {
+    const DeveloperKeysCase& c = GetParam();
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(
+        kFile,
+        R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan","bentoCategory":0}]}]})");
+    if (c.openFirst) {
+        Open();
+        w.Frames(4);
+    } else {
+        Start();
+    }
+    for (Key key : c.keys) Press(key);
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Carbs(1), std::vector<std::string>{"Gohan"});
+    EXPECT_EQ(relaxed().slotsWithBentos.size(), 1u);
+    auto file = RelaxedBentoHandler::BentoSlotSctruct::FromText(File());
+    ASSERT_TRUE(file);
+    std::size_t foods = 0;
+    for (const auto& slot : file->bentoSlots) foods += slot.foodsInBento.size();
+    EXPECT_EQ(foods, 1u) << File();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relaxed, RelaxedKeys,
+    ::testing::Values(DeveloperKeysCase{"F5 before the window was opened", false, {Key::F5}},
+                      DeveloperKeysCase{"F7 before the window was opened", false, {Key::F7}},
+                      DeveloperKeysCase{"F7 twice after the load", true, {Key::F7, Key::F7}},
+                      DeveloperKeysCase{"F5 then F7 after the load", true, {Key::F5, Key::F7}}));
+
+TEST_F(RelaxedFixture, ACollectionThatGoesWithItsFolderIsWrittenAgain) {
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(
+        kFile, R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan"}]}]})");
+    Start();
+    std::filesystem::remove_all(w.dataDir() / "SaveGame");
+    w.Seconds(2);
+    EXPECT_EQ(File(), "") << "before the window opened the bentos are not known: nothing to write";
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(
+        kFile, R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan"}]}]})");
+    ChooseEnglish();
+    ASSERT_TRUE(Tap("Canvas/SideMenu/Relaxed"));
+    w.Frames(4);
+    ASSERT_EQ(Carbs(1), std::vector<std::string>{"Gohan"});
+    std::filesystem::remove_all(w.dataDir() / "SaveGame");
+    w.Seconds(2);
+    EXPECT_NE(File().find("Gohan"), std::string::npos) << "not lost until the next bento";
+}
+
+// Names this game does not have are skipped, each with a warning, and the file as it was is kept
+// aside before the next write leaves them out.
+TEST_F(RelaxedFixture, WhatTheGameHasNoPlaceForIsNamedAndKeptAside) {
+    const std::string original =
+        R"({"bentoSlots":[{"slotID":1,"foodsInBento":[{"itemName":"Gohan"},{"itemName":"Unagi"}],)"
+        R"("customizationInBento":[{"itemName":"GoldBox","category":0}]}]})";
+    w.engine().files().CreateFolder("SaveGame");
+    w.engine().files().Write(kFile, original);
+    LogCapture log;
+    Open();
+    w.Frames(4);
+    EXPECT_EQ(Carbs(1), std::vector<std::string>{"Gohan"});
+    EXPECT_TRUE(log.Contains("food \"Unagi\" of the relaxed bento slot 1", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("decoration \"GoldBox\"", LogLevel::Warning));
+    relaxed().SaveBentos();
+    relaxed().SaveBentos();
+    EXPECT_EQ(w.engine().files().Read(std::string(kFile) + ".unreadable"), original);
+    EXPECT_FALSE(w.engine().files().Exists(std::string(kFile) + ".unreadable.1")) << "once";
+    EXPECT_EQ(File().find("Unagi"), std::string::npos);
 }
 
 TEST_F(RelaxedFixture, ClosingPutsTheFoodButtonsBackInTheirPlace) {

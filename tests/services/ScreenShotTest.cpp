@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "services/ScreenShotHandler.h"
 #include "services/TakeScreenshot.h"
 #include "support/TestWorld.h"
@@ -107,18 +109,37 @@ TEST(ScreenShotNumbers, ContinueAfterARestart) {
     EXPECT_EQ(w.platform().captures[0].png.filename(), "ScreenShot41.png");
 }
 
-TEST(ScreenShotNumbers, StopAtTheLargestNumberInsteadOfTurningNegative) {
-    test::TestWorld w;
-    w.engine().prefs().SetInt("ScreenShotNumber", std::numeric_limits<int>::max());
-    w.root().CreateChild("shots").AddComponent<ScreenShotHandler>();
-    w.scene().Build();
-    for (int shot = 0; shot < 2; ++shot) {
-        ScreenShotHandler::TakeScreenshot_Static(100, 100);
-        w.Frames(1);
+// Numbers no game reaches: a stored counter below 0 goes on from 0; at the largest number the
+// counter stays, and the picture taken under it is never replaced by the next.
+TEST(ScreenShotNumbers, StopAtTheLargestNumberWithoutReplacingItsPicture) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct Case {
+        int stored;
+        std::vector<std::string> files;  // one per capture that is written
+        const char* warning;
+    };
+    const Case cases[] = {
+        {-7, {"ScreenShot0.png", "ScreenShot1.png"}, "below 0"},
+        {kLargest, {"ScreenShot2147483647.png"}, "No screenshot number is left"},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        w.engine().prefs().SetInt("ScreenShotNumber", c.stored);
+        w.root().CreateChild("shots").AddComponent<ScreenShotHandler>();
+        LogCapture log;
+        w.scene().Build();
+        for (int shot = 0; shot < 2; ++shot) {
+            ScreenShotHandler::TakeScreenshot_Static(100, 100);
+            w.Frames(1);
+            // The platform writes the picture where it was asked to.
+            for (const auto& capture : w.platform().captures) std::ofstream(capture.png) << "png";
+        }
+        std::vector<std::string> files;
+        for (const auto& capture : w.platform().captures)
+            files.push_back(capture.png.filename().string());
+        EXPECT_EQ(files, c.files) << c.stored;
+        EXPECT_TRUE(log.Contains(c.warning, LogLevel::Warning)) << c.stored;
     }
-    ASSERT_EQ(w.platform().captures.size(), 2u);
-    EXPECT_EQ(w.platform().captures[1].png.filename(), "ScreenShot2147483647.png");
-    EXPECT_EQ(w.engine().prefs().GetInt("ScreenShotNumber"), std::numeric_limits<int>::max());
 }
 
 }  // namespace
