@@ -10,6 +10,7 @@
 #include "app/Runtime.h"
 #include "app/Tap.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Node.h"
 
 namespace kb::app {
@@ -65,7 +66,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kb_save_progress() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kb_state() {
     static std::string text;
     const auto& game = kb::app::PageGame();
-    text = game ? kb::app::CollectState(game->runtime->engine()).dump() : "null";
+    text = game ? kb::JsonText(kb::app::CollectState(game->runtime->engine())) : "null";
     return text.c_str();
 }
 
@@ -76,13 +77,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kb_where(const char* path) {
     const auto& game = kb::app::PageGame();
     kb::Node* node = game ? kb::app::FindNode(game->runtime->engine(), path) : nullptr;
     if (!node) {
-        text = kb::Json{{"problem", std::string("no node at ") + path}}.dump();
+        text = kb::JsonText(kb::Json{{"problem", std::string("no node at ") + path}});
         return text.c_str();
     }
     kb::Vec2 centre = node->WorldCenter();
-    text = kb::Json{{"x", centre.x},
-                    {"y", centre.y},
-                    {"problem", kb::app::TapProblem(game->runtime->engine(), *node)}}
-               .dump();
+    text = kb::JsonText(kb::Json{{"x", centre.x},
+                                 {"y", centre.y},
+                                 {"problem", kb::app::TapProblem(game->runtime->engine(), *node)}});
     return text.c_str();
 }
