@@ -13,11 +13,24 @@ pid=""
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "$*"; exit 1; }
 
-# Starts the game on the data folder kept between starts; sets $window.
+# How many starts have said how they open the window.
+openings() {
+    n=$(grep -c "The window opens" "$work/data/kotori-bento.log" 2>/dev/null || true)
+    echo "${n:-0}"
+}
+# Starts the game on the data folder kept between starts; sets $window. The window shows before
+# the game has read its preferences, so this waits for the start's own word on how it opened.
 start() {
+    before=$(openings)
     "$game" --scene "$scene" --data-dir "$work/data" "$@" &
     pid=$!
     window=$(xdotool search --sync --onlyvisible --name "Kotori Bento" | head -n 1)
+    tries=0
+    while [ "$(openings)" = "$before" ]; do
+        tries=$((tries + 1))
+        [ $tries -le 300 ] || fail "the game never said how it opened the window"
+        sleep 0.1
+    done
     sleep 1
 }
 # Ends the game as a logout would; it stores its preferences on the way out.
