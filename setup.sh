@@ -9,7 +9,7 @@ set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev"
+libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream"
 # The Debian package: its build, its checks (also run by the tests) and the font it uses.
 PACKAGE_PACKAGES="dpkg-dev debhelper lintian appstream-util fonts-quicksand man-db"
@@ -35,7 +35,7 @@ install_missing() {
 # The browser build: Debian's Emscripten, the libraries built from Debian's source packages
 # (web/build-sysroot.sh), Debian's chromium for the browser test, driven by playwright-core
 # from npm (no browser of its own is downloaded).
-WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev python3 chromium"
+WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev libcli11-dev python3 chromium"
 WEB_PLAYWRIGHT="playwright-core@1.65.1"
 
 web_build() {

@@ -8,7 +8,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "i18n/TranslatedLabels.h"
-#include "rewards/WatchAdsScreen.h"
 
 namespace kb {
 
@@ -32,15 +31,9 @@ void SelectOutfitAdminButton::OnClick() {
             administratorHandlerUI->SetOutfitAdmin(outfitIndex, administrator);
         return;
     }
-    auto* offer = WatchAdsScreen::Instance;
-    if (!offer) return;
-    adRewarded_ =
-        offer->onAdRewarded.Subscribe([this](Component*, const WatchAdsScreen::AdRewarded& e) {
-            adRewarded_.Reset();
-            if (e.rewarded) Earn();
-        });
-    offer->AskPurchaseOf(Translate(
-        "outfitRewardText", {administrator ? administrator->AdministratorName() : std::string()}));
+    std::string name = administrator ? administrator->AdministratorName() : std::string();
+    video_.Ask({UnlockOffer::Way::VIDEO, 0, Translate("outfitRewardText", {name}), {}},
+               [this] { Earn(); });
 }
 
 void SelectOutfitAdminButton::Earn() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Event.h"
+#include "rewards/UnlockRequest.h"
 
 namespace kb {
 
@@ -26,7 +26,7 @@ private:
     // The video was watched: the outfit becomes the administrator's, previewed.
     void Earn();
 
-    Subscription adRewarded_;
+    UnlockRequest video_;
 };
 
 }  // namespace kb

@@ -1,8 +1,11 @@
 #include "app/Options.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
@@ -19,6 +22,7 @@ constexpr int kMaxRuns = 1000;
 // A report's games run at this frame rate unless told otherwise: the bot's taps and the game's
 // waits are in seconds, and half the frames play a month in half the time.
 constexpr int kReportFps = 30;
+constexpr int kMaxFps = 1000;
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
@@ -57,41 +61,188 @@ std::string ListFolders(const std::vector<fs::path>& folders) {
     return list;
 }
 
+// A value or a combination the game cannot run with, and what the player is told.
+[[noreturn]] void Refuse(const std::string& message) {
+    throw CLI::ValidationError(message);
+}
+
+std::string Quoted(const std::string& value) {
+    return "\"" + value + "\"";
+}
+
+// `value` as a number from `low` to `high`; `needs` says what was wanted.
+template <class T>
+T NumberFrom(const std::string& value, T low, T high, const std::string& needs) {
+    T number{};
+    if (!ParseNumber(value, number) || number < low || number > high)
+        Refuse(needs + ", not " + Quoted(value));
+    return number;
+}
+
+WindowSize WindowSizeFrom(const std::string& value) {
+    auto size = ParseWindowSize(value);
+    if (!size)
+        Refuse("--window needs a size WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) +
+               " to " + std::to_string(kMaxWindowSide) + " pixels, not " + Quoted(value));
+    return *size;
+}
+
+// "a,b,c": the profiles the bot plays, none of them empty.
+void AddProfiles(const std::string& value, std::vector<std::string>& profiles) {
+    for (std::size_t start = 0; start <= value.size();) {
+        std::size_t end = std::min(value.find(',', start), value.size());
+        if (end == start) Refuse("--profile needs profile names or files, not " + Quoted(value));
+        profiles.push_back(value.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string AdsModeFrom(const std::string& value) {
+    if (!AdService::ParseMode(value))
+        Refuse("--ads needs reward, load-fails or show-fails, not " + Quoted(value));
+    return value;
+}
+
+using Apply = std::function<void(const std::string&)>;
+
+// The command line's table, in the order --help shows it: each option, the name of its value, its
+// help, and where its value goes. Each value is taken where it stands on the line, so the first
+// mistake is the one reported; `fpsGiven` tells a chosen frame rate from the default.
+void DescribeOptions(CLI::App& app, Options& o, bool& fpsGiven) {
+    app.set_help_flag();
+    app.allow_extras();
+    auto value = [&app](const std::string& name, const std::string& valueName,
+                        const std::string& help, Apply apply) {
+        app.add_option_function<std::string>(name, std::move(apply), help)
+            ->option_text(valueName)
+            ->trigger_on_parse();
+    };
+    constexpr int kAnyNumber = std::numeric_limits<int>::max();
+    app.add_flag("--headless", o.headless, "run without a window, driven by --script or --bot");
+    value("--script", "FILE|-", "with --headless: run the script FILE, or standard input for -",
+          [&o](const std::string& v) { o.script = v; });
+    app.add_flag("--bot", o.bot,
+                 "let the bot play; in a window you watch it, with --headless it plays\n"
+                 "whole days and prints a summary");
+    value("--days", "N", "with --headless --bot: play N whole days (default 1)",
+          [&o](const std::string& v) {
+              o.days = NumberFrom(v, 1, kAnyNumber, "--days needs a number of days from 1");
+          });
+    value("--runs", "K",
+          "with --headless --bot: play K games (seeds N, N+1, ...) side by\n"
+          "side and write a balance report into the data folder\n"
+          "(its games run at 30 frames a second unless --fps says)",
+          [&o](const std::string& v) {
+              o.runs = NumberFrom(
+                  v, 1, kMaxRuns,
+                  "--runs needs a number of games from 1 to " + std::to_string(kMaxRuns));
+          });
+    value("--profile", "P",
+          "with --bot: play as novice, casual, expert or as the profile\n"
+          "file P (default: perfect, who never spends); a report takes\n"
+          "several, as novice,casual,expert",
+          [&o](const std::string& v) { AddProfiles(v, o.profiles); });
+    value("--data-dir", "DIR",
+          "saves, preferences, screenshots and log\n(default $XDG_DATA_HOME/kotori-bento)",
+          [&o](const std::string& v) { o.dataDir = v; });
+    value("--seed", "N", "seed every random generator from N", [&o](const std::string& v) {
+        o.seed = NumberFrom(v, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+                            "--seed needs a whole number");
+    });
+    value("--fps", "N", "headless frames per second (default 60)",
+          [&o, &fpsGiven](const std::string& v) {
+              fpsGiven = true;
+              o.fps = NumberFrom(v, 1, kMaxFps, "--fps needs a number from 1 to 1000");
+          });
+    value("--assets", "DIR",
+          "the content folder (default: the installed one, or the\n"
+          "source tree's when run from the build tree)",
+          [&o](const std::string& v) { o.assets = v; });
+    value("--scene", "FILE", "run this scene file instead of the game (for testing)",
+          [&o](const std::string& v) { o.scene = v; });
+    value("--ads", "MODE",
+          "rewarded videos: reward (default), load-fails (no breaks)\nor show-fails",
+          [&o](const std::string& v) { o.ads = AdsModeFrom(v); });
+    app.add_flag_callback(
+        "--fullscreen", [&o] { o.fullscreen = true; }, "start in fullscreen");
+    value("--window", "WxH",
+          "start in a window W pixels wide and H high (default 450x800)\n"
+          "(without either, the window opens as F11 left it)",
+          [&o](const std::string& v) { o.window = WindowSizeFrom(v); });
+    app.add_flag("--no-tutorials", o.noTutorials,
+                 "mark every tutorial as done, as if the player had seen them");
+    app.add_flag("-h,--help", o.help, "show this help");
+    app.add_flag("--version", o.version, "show the version");
+}
+
+// The options that cannot run together, in the order they are checked.
+void CheckCombinations(const Options& o) {
+    struct Rule {
+        bool broken;
+        const char* message;
+    };
+    const Rule rules[] = {
+        {o.headless && o.script.empty() == !o.bot,
+         "--headless needs either --script FILE (or - for standard input) or --bot"},
+        {o.runs > 0 && !(o.headless && o.bot),
+         "--runs plays bot games side by side: it runs only with --headless --bot"},
+        {o.fullscreen.has_value() && o.window.has_value(),
+         "--fullscreen and --window exclude each other: choose one"},
+        {o.headless && (o.fullscreen.has_value() || o.window.has_value()),
+         "--fullscreen and --window shape the window: they do not run with --headless"},
+        {!o.profiles.empty() && !o.bot,
+         "--profile says how the bot plays: it runs only with --bot"},
+        {o.profiles.size() > 1 && o.runs == 0,
+         "several profiles play side by side: they need --runs"},
+        {!o.headless && !o.script.empty(), "--script runs only with --headless"},
+    };
+    for (const Rule& rule : rules)
+        if (rule.broken) Refuse(rule.message);
+}
+
+// The help's lines before the table of options and after it.
+constexpr std::string_view kHelpHead =
+    "Usage:\n"
+    "  kotori-bento [options]                      play in a window\n"
+    "  kotori-bento --headless --script FILE|-     run a script against the game scene\n"
+    "  kotori-bento --headless --bot --days N      let the bot play N whole days\n"
+    "\n"
+    "Options:\n";
+constexpr std::string_view kHelpFoot =
+    "\n"
+    "Settings are read from the assets' settings.json, then from settings.json in\n"
+    "the data folder. Script commands, the state line and the settings are\n"
+    "described in docs/headless.md.\n";
+// Where each option's help starts on its line.
+constexpr std::size_t kHelpColumn = 19;
+
+// "--name VALUE", padded to the help's column.
+std::string HelpName(const CLI::Option& option) {
+    std::string name = "  --" + option.get_lnames().front();
+    if (!option.get_option_text().empty()) name += " " + option.get_option_text();
+    name.resize(std::max(name.size() + 1, kHelpColumn), ' ');
+    return name;
+}
+
+// The option's help, its further lines indented to the help's column.
+std::string HelpLines(const CLI::Option& option) {
+    std::string help = option.get_description();
+    for (auto end = help.find('\n'); end != std::string::npos; end = help.find('\n', end + 1))
+        help.insert(end + 1, kHelpColumn, ' ');
+    return help;
+}
+
 }  // namespace
 
 std::string UsageText() {
-    return "Usage:\n"
-           "  kotori-bento [options]                      play in a window\n"
-           "  kotori-bento --headless --script FILE|-     run a script against the game scene\n"
-           "  kotori-bento --headless --bot --days N      let the bot play N whole days\n"
-           "\n"
-           "Options:\n"
-           "  --data-dir DIR   saves, preferences, screenshots and log\n"
-           "                   (default $XDG_DATA_HOME/kotori-bento)\n"
-           "  --seed N         seed every random generator from N\n"
-           "  --fps N          headless frames per second (default 60)\n"
-           "  --runs K         with --headless --bot: play K games (seeds N, N+1, ...) side by\n"
-           "                   side and write a balance report into the data folder\n"
-           "                   (its games run at 30 frames a second unless --fps says)\n"
-           "  --profile P      with --bot: play as novice, casual, expert or as the profile\n"
-           "                   file P (default: perfect, who never spends); a report takes\n"
-           "                   several, as novice,casual,expert\n"
-           "  --assets DIR     the content folder (default: the installed one, or the\n"
-           "                   source tree's when run from the build tree)\n"
-           "  --scene FILE     run this scene file instead of the game (for testing)\n"
-           "  --ads MODE       rewarded videos: reward (default), load-fails (no breaks)\n"
-           "                   or show-fails\n"
-           "  --fullscreen     start in fullscreen\n"
-           "  --window WxH     start in a window W pixels wide and H high (default 450x800)\n"
-           "                   (without either, the window opens as F11 left it)\n"
-           "  --bot            in a window: let the bot play while you watch\n"
-           "  --no-tutorials   mark every tutorial as done, as if the player had seen them\n"
-           "  --help           show this help\n"
-           "  --version        show the version\n"
-           "\n"
-           "Settings are read from the assets' settings.json, then from settings.json in\n"
-           "the data folder. Script commands, the state line and the settings are\n"
-           "described in docs/headless.md.\n";
+    Options ignored;
+    bool fpsGiven = false;
+    CLI::App app;
+    DescribeOptions(app, ignored, fpsGiven);
+    std::string text(kHelpHead);
+    for (const CLI::Option* option : app.get_options())
+        text += HelpName(*option) + HelpLines(*option) + "\n";
+    return text + std::string(kHelpFoot);
 }
 
 fs::path DefaultDataDir() {
@@ -133,134 +284,24 @@ std::optional<fs::path> FindContent(const std::vector<fs::path>& folders) {
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
     bool fpsGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string_view v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--no-tutorials") {
-            o.noTutorials = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--script") {
-            if (!value(v)) return std::nullopt;
-            o.script = v;
-        } else if (arg == "--bot") {
-            o.bot = true;
-        } else if (arg == "--days") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, o.days) || o.days < 1) {
-                error = "--days needs a number of days from 1, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-        } else if (arg == "--runs") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, o.runs) || o.runs < 1 || o.runs > kMaxRuns) {
-                error = "--runs needs a number of games from 1 to " + std::to_string(kMaxRuns) +
-                        ", not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-        } else if (arg == "--profile") {
-            if (!value(v)) return std::nullopt;
-            for (std::size_t start = 0; start <= v.size();) {
-                std::size_t end = std::min(v.find(',', start), v.size());
-                if (end == start) {
-                    error =
-                        "--profile needs profile names or files, not \"" + std::string(v) + "\"";
-                    return std::nullopt;
-                }
-                o.profiles.emplace_back(v.substr(start, end - start));
-                start = end + 1;
-            }
-        } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
-            o.dataDir = v;
-        } else if (arg == "--assets") {
-            if (!value(v)) return std::nullopt;
-            o.assets = v;
-        } else if (arg == "--scene") {
-            if (!value(v)) return std::nullopt;
-            o.scene = v;
-        } else if (arg == "--ads") {
-            if (!value(v)) return std::nullopt;
-            if (!AdService::ParseMode(v)) {
-                error =
-                    "--ads needs reward, load-fails or show-fails, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-            o.ads = v;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--window") {
-            if (!value(v)) return std::nullopt;
-            o.window = ParseWindowSize(v);
-            if (!o.window) {
-                error = "--window needs a size WIDTHxHEIGHT, each from " +
-                        std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
-                        " pixels, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-        } else if (arg == "--seed") {
-            std::uint64_t seed = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, seed)) {
-                error = "--seed needs a whole number, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-            o.seed = seed;
-        } else if (arg == "--fps") {
-            if (!value(v)) return std::nullopt;
-            fpsGiven = true;
-            if (!ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
-                error = "--fps needs a number from 1 to 1000, not \"" + std::string(v) + "\"";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option \"" + std::string(arg) + "\"";
-            return std::nullopt;
-        }
-    }
-    if (o.help || o.version) return o;
-    if (o.headless && o.script.empty() == !o.bot) {
-        error = "--headless needs either --script FILE (or - for standard input) or --bot";
+    CLI::App app;
+    DescribeOptions(app, o, fpsGiven);
+    try {
+        app.parse(argc, argv);
+        if (auto extras = app.remaining(); !extras.empty())
+            Refuse("unknown option " + Quoted(extras.front()));
+        if (o.help || o.version) return o;
+        CheckCombinations(o);
+    } catch (const CLI::ArgumentMismatch&) {
+        // Only the line's last word can be an option left without its value.
+        error = std::string(argv[argc - 1]) + " needs a value";
         return std::nullopt;
-    }
-    if (o.runs > 0 && !(o.headless && o.bot)) {
-        error = "--runs plays bot games side by side: it runs only with --headless --bot";
-        return std::nullopt;
-    }
-    if (o.fullscreen && o.window) {
-        error = "--fullscreen and --window exclude each other: choose one";
+    } catch (const CLI::ParseError& refused) {
+        error = refused.what();
         return std::nullopt;
     }
     if (o.window) o.fullscreen = false;
-    if (o.headless && o.fullscreen.has_value()) {
-        error = "--fullscreen and --window shape the window: they do not run with --headless";
-        return std::nullopt;
-    }
-    if (!o.profiles.empty() && !o.bot) {
-        error = "--profile says how the bot plays: it runs only with --bot";
-        return std::nullopt;
-    }
     if (o.runs > 0 && !fpsGiven) o.fps = kReportFps;
-    if (o.profiles.size() > 1 && o.runs == 0) {
-        error = "several profiles play side by side: they need --runs";
-        return std::nullopt;
-    }
-    if (!o.headless && !o.script.empty()) {
-        error = "--script runs only with --headless";
-        return std::nullopt;
-    }
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     if (o.assets.empty()) {
         auto folders = ContentFolders(ExecutablePath(argc > 0 ? argv[0] : nullptr));

@@ -14,9 +14,8 @@
 #include "miniroom/MiniRoomSize.h"
 #include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
-#include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
-#include "rewards/WatchAdsScreen.h"
+#include "rewards/UnlockRequest.h"
 
 namespace kb {
 
@@ -132,8 +131,14 @@ void MiniRoomInstantiateItemButton::Place(const std::shared_ptr<MiniRoomObjectFa
 }
 
 void MiniRoomInstantiateItemButton::HandleUnlocking() {
-    if (miniRoomObjectFactory->isAdsLocked) CallADsScreen();
-    if (miniRoomObjectFactory->isPriceLocked) CallBuyScreen();
+    const MiniRoomObjectFactory& object = *miniRoomObjectFactory;
+    if (object.isAdsLocked)
+        video_.Ask({UnlockOffer::Way::VIDEO, 0, DisplayName(object.name), {}},
+                   [this] { Unlocked(); });
+    if (object.isPriceLocked)
+        purchase_.Ask({UnlockOffer::Way::COINS, object.price, DisplayName(object.name),
+                       object.objectIconSprite},
+                      [this] { Unlocked(); });
 }
 
 void MiniRoomInstantiateItemButton::Unlocked() {
@@ -143,29 +148,6 @@ void MiniRoomInstantiateItemButton::Unlocked() {
     // Bought, not placed: the player is told so, and how to place it.
     if (toast)
         toast->Show(Translate("miniRoomBoughtText", {DisplayName(miniRoomObjectFactory->name)}));
-}
-
-void MiniRoomInstantiateItemButton::CallBuyScreen() {
-    auto* shop = PurchaseScreen::Instance;
-    if (!shop) return;
-    purchased_ =
-        shop->onPurchased.Subscribe([this](Component*, const PurchaseScreen::Purchased& e) {
-            purchased_.Reset();
-            if (e.purchased) Unlocked();
-        });
-    shop->AskPurchaseOf(miniRoomObjectFactory->price, DisplayName(miniRoomObjectFactory->name),
-                        miniRoomObjectFactory->objectIconSprite);
-}
-
-void MiniRoomInstantiateItemButton::CallADsScreen() {
-    auto* offer = WatchAdsScreen::Instance;
-    if (!offer) return;
-    rewarded_ =
-        offer->onAdRewarded.Subscribe([this](Component*, const WatchAdsScreen::AdRewarded& e) {
-            rewarded_.Reset();
-            if (e.rewarded) Unlocked();
-        });
-    offer->AskPurchaseOf(DisplayName(miniRoomObjectFactory->name));
 }
 
 }  // namespace kb

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "records/MiniRoomObjectFactory.h"
+#include "rewards/UnlockRequest.h"
 
 namespace kb {
 
@@ -37,9 +37,8 @@ public:
     void CheckItemStatus();
     void HandleLocked();
     void HandleClick();
+    // A locked record tapped: the video offer or the purchase confirmation, as its lock says.
     void HandleUnlocking();
-    void CallADsScreen();
-    void CallBuyScreen();
     Toast* toast = nullptr;  // scene-set, may be absent: says what a purchase brought
     // Places a new object of `record` where it hides no other one.
     void Place(const std::shared_ptr<MiniRoomObjectFactory>& record);
@@ -51,7 +50,7 @@ private:
 
     std::shared_ptr<MiniRoomObjectFactory> definition_;  // the record the scene names
     bool started_ = false;
-    Subscription purchased_, rewarded_;
+    UnlockRequest video_, purchase_;
 };
 
 }  // namespace kb

@@ -12,9 +12,7 @@
 #include "progression/Inventory.h"
 #include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
-#include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
-#include "rewards/WatchAdsScreen.h"
 
 namespace kb {
 
@@ -30,11 +28,33 @@ void ItemButton::Start() {
     auto* gm = GameManager::Instance;
     if (!gm) return;
     if (gm->bentoHandlerUI) gm->bentoHandlerUI->AddItemButton(this);
-    stateChanged_ = gm->onGameStateChanged.Subscribe(
-        [this](Component*, const GameManager::GameStateChanged& e) {
+    FollowTheDay(*gm);
+    FollowTheItem(*gm);
+    translated_ = OnTranslationUpdated([this] { ChangePriceTag(); });
+    if (thisButton) thisButton->onClick.AddListener([this] { HandleClick(); });
+}
+
+// The day and the scene say whether a tap fills the bento, buys, or does nothing.
+void ItemButton::FollowTheDay(GameManager& gm) {
+    stateChanged_ =
+        gm.onGameStateChanged.Subscribe([this](Component*, const GameManager::GameStateChanged& e) {
             ChangeCurrentState(e.state == GameState::PREPARING ? State::PREPARING : State::STOPPED);
         });
-    if (Inventory* inventory = gm->inventory) {
+    sceneChanged_ = gm.onGameSceneChanged.Subscribe([this](Component*,
+                                                           const GameManager::GameScene& s) {
+        ChangeCurrentState(s == GameManager::GameScene::GAME ? State::STOPPED : State::PREPARING);
+    });
+    if (!gm.orderHandler) return;
+    orderSuccess_ = gm.orderHandler->onOrderSucessfull.Subscribe(
+        [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
+    // A failed order has had its bento emptied: a late tap must not start the next one.
+    orderFailed_ = gm.orderHandler->onOrderFailed.Subscribe(
+        [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
+}
+
+// The inventory, the menu and the player's level say whether the item is locked and at what.
+void ItemButton::FollowTheItem(GameManager& gm) {
+    if (Inventory* inventory = gm.inventory) {
         inventoryLoaded_ = inventory->onInventoryLoaded.Subscribe(
             [this](Component*, const EmptyRecord&) { Reread(); });
         itemUnlocked_ = inventory->onInventoryItemUnlocked.Subscribe(
@@ -45,24 +65,11 @@ void ItemButton::Start() {
                 CheckLockedStatus();
             });
     }
-    if (gm->orderHandler) {
-        orderSuccess_ = gm->orderHandler->onOrderSucessfull.Subscribe(
-            [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
-        // A failed order has had its bento emptied: a late tap must not start the next one.
-        orderFailed_ = gm->orderHandler->onOrderFailed.Subscribe(
-            [this](Component*, const EmptyRecord&) { ChangeCurrentState(State::DISABLED); });
-    }
-    if (gm->playerHandler)
-        levelUp_ = gm->playerHandler->onLevelUp.Subscribe(
+    if (gm.playerHandler)
+        levelUp_ = gm.playerHandler->onLevelUp.Subscribe(
             [this](Component*, const EmptyRecord&) { UpdateItem(); });
-    sceneChanged_ = gm->onGameSceneChanged.Subscribe([this](Component*,
-                                                            const GameManager::GameScene& s) {
-        ChangeCurrentState(s == GameManager::GameScene::GAME ? State::STOPPED : State::PREPARING);
-    });
-    translated_ = OnTranslationUpdated([this] { ChangePriceTag(); });
-    if (thisButton) thisButton->onClick.AddListener([this] { HandleClick(); });
-    if (gm->foodMenuHandler)
-        menuChanged_ = gm->foodMenuHandler->onFoodMenuChanged.Subscribe(
+    if (gm.foodMenuHandler)
+        menuChanged_ = gm.foodMenuHandler->onFoodMenuChanged.Subscribe(
             [this](Component*, const FoodMenuHandler::FoodMenuChanged& e) {
                 if (itemSOBuilder && e.type == itemSOBuilder->foodMenuType) Reread();
             });
@@ -110,23 +117,13 @@ void ItemButton::HandleLockedItems() {
     if (!gm) return;
     if (gm->currentScene != GameManager::GameScene::CHILL && gm->currentState != GameState::STOPPED)
         return;
-    if (isPriceLocked && PurchaseScreen::Instance) {
-        purchased_ = PurchaseScreen::Instance->onPurchased.Subscribe(
-            [this](Component*, const PurchaseScreen::Purchased& e) {
-                purchased_.Reset();
-                if (e.purchased) PurchaseItem();
-            });
-        PurchaseScreen::Instance->AskPurchaseOf(
-            itemSOBuilder->buyPrice, ItemDisplayName(*itemSOBuilder), itemSOBuilder->itemSprite);
-    }
-    if (isADsLocked && WatchAdsScreen::Instance) {
-        adRewarded_ = WatchAdsScreen::Instance->onAdRewarded.Subscribe(
-            [this](Component*, const WatchAdsScreen::AdRewarded& e) {
-                adRewarded_.Reset();
-                if (e.rewarded) PurchaseItem();
-            });
-        WatchAdsScreen::Instance->AskPurchaseOf(ItemDisplayName(*itemSOBuilder));
-    }
+    if (isPriceLocked)
+        purchase_.Ask({UnlockOffer::Way::COINS, itemSOBuilder->buyPrice,
+                       ItemDisplayName(*itemSOBuilder), itemSOBuilder->itemSprite},
+                      [this] { PurchaseItem(); });
+    if (isADsLocked)
+        video_.Ask({UnlockOffer::Way::VIDEO, 0, ItemDisplayName(*itemSOBuilder), {}},
+                   [this] { PurchaseItem(); });
 }
 
 void ItemButton::PurchaseItem() {
@@ -159,22 +156,21 @@ void ItemButton::CheckLockedStatus() {
 void ItemButton::LockItem() {
     if (!thisButton) return;
     isUnlocked = false;
-    if (node().childCount() > 1) node().child(1)->SetActive(true);
+    if (Node* overlay = node().Find(kLockName)) overlay->SetActive(true);
     ChangePriceTag();
 }
 
 void ItemButton::UnlockItem() {
     if (!thisButton) return;
     isUnlocked = true;
-    if (node().childCount() > 1) node().child(1)->SetActive(false);
+    if (Node* overlay = node().Find(kLockName)) overlay->SetActive(false);
 }
 
 void ItemButton::ChangePriceTag() {
-    if (!itemSOBuilder || node().childCount() < 2) return;
-    Node* overlay = node().child(1);
-    if (overlay->childCount() < 3) return;
-    Text* label = overlay->child(2)->GetComponent<Text>();
-    if (!label) return;
+    Node* overlay = node().Find(kLockName);
+    Node* price = overlay ? overlay->Find(kPriceName) : nullptr;
+    Text* label = price ? price->GetComponent<Text>() : nullptr;
+    if (!itemSOBuilder || !label) return;
     label->text = std::to_string(itemSOBuilder->buyPrice);
     if (itemSOBuilder->isRateUsLocked) {
         SetLabels({{label, &GameText::rateUsTitleText}});

@@ -6,18 +6,22 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "records/ItemSOBuilder.h"
+#include "rewards/UnlockRequest.h"
 
 namespace kb {
 
 class Button;
+class GameManager;
 class Toast;
 
 // One food item's button: adds the item to the bento while an order is prepared, and while the
-// shop is closed starts the purchase or the rewarded video that unlocks a locked item. Child 1 is
-// the lock overlay; child 2 of the overlay holds the price label.
+// shop is closed starts the purchase or the rewarded video that unlocks a locked item. Its child
+// "Lock" is the lock overlay, whose child "Price" holds the price label.
 class ItemButton : public Component {
 public:
     enum class State : std::int32_t { STOPPED = 0, PREPARING = 1, DISABLED = 2 };
+    static constexpr const char* kLockName = "Lock";
+    static constexpr const char* kPriceName = "Price";
 
     std::string item;  // scene-set: asset name of the item's definition
     std::shared_ptr<ItemSOBuilder> itemSOBuilder;
@@ -53,12 +57,15 @@ public:
     void UpdateItemInteractable();
 
 private:
+    void FollowTheDay(GameManager& gm);
+    void FollowTheItem(GameManager& gm);
     void Reread();
     bool BelowLevel() const;
     void ShowLevelHint();
 
     Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, orderFailed_,
-        levelUp_, sceneChanged_, translated_, menuChanged_, purchased_, adRewarded_;
+        levelUp_, sceneChanged_, translated_, menuChanged_;
+    UnlockRequest purchase_, video_;  // a food may ask for coins and a video at once
 };
 
 }  // namespace kb

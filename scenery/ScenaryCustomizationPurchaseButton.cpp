@@ -9,9 +9,8 @@
 #include "engine/widgets/Text.h"
 #include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
-#include "progression/PurchaseScreen.h"
 #include "records/ContentLoader.h"
-#include "rewards/WatchAdsScreen.h"
+#include "rewards/UnlockRequest.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationUI.h"
 
@@ -106,33 +105,8 @@ void ScenaryCustomizationPurchaseButton::Refresh() {
 void ScenaryCustomizationPurchaseButton::OnClick() {
     if (!sCSO) return;
     if (PlayAudio::Instance) PlayAudio::Instance->PlayButtonSFX();
-    if (sCSO->isADsLocked)
-        AskRewardedAd();
-    else
-        AskPurchase();
-}
-
-void ScenaryCustomizationPurchaseButton::AskPurchase() {
-    PurchaseScreen* screen = PurchaseScreen::Instance;
-    if (!screen) return;
-    screen->AskPurchaseOf(sCSO->price, DisplayName(sCSO->name), sCSO->Icon());
-    purchased_ =
-        screen->onPurchased.Subscribe([this](Component*, const PurchaseScreen::Purchased& e) {
-            purchased_.Reset();
-            if (e.purchased) Unlocked();
-        });
-}
-
-void ScenaryCustomizationPurchaseButton::AskRewardedAd() {
-    WatchAdsScreen* offer = WatchAdsScreen::Instance;
-    if (!offer) return;
-    // Subscribed before asking and left at the first answer, as every requester does.
-    adRewarded_ =
-        offer->onAdRewarded.Subscribe([this](Component*, const WatchAdsScreen::AdRewarded& e) {
-            adRewarded_.Reset();
-            if (e.rewarded) Unlocked();
-        });
-    offer->AskPurchaseOf(DisplayName(sCSO->name));
+    auto way = sCSO->isADsLocked ? UnlockOffer::Way::VIDEO : UnlockOffer::Way::COINS;
+    request_.Ask({way, sCSO->price, DisplayName(sCSO->name), sCSO->Icon()}, [this] { Unlocked(); });
 }
 
 void ScenaryCustomizationPurchaseButton::Unlocked() {

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "records/SCSOBuilder.h"
+#include "rewards/UnlockRequest.h"
 
 namespace kb {
 
@@ -49,13 +50,12 @@ public:
 private:
     bool BelowLevel() const;
     void CheckState();
-    void AskPurchase();
-    void AskRewardedAd();
     void Unlocked();
 
     bool bound_ = false;
     void SetBuyable(bool buyable);
-    Subscription listUpdated_, purchased_, adRewarded_;
+    Subscription listUpdated_;
+    UnlockRequest request_;
 };
 
 }  // namespace kb

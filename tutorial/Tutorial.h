@@ -41,8 +41,6 @@ public:
         UserPlay = 5,
         EndOfDay = 6,
     };
-    // The material keyword of the order window's outline highlight.
-    static constexpr const char* kOutlineKeyword = "OUTBASE_ON";
     // Name of the highlight child of each timer bar.
     static constexpr const char* kSelectedName = "Selected";
 

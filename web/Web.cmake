@@ -20,6 +20,9 @@ add_link_options(-fexceptions)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${KB_WEB_SYSROOT}/include")
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+set_target_properties(CLI11::CLI11 PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES "${KB_WEB_SYSROOT}/include")
 
 # Static libraries by path, each after those that need it (a bare -lSDL2_mixer would mean
 # Emscripten's own port, which is not there).

@@ -110,7 +110,10 @@ cmake_build libsdl2-mixer -DSDL2_DIR="$sysroot/lib/cmake/SDL2" -DSDL2MIXER_SAMPL
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF
-# JSON for Modern C++ is headers only: the desktop's copy serves.
+# JSON for Modern C++ and CLI11 are headers only: the desktop's copies serve.
 if [ ! -d "$sysroot/include/nlohmann" ]; then
     cp -r /usr/include/nlohmann "$sysroot/include/nlohmann"
+fi
+if [ ! -d "$sysroot/include/CLI" ]; then
+    cp -r /usr/include/CLI "$sysroot/include/CLI"
 fi

@@ -179,7 +179,6 @@ int Window::PointerOf(std::int64_t finger, bool pressing) {
 }
 
 bool Window::Handle(const SDL_Event& event) {
-    using Type = PointerEvent::Type;
     switch (event.type) {
         case SDL_QUIT:
             return false;
@@ -187,72 +186,83 @@ bool Window::Handle(const SDL_Event& event) {
             wentToBackground_ = true;
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (event.key.repeat) break;
-            bool down = event.type == SDL_KEYDOWN;
-            if (event.key.keysym.sym == SDLK_F11) {
-                if (down) ToggleFullscreen();
-                break;
-            }
-            if (auto key = KeyOf(event.key.keysym.sym); key && input_) input_->QueueKey(*key, down);
+        case SDL_KEYUP:
+            HandleKey(event.key);
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            // Touches arrive as finger events too; skip SDL's mouse copies of them.
-            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID ||
-                !input_)
-                break;
-            input_->QueuePointer(
-                {event.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up,
-                 0,
-                 {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}});
+            HandleMouseButton(event.button);
             break;
         case SDL_MOUSEWHEEL:
-            if (event.wheel.which == SDL_TOUCH_MOUSEID || !input_) break;
-            input_->QueuePointer({Type::Scroll, 0, mouse_, WheelMove(event.wheel)});
+            if (event.wheel.which != SDL_TOUCH_MOUSEID && input_)
+                input_->QueuePointer(
+                    {PointerEvent::Type::Scroll, 0, mouse_, WheelMove(event.wheel)});
             break;
         case SDL_MOUSEMOTION:
-            // The wheel has no position of its own in canvas pixels: it acts where the mouse is.
-            mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
-            if (!(event.motion.state & SDL_BUTTON_LMASK) ||
-                event.motion.which == SDL_TOUCH_MOUSEID || !input_)
-                break;
-            input_->QueuePointer(
-                {Type::Move,
-                 0,
-                 {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}});
+            HandleMouseMotion(event.motion);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-            if (!input_) break;
-            int id = PointerOf(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-            if (id < 0) break;
-            // With a logical size SDL has already normalised fingers to the letterboxed canvas
-            // (0 and 1 at its first and last pixel).
-            Vec2 p{event.tfinger.x * (Scene::kCanvas.x - 1),
-                   event.tfinger.y * (Scene::kCanvas.y - 1)};
-            Type type = event.type == SDL_FINGERDOWN ? Type::Down
-                        : event.type == SDL_FINGERUP ? Type::Up
-                                                     : Type::Move;
-            if (type == Type::Up) fingers_.erase(event.tfinger.fingerId);
-            input_->QueuePointer({type, id, p});
+        case SDL_FINGERMOTION:
+            HandleFinger(event.tfinger);
             break;
-        }
         case SDL_WINDOWEVENT:
-            if (RepaintsAll(event.window.event)) redrawAll_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                event.window.event == SDL_WINDOWEVENT_HIDDEN)
-                wentToBackground_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && onFocus_) onFocus_(false);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus_) onFocus_(true);
+            HandleWindowEvent(event.window.event);
             break;
         default:
             // Resizes need nothing here: SDL recomputes the letterbox for the new size.
             break;
     }
     return true;
+}
+
+void Window::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    bool down = key.type == SDL_KEYDOWN;
+    if (key.keysym.sym == SDLK_F11) {
+        if (down) ToggleFullscreen();
+        return;
+    }
+    if (auto game = KeyOf(key.keysym.sym); game && input_) input_->QueueKey(*game, down);
+}
+
+void Window::HandleMouseButton(const SDL_MouseButtonEvent& button) {
+    // Touches arrive as finger events too; skip SDL's mouse copies of them.
+    if (button.button != SDL_BUTTON_LEFT || button.which == SDL_TOUCH_MOUSEID || !input_) return;
+    using Type = PointerEvent::Type;
+    input_->QueuePointer({button.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up,
+                          0,
+                          {static_cast<float>(button.x), static_cast<float>(button.y)}});
+}
+
+void Window::HandleMouseMotion(const SDL_MouseMotionEvent& motion) {
+    // The wheel has no position of its own in canvas pixels: it acts where the mouse is.
+    mouse_ = {static_cast<float>(motion.x), static_cast<float>(motion.y)};
+    if (!(motion.state & SDL_BUTTON_LMASK) || motion.which == SDL_TOUCH_MOUSEID || !input_) return;
+    input_->QueuePointer({PointerEvent::Type::Move, 0, mouse_});
+}
+
+void Window::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    if (!input_) return;
+    int id = PointerOf(finger.fingerId, finger.type == SDL_FINGERDOWN);
+    if (id < 0) return;
+    // With a logical size SDL has already normalised fingers to the letterboxed canvas (0 and 1
+    // at its first and last pixel).
+    Vec2 p{finger.x * (Scene::kCanvas.x - 1), finger.y * (Scene::kCanvas.y - 1)};
+    using Type = PointerEvent::Type;
+    Type type = finger.type == SDL_FINGERDOWN ? Type::Down
+                : finger.type == SDL_FINGERUP ? Type::Up
+                                              : Type::Move;
+    if (type == Type::Up) fingers_.erase(finger.fingerId);
+    input_->QueuePointer({type, id, p});
+}
+
+void Window::HandleWindowEvent(std::uint8_t change) {
+    if (RepaintsAll(change)) redrawAll_ = true;
+    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN)
+        wentToBackground_ = true;
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST && onFocus_) onFocus_(false);
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED && onFocus_) onFocus_(true);
 }
 
 bool Window::fullscreen() const {

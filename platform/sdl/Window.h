@@ -15,6 +15,10 @@
 #include "platform/sdl/WindowShape.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_MouseButtonEvent;
+struct SDL_MouseMotionEvent;
+struct SDL_TouchFingerEvent;
 struct SDL_Surface;
 
 namespace kb {
@@ -74,6 +78,12 @@ public:
 private:
     // Returns false for a quit request.
     bool Handle(const SDL_Event& event);
+    // The steps of Handle, one for each kind of event.
+    void HandleKey(const SDL_KeyboardEvent& key);
+    void HandleMouseButton(const SDL_MouseButtonEvent& button);
+    void HandleMouseMotion(const SDL_MouseMotionEvent& motion);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    void HandleWindowEvent(std::uint8_t change);
     int PointerOf(std::int64_t finger, bool pressing);
     // True when drawing in software on a window surface SDL has made anew (the window changed
     // size, perhaps before its event arrived), which holds nothing yet.

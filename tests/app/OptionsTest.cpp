@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
 #include <vector>
 
 #include "app/Options.h"
@@ -103,6 +105,29 @@ TEST(WindowOptions, RefusesWhatNoWindowCanBe) {
             << c.args.back();
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+// Each option --help lists is one the command line takes, and each with a value asks for it.
+TEST(Help, ListsTheOptionsTheCommandLineTakes) {
+    std::istringstream help(UsageText());
+    int listed = 0;
+    for (std::string line; std::getline(help, line);) {
+        if (!line.starts_with("  --")) continue;
+        std::istringstream words(line);
+        std::string name;
+        std::string value;
+        words >> name >> value;
+        ++listed;
+        std::vector<const char*> args = {"kotori-bento", name.c_str()};
+        std::string error;
+        ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error);
+        EXPECT_EQ(error.find("unknown option"), std::string::npos) << error;
+        if (value.starts_with("-") || value.empty() ||
+            std::islower(static_cast<unsigned char>(value[0])))
+            continue;
+        EXPECT_EQ(error, name + " needs a value") << line;
+    }
+    EXPECT_GT(listed, 10) << UsageText();
 }
 
 }  // namespace
