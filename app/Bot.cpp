@@ -27,6 +27,10 @@
 #include "progression/Inventory.h"
 #include "progression/ItemButtonsHandlerUI.h"
 #include "progression/PlayerHandler.h"
+#include "progression/PurchaseScreen.h"
+#include "relaxed/RelaxedBentoHandler.h"
+#include "relaxed/RelaxedBentoObject.h"
+#include "relaxed/RelaxedBentoSlot.h"
 #include "scenery/ScenaryCustomizableButton.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationPurchaseButton.h"
@@ -55,6 +59,9 @@ constexpr const char* kWindowExits[][2] = {
     {"Canvas/CustomizationWindow", "Canvas/CustomizationWindow/Panel/Close"},
     {"Canvas/MiniRoomWindow", "Canvas/MiniRoomWindow/Panel/Close"},
     {"Canvas/SettingsWindow", "Canvas/SettingsWindow/Panel/Close"},
+    {"Canvas/RelaxedWindow/Panel/MakeBentoWindow",
+     "Canvas/RelaxedWindow/Panel/MakeBentoWindow/Panel/Done"},
+    {"Canvas/RelaxedWindow", "Canvas/RelaxedWindow/Panel/Close"},
 };
 
 template <class T>
@@ -201,6 +208,9 @@ Node* Bot::AnswerPurchase() {
         askedPurchase_ = false;
         return Tappable("Canvas/PurchaseWindow/NotEnough/Panel/Close");
     }
+    // The dialog shows the price: what the wallet does not reach is declined.
+    auto* screen = PurchaseScreen::Instance;
+    if (askedPurchase_ && screen && screen->itemPrice > Money()) askedPurchase_ = false;
     if (askedPurchase_) {
         Node* yes = Tappable("Canvas/PurchaseWindow/Panel/Yes");
         if (yes) askedPurchase_ = false;
@@ -289,7 +299,10 @@ Node* Bot::MarkedBentoItem() const {
 }
 
 std::string Bot::ItemPanel() const {
-    return std::string("Canvas/ItemPanel/") +
+    // The relaxed window borrows the shop's item panel while it is open.
+    const char* place =
+        FindVisible("Canvas/RelaxedWindow") ? "Canvas/RelaxedWindow/ItemsPlace/" : "Canvas/";
+    return std::string(place) + "ItemPanel/" +
            FoodMenuName(GameManager::Instance->foodMenuHandler->currentType);
 }
 
@@ -352,6 +365,8 @@ Node* Bot::RunErrand() {
             return BuyScenery();
         case Errand::Room:
             return BuyRoomObject();
+        case Errand::Relaxed:
+            return FillRelaxedBento();
         case Errand::Coins:
             return WatchForCoins();
         case Errand::None:
@@ -490,6 +505,16 @@ Bot::Errand Bot::NextErrand() {
         if (chosen.errand != Errand::Food) tried_.insert(ErrandKey(chosen.errand));
         return chosen.errand;
     }
+    // The shopping done, a bento of the food at hand goes into an empty relaxed slot, for
+    // sale at a day's end.
+    if (auto* relaxed = RelaxedBentoHandler::Instance;
+        relaxed && profile_.fillsRelaxedBentos && once("relaxed")) {
+        for (const RelaxedBentoSlot* slot : relaxed->bentoSlots)
+            if (slot && !RelaxedBentoHandler::HasItemsInBento(slot->BentoObject())) {
+                target_ = "relaxed bento";
+                return Errand::Relaxed;
+            }
+    }
     if (once("coins") && dice_.Chance(profile_.coinsVideoChance)) {
         target_ = "coins";
         return Errand::Coins;
@@ -533,7 +558,13 @@ Node* Bot::SwitchMenu() {
     if (switched) return Wait(Tappable("Canvas/GalleryWindow/Panel/Close"));
     if (!FindVisible("Canvas/GalleryWindow/Panel/Menus"))
         return Wait(Tappable("Canvas/GalleryWindow/Panel/MenusTab"));
-    return Wait(Tappable("Canvas/GalleryWindow/Panel/Menus/" + target_ + "/Choose"));
+    // The button is pressed once a break: a menu without a dish of its own sells its first one
+    // through the purchase dialog (the bot says yes when the wallet reaches the price), and the
+    // purchase switches. Otherwise the menu waits for a richer break.
+    if (tried_.count("choose")) return Wait(Tappable("Canvas/GalleryWindow/Panel/Close"));
+    for (FoodMenuTypes type : {FoodMenuTypes::Korean, FoodMenuTypes::Chinese})
+        if (FoodMenuName(type) == target_ && !menus->HasDishes(type)) Ask(false);
+    return Once("choose", Tappable("Canvas/GalleryWindow/Panel/Menus/" + target_ + "/Choose"));
 }
 
 Node* Bot::PutOnDuty() {
@@ -691,6 +722,51 @@ Node* Bot::BuyRoomObject() {
             return Wait(&button->node());
         }
     return Wait(Tappable("Canvas/MiniRoomWindow/Panel/Close"));
+}
+
+Node* Bot::FillRelaxedBento() {
+    auto* relaxed = RelaxedBentoHandler::Instance;
+    if (!FindVisible("Canvas/RelaxedWindow")) {
+        if (tried_.count("relaxed window")) return nullptr;
+        return Once("relaxed window", Tappable("Canvas/SideMenu/Relaxed"));
+    }
+    // The kept bentos are read when the window first opens.
+    if (!relaxed->hasAlreadyLoaded) return Wait(nullptr);
+    if (FindVisible("Canvas/RelaxedWindow/Panel/MakeBentoWindow")) {
+        if (Node* food = RelaxedFood()) return Wait(food);
+        return Wait(Tappable("Canvas/RelaxedWindow/Panel/MakeBentoWindow/Panel/Done"));
+    }
+    // One bento a break, in the first empty slot.
+    if (!tried_.count("relaxed slot"))
+        for (RelaxedBentoSlot* slot : relaxed->bentoSlots)
+            if (slot && !RelaxedBentoHandler::HasItemsInBento(slot->BentoObject()) &&
+                TapProblem(engine_, slot->node()).empty())
+                return Once("relaxed slot", &slot->node());
+    return Wait(Tappable("Canvas/RelaxedWindow/Panel/Close"));
+}
+
+Node* Bot::RelaxedFood() {
+    RelaxedBentoObject* bento = RelaxedBentoHandler::Instance->CurrentBento();
+    if (!bento) return nullptr;
+    // Every part is filled to its limit with its dearest food, for the best price.
+    for (const auto& part : bento->bentoPartsItemsList) {
+        if (static_cast<int>(part.itemStruct.size()) >=
+            bento->GetBentoPartsItemLimit(part.bentoParts))
+            continue;
+        int index = static_cast<int>(part.bentoParts);
+        ItemButton* dearest = nullptr;
+        for (ItemButton* button : ComponentsUnder<ItemButton>(
+                 FindNode(engine_, ItemPanel() + "/" + kPartNames[index] + "/Buttons"))) {
+            const auto& item = button->itemSOBuilder;
+            if (item && item->isUnlocked &&
+                (!dearest || item->sellPrice > dearest->itemSOBuilder->sellPrice))
+                dearest = button;
+        }
+        if (!dearest) continue;
+        if (!OnPage(index)) return Tappable(ItemPanel() + "/Next");
+        return TapProblem(engine_, dearest->node()).empty() ? &dearest->node() : nullptr;
+    }
+    return nullptr;
 }
 
 Node* Bot::WatchForCoins() {

@@ -26,7 +26,7 @@ namespace kb::app {
 // day with the sign and the start window, fills every order by paging to the item buttons it
 // needs (taking a wrong item back out of the bento), and closes the day from the end-of-day
 // screen. Its profile says how quickly and surely it taps and whether, between days, it spends:
-// food, a new menu, the administrator on duty, scenery, room objects and videos.
+// food, a new menu, the administrator on duty, scenery, room objects, relaxed bentos and videos.
 class Bot {
 public:
     // The perfect player: quick, never wrong, never spending.
@@ -62,7 +62,7 @@ public:
 
 private:
     // What the bot is about between days.
-    enum class Errand { None, Food, Menu, Administrator, Scenery, Room, Coins };
+    enum class Errand { None, Food, Menu, Administrator, Scenery, Room, Relaxed, Coins };
 
     // The next tap a player would make now, or null to wait.
     Node* Decide();
@@ -94,6 +94,9 @@ private:
     Node* BuyScenery();
     Node* ChooseScenery();
     Node* BuyRoomObject();
+    Node* FillRelaxedBento();
+    // The next food tap that fills the relaxed bento being made, or null once it is full.
+    Node* RelaxedFood();
     Node* WatchForCoins();
     // An errand's tap; none means its window is not ready yet, so the errand waits.
     Node* Wait(Node* tap);

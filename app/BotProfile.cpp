@@ -125,6 +125,7 @@ constexpr const char* kFields[] = {"name",
                                    "putsAdministratorsOnDuty",
                                    "buysScenery",
                                    "buysRoomObjects",
+                                   "fillsRelaxedBentos",
                                    "keepCoins",
                                    "videoChance",
                                    "coinsVideoChance"};
@@ -183,6 +184,7 @@ std::optional<BotProfile> BotProfile::Load(const std::string& nameOrFile, std::s
     r.Read("putsAdministratorsOnDuty", p.putsAdministratorsOnDuty);
     r.Read("buysScenery", p.buysScenery);
     r.Read("buysRoomObjects", p.buysRoomObjects);
+    r.Read("fillsRelaxedBentos", p.fillsRelaxedBentos);
     r.Read("keepCoins", p.keepCoins);
     r.Read("videoChance", p.videoChance);
     r.Read("coinsVideoChance", p.coinsVideoChance);

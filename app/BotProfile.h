@@ -41,9 +41,10 @@ struct BotProfile {
     bool putsAdministratorsOnDuty = true;  // the newest administrator goes on duty
     bool buysScenery = true;
     bool buysRoomObjects = true;
-    int keepCoins = 0;            // decoration only with more than this left in the wallet
-    double videoChance = 0;       // the chance of watching an offered or ad-locked video
-    double coinsVideoChance = 0;  // the chance per day of watching a video for coins
+    bool fillsRelaxedBentos = true;  // a bento of the food at hand into an empty relaxed slot
+    int keepCoins = 0;               // decoration only with more than this left in the wallet
+    double videoChance = 0;          // the chance of watching an offered or ad-locked video
+    double coinsVideoChance = 0;     // the chance per day of watching a video for coins
 
     // The profiles the game ships: perfect (the quick, exact player that never spends, for tests
     // and benchmarks), novice, casual and expert.
