@@ -1,6 +1,7 @@
 #!/bin/sh
 # A casual player at level 20 reaches the Korean menu as a person would: the menu has no dish
-# yet, so its button sells Bibimbap (540 coins), and buying it serves the menu. A wallet that
+# yet, so its button sells Bibimbap (540 coins), and buying it serves the menu, whose first page
+# shows Bibimbap at once (600 coins buy nothing else to page with). A wallet that
 # does not reach the price keeps the Japanese menu and goes on playing its days. Between days both
 # keep bentos of the food at hand in the relaxed window's slots, for sale at a day's end.
 # usage: bot_menu.sh KOTORI_BENTO
@@ -18,7 +19,7 @@ save() {  # DATA MONEY
  "administratorsOutfitsUnlocked": [], "scenaryCustomizationUnlocked": [], "scenaryCustomizationSelectedObjects": []}
 SAVE
 }
-save "$work/rich" 3000
+save "$work/rich" 600
 save "$work/poor" 20
 for wallet in rich poor; do
     "$game" --headless --bot --days 3 --seed 5 --profile casual --data-dir "$work/$wallet" \

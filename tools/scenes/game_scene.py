@@ -396,7 +396,9 @@ def item_page(menu, part, shown):
 
 def menu_panel(menu, shown):
     group = {"type": "CanvasGroup", "alpha": 1 if shown else 0, "interactable": shown, "blocksRaycasts": shown}
-    pages = [item_page(menu, part, shown and i == 0) for i, part in enumerate(PARTS)]
+    # Each menu opens on its first page: the panel's own group hides the whole menu while it is not
+    # the current one.
+    pages = [item_page(menu, part, i == 0) for i, part in enumerate(PARTS)]
     base = f"Canvas/ItemPanel/{menu}"
     arrows = [
         node("Previous", {"anchor": "left", "pos": [8, 25], "size": [64, 64]},
