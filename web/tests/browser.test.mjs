@@ -120,6 +120,8 @@ test("a phone plays by touch, and a reload keeps the progress and the language",
 
   // The shop opens and the first order is filled by touch.
   await tap(page, "Canvas/SignHolder/Sign");
+  await tappable(page, "Canvas/StartDayWindow/Panel/Go");
+  await page.waitForTimeout(500); // the window's opening
   await tap(page, "Canvas/StartDayWindow/Panel/Go");
   s = await waitForState(page, "a customer orders", (t) => t.order.items.some((i) => i));
   const parts = ["Carbs", "Protein", "Vegetables", "Drink"];
