@@ -123,9 +123,10 @@ void SaveHandler::Apply(const Save& save) {
         gm->playerHandler->SetMoney(save.playerMoney);
         gm->playerHandler->SetXP(save.playerXP);
     }
+    // The menu is served only with a dish of its own, so the dishes come back first.
+    RestoreItems(save);
     if (gm->foodMenuHandler)
         gm->foodMenuHandler->SetFoodMenu(FoodMenuHandler::StringToEnum(save.selectFoodMenu));
-    RestoreItems(save);
     onSaveRestoring.Raise(this, save);
     RestoreAdministrators(save);
     RestorePictures(save);

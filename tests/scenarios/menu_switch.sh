@@ -2,7 +2,7 @@
 # The food menus of the gallery window. At level 20 with no Korean dish the Korean menu cannot be
 # chosen: its button offers the first dish and says why; a save that names the Korean menu without
 # a dish opens on the Japanese one, and its day's orders can be filled. Once the dish is bought the
-# menu is served. At level 75 the menu still to come keeps saying so after every menu change, and
+# menu is served, and a save that names it with its dish opens on it again. At level 75 the menu still to come keeps saying so after every menu change, and
 # every other menu's button works.
 # usage: menu_switch.sh KOTORI_BENTO
 set -eu
@@ -21,6 +21,7 @@ SAVE
 }
 save "$work/twenty" 5300 540 Korean ''
 save "$work/seventyfive" 45000 0 Japanese '"Bibimbap,True"'
+save "$work/served" 5300 0 Korean '"Bibimbap,True"'
 PYTHONPATH="$(dirname "$0")" python3 - "$game" "$work" <<'CHECK'
 import sys
 from kb_drive import Game
@@ -62,6 +63,11 @@ check(s["menuButtons"]["Korean"]["note"] is None, f"no more reason shown: {s['me
 s = game.state(*CLOSE, "tap Canvas/SignHolder/Sign", "wait 1", "tap Canvas/StartDayWindow/Panel/Go", "wait 1")
 check(s["gameState"] == "PREPARING" and "Bibimbap" in s["order"]["items"],
       f"the Korean order holds its dish: {s['order']['items']}")
+game.finish()
+
+game = Game(sys.argv[1], sys.argv[2] + "/served", "--no-tutorials", "--seed", "4")
+s = game.state("wait 6")
+check(s["menu"] == "Korean", f"a saved menu with its dish opens again: {s['menu']}")
 game.finish()
 
 game = Game(sys.argv[1], sys.argv[2] + "/seventyfive", "--no-tutorials", "--seed", "4")
