@@ -35,7 +35,7 @@ install_missing() {
 # The browser build: Debian's Emscripten, the libraries built from Debian's source packages
 # (web/build-sysroot.sh), Debian's chromium for the browser test, driven by playwright-core
 # from npm (no browser of its own is downloaded).
-WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev libcli11-dev python3 chromium"
+WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev libcli11-dev googletest python3 chromium"
 WEB_PLAYWRIGHT="playwright-core@1.65.1"
 
 web_build() {
@@ -54,14 +54,18 @@ web_build() {
         mv "$EM_CACHE.new" "$EM_CACHE"
     fi
     web/build-sysroot.sh build/web-sysroot/root "$jobs"
-    # Node 20 refuses the emulator flags emcmake would set.
-    emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF \
+    # Node 20 refuses the emulator flags emcmake would set, and Emscripten 3.1.6's output
+    # runs under it only without its fetch.
+    emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=ON \
         -DKB_BENCH=OFF -DKB_WEB_SYSROOT="$PWD/build/web-sysroot/root" \
-        -DKB_WEB_PAGE_DIR="$PWD/build/web" -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)"
-    cmake --build build/web-build -j "$jobs"
+        -DKB_WEB_PAGE_DIR="$PWD/build/web" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch"
+    cmake --build build/web-build -j "$jobs" --target kotori-bento kotori-bento-node
 }
 
+# The page, the game under Node and the test suites in WebAssembly (web/tests/).
 web_test() {
+    cmake --build build/web-build -j "$jobs"
     if [ ! -d build/web-npm/node_modules/playwright-core ]; then
         npm install --no-audit --no-fund --prefix build/web-npm "$WEB_PLAYWRIGHT"
     fi

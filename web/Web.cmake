@@ -38,19 +38,20 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
 ${KB_WEB_LIB}/libSDL2_image.a;${KB_WEB_LIB}/libSDL2.a;${KB_WEB_LIB}/libfreetype.a;\
 ${KB_WEB_LIB}/libpng16.a;${KB_WEB_LIB}/libz.a")
 
+# SDL's browser audio needs two JavaScript helpers kept; a literal `$` does not survive CMake and
+# ninja, so the setting goes through a response file.
+file(WRITE ${CMAKE_BINARY_DIR}/sdl-audio.rsp
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]\n")
+set(KB_WEB_LINK -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  @${CMAKE_BINARY_DIR}/sdl-audio.rsp)
+
 # Links the page's game and the one for Node (the headless driver and scripts on the host's
 # files) from the same objects. Called once the game's targets exist.
 function(kb_web_targets)
   set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
-  # SDL's browser audio needs two JavaScript helpers kept; a literal `$` does not survive CMake
-  # and ninja, so the setting goes through a response file.
-  file(WRITE ${CMAKE_BINARY_DIR}/sdl-audio.rsp
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]\n")
-  set(common -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-    @${CMAKE_BINARY_DIR}/sdl-audio.rsp)
   target_sources(kotori-bento PRIVATE app/BrowserLoop.cpp)
   set(KB_BROWSER_LOOP app/BrowserLoop.cpp)
-  target_link_options(kotori-bento PRIVATE ${common} -sENVIRONMENT=web -lidbfs.js
+  target_link_options(kotori-bento PRIVATE ${KB_WEB_LINK} -sENVIRONMENT=web -lidbfs.js
     "SHELL:--pre-js ${web}/pre.js"
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/content"
     "SHELL:--exclude-file *.md" "-sEXPORTED_RUNTIME_METHODS=[ccall]")
@@ -63,6 +64,21 @@ function(kb_web_targets)
 
   add_executable(kotori-bento-node app/main.cpp app/Runtime.cpp ${KB_BROWSER_LOOP})
   target_link_libraries(kotori-bento-node PRIVATE kotori_driver kotori_platform)
-  target_link_options(kotori-bento-node PRIVATE ${common} -sENVIRONMENT=node -sNODERAWFS=1
+  kb_web_for_node(kotori-bento-node)
+endfunction()
+
+# A program for Node on the host's files, its exit status the process's: the game's headless
+# side and the test suites.
+function(kb_web_for_node target)
+  target_link_options(${target} PRIVATE ${KB_WEB_LINK} -sENVIRONMENT=node -sNODERAWFS=1
     -sEXIT_RUNTIME=1)
 endfunction()
+
+# The test suites run under Node with the sysroot's GoogleTest; ctest runs them through the
+# emulator given at configure time (CMAKE_CROSSCOMPILING_EMULATOR, Node).
+if(KB_TESTS)
+  if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    message(FATAL_ERROR "The browser build's tests need -DCMAKE_CROSSCOMPILING_EMULATOR=node")
+  endif()
+  set(GTest_DIR ${KB_WEB_SYSROOT}/lib/cmake/GTest)
+endif()

@@ -110,6 +110,26 @@ cmake_build libsdl2-mixer -DSDL2_DIR="$sysroot/lib/cmake/SDL2" -DSDL2MIXER_SAMPL
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF
+# GoogleTest for the test suites under Node, from the sources Debian installs (libgtest-dev's
+# /usr/src/googletest): with exceptions, as the suites throw and catch them, and without threads.
+googletest_build() {
+    [ -f "$stamps/googletest" ] && return 0
+    if [ ! -f /usr/src/googletest/CMakeLists.txt ]; then
+        echo "web: no GoogleTest sources in /usr/src/googletest (apt-get install googletest)" >&2
+        exit 1
+    fi
+    start=$(date +%s)
+    rm -rf "$sysroot/build/googletest"
+    (emcmake cmake -S /usr/src/googletest -B "$sysroot/build/googletest" -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sysroot" -DBUILD_SHARED_LIBS=OFF \
+        -DCMAKE_CXX_FLAGS=-fexceptions -Dgtest_disable_pthreads=ON &&
+        cmake --build "$sysroot/build/googletest" -j "$jobs" &&
+        cmake --install "$sysroot/build/googletest") >"$sysroot/build-googletest.log" 2>&1 ||
+        { tail -n 40 "$sysroot/build-googletest.log" >&2; exit 1; }
+    touch "$stamps/googletest"
+    echo "web: googletest built in $(($(date +%s) - start)) s"
+}
+googletest_build
 # JSON for Modern C++ and CLI11 are headers only: the desktop's copies serve.
 if [ ! -d "$sysroot/include/nlohmann" ]; then
     cp -r /usr/include/nlohmann "$sysroot/include/nlohmann"

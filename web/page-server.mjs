@@ -66,3 +66,34 @@ export function gameState(page) {
 export function nodeWhere(page, path) {
   return page.evaluate((p) => JSON.parse(Module.ccall("kb_where", "string", ["string"], [p])), path);
 }
+
+const CANVAS = { w: 720, h: 1280 };
+
+// Where the node is on the canvas once a player could tap it.
+export async function tappable(page, path, seconds = 10) {
+  const deadline = Date.now() + seconds * 1000;
+  let found;
+  while (Date.now() < deadline) {
+    found = await nodeWhere(page, path);
+    if (found.problem === "") return found;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`${path} cannot be tapped: ${found.problem}`);
+}
+
+// A finger's tap where the node is drawn: its canvas centre through the letterbox of the page.
+export async function tap(page, path, seconds = 10) {
+  const spot = await tappable(page, path, seconds);
+  const box = await page.locator("#canvas").boundingBox();
+  const scale = Math.min(box.width / CANVAS.w, box.height / CANVAS.h);
+  const x = box.x + (box.width - CANVAS.w * scale) / 2 + spot.x * scale;
+  const y = box.y + (box.height - CANVAS.h * scale) / 2 + spot.y * scale;
+  // A finger rests a moment on the glass, as a player's does: the press and the release come
+  // in different frames.
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(80);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+  await page.waitForTimeout(250);
+}

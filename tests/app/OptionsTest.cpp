@@ -54,6 +54,7 @@ TEST(ContentLookup, AnInstalledGameLooksBesideItselfAndNeverInTheSourceTree) {
 }
 
 TEST(ContentLookup, ABuildTreeRunUsesTheSourceTreeAndTheCommandLineWins) {
+    if (!test::KnowsItsOwnFile()) GTEST_SKIP() << test::kNoOwnFile;
     auto fromBuild = Parse({"--headless", "--bot"});
     ASSERT_TRUE(fromBuild);
     EXPECT_EQ(fromBuild->assets, fs::path(KB_SOURCE_ASSETS));
@@ -63,6 +64,7 @@ TEST(ContentLookup, ABuildTreeRunUsesTheSourceTreeAndTheCommandLineWins) {
 }
 
 TEST(WindowOptions, FullscreenOrASizeOrAsLeft) {
+    if (!test::KnowsItsOwnFile()) GTEST_SKIP() << test::kNoOwnFile;
     auto left = Parse({});
     ASSERT_TRUE(left);
     EXPECT_FALSE(left->fullscreen);

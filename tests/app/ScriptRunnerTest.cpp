@@ -305,6 +305,7 @@ TEST(ScriptCapture, AHiddenHandlerFailsTheLineInsteadOfWaiting) {
 }
 
 TEST(Options, ParsesAndRefuses) {
+    if (!test::KnowsItsOwnFile()) GTEST_SKIP() << test::kNoOwnFile;
     auto parse = [](std::vector<const char*> args, std::string& error) {
         args.insert(args.begin(), "kotori-bento");
         return ParseOptions(static_cast<int>(args.size()), const_cast<char**>(args.data()), error);

@@ -268,6 +268,8 @@ public:
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
+        rlimit now{};
+        holds_ = getrlimit(RLIMIT_FSIZE, &now) == 0 && now.rlim_cur == bytes;
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &saved_);
@@ -275,9 +277,12 @@ public:
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
+    // False where the system keeps no such limit (WebAssembly under Node accepts and ignores it).
+    bool holds() const { return holds_; }
 
 private:
     rlimit saved_{};
+    bool holds_ = false;
     void (*previous_)(int) = nullptr;
 };
 
@@ -292,6 +297,7 @@ TEST(DataDir, AFullDiskNeverCostsTheNewerProgress) {
     {
         // The promotion is a rename: it needs no room on the disk.
         FullDisk full(older.size());
+        if (!full.holds()) GTEST_SKIP() << "no file-size limit for a process on this system";
         read = dir.ReadRecovering("game.save", "temp.save", IsJson);
     }
     EXPECT_EQ(read, newer) << "the newer progress is loaded";

@@ -49,4 +49,13 @@ void TestWorld::Tap(Vec2 p) {
     Frames(1);
 }
 
+bool KnowsItsOwnFile() {
+#ifdef __EMSCRIPTEN__
+    return false;  // the host's /proc/self/exe, read through Node, names Node
+#else
+    std::error_code ec;
+    return !fs::read_symlink("/proc/self/exe", ec).empty() && !ec;
+#endif
+}
+
 }  // namespace kb::test

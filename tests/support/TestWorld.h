@@ -27,6 +27,13 @@ private:
     std::filesystem::path path_;
 };
 
+// Whether the program can tell its own file (/proc/self/exe), which a run from the build tree
+// needs to find the source tree's content; WebAssembly under Node cannot (its /proc/self/exe is
+// Node's).
+bool KnowsItsOwnFile();
+inline constexpr const char* kNoOwnFile =
+    "this system does not tell a program its own file, so the build tree's content is not found";
+
 // A sound device that plays nothing but keeps which voices are playing, so music and effects can
 // be followed.
 class TestAudioDevice final : public AudioDevice {

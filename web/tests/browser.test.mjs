@@ -13,10 +13,11 @@ import {
   nodeWhere as where,
   root,
   servePage,
+  tap,
+  tappable,
 } from "../page-server.mjs";
 
 const shots = join(root, "docs/screenshots");
-const CANVAS = { w: 720, h: 1280 };
 
 let server;
 let browser;
@@ -41,35 +42,6 @@ async function waitForState(page, what, check, seconds = 20) {
     await page.waitForTimeout(100);
   }
   assert.fail(`${what}; the game shows ${JSON.stringify(s).slice(0, 600)}`);
-}
-
-// Where the node is on the canvas once a player could tap it.
-async function tappable(page, path, seconds = 10) {
-  const deadline = Date.now() + seconds * 1000;
-  let found;
-  while (Date.now() < deadline) {
-    found = await where(page, path);
-    if (found.problem === "") return found;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`${path} cannot be tapped: ${found.problem}`);
-}
-
-// A finger's tap where the node is drawn: its canvas centre through the letterbox of the page.
-async function tap(page, path, seconds = 10) {
-  const spot = await tappable(page, path, seconds);
-  const box = await page.locator("#canvas").boundingBox();
-  const scale = Math.min(box.width / CANVAS.w, box.height / CANVAS.h);
-  const x = box.x + (box.width - CANVAS.w * scale) / 2 + spot.x * scale;
-  const y = box.y + (box.height - CANVAS.h * scale) / 2 + spot.y * scale;
-  // A finger rests a moment on the glass, as a player's does: the press and the release come
-  // in different frames.
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-  await page.waitForTimeout(80);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await cdp.detach();
-  await page.waitForTimeout(250);
 }
 
 // The first day's tutorial is left out (it has scenarios of its own): the day is played as on
