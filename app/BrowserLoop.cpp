@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "records/PreferenceKeys.h"
 #include "ui/CloseTopWindow.h"
 
 namespace kb::app {
@@ -72,6 +73,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kb_back() {
         input.QueueKey(back->binding, true);
         input.QueueKey(back->binding, false);
     }
+}
+
+// The page's script: whether the browser keeps the game's storage (persistent storage granted); the
+// settings window says once when it does not.
+extern "C" EMSCRIPTEN_KEEPALIVE void kb_storage_kept(int kept) {
+    const auto& game = kb::app::PageGame();
+    if (!game) return;
+    kb::Preferences& prefs = game->runtime->engine().prefs();
+    if (kept)
+        prefs.DeleteKey(kb::PreferenceKeys::storageNotKept);
+    else
+        prefs.SetInt(kb::PreferenceKeys::storageNotKept, 1);
 }
 
 // What the headless driver's `state` prints, for the page's tests and developers: one JSON text,

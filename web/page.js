@@ -108,8 +108,8 @@ window.addEventListener("popstate", function () {
 document.addEventListener("pointerdown", kbKeepBackEntry);
 document.addEventListener("keydown", kbKeepBackEntry);
 
-// Storage the browser keeps: asked for at the first tap (some browsers ask the player); a refusal
-// is logged.
+// Storage the browser keeps: asked for at the first tap (some browsers ask the player); the game
+// learns the answer, and its settings window says once when the browser refused.
 var kbPersistAsked = false;
 function kbAskToKeepStorage() {
   if (kbPersistAsked || !navigator.storage || !navigator.storage.persist) return;
@@ -118,6 +118,7 @@ function kbAskToKeepStorage() {
     return kept || navigator.storage.persist();
   }).then(function (kept) {
     if (!kept) console.warn("kotori-bento: the browser may clear the game's storage");
+    if (window.kbReady && Module._kb_storage_kept) Module._kb_storage_kept(kept ? 1 : 0);
   }, function (error) {
     console.warn("kotori-bento: persistent storage cannot be asked for:", error);
   });

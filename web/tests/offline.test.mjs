@@ -214,6 +214,40 @@ test("the back gesture closes the topmost window, and does nothing in the shop",
   }
 });
 
+test("a browser that will not keep the game's storage is said once in the settings window", async () => {
+  const { address, server } = await servePage();
+  const context = await browser.newContext(PHONE);
+  // This browser refuses persistent storage, as many do for a page not added to the home screen.
+  await context.addInitScript(() => {
+    navigator.storage.persisted = () => Promise.resolve(false);
+    navigator.storage.persist = () => Promise.resolve(false);
+  });
+  const page = await context.newPage();
+  try {
+    await page.goto(address + "?tutorials=off");
+    await started(page);
+    await tap(page, "Canvas/LanguageWindow/Panel/English");
+    await tap(page, "Canvas/LanguageWindow/Panel/Close");
+    await tap(page, "Canvas/NewsWindow/Panel/Close");
+    const note = "Canvas/SettingsWindow/Panel/StorageNote";
+    await tap(page, "Canvas/SideMenu/Settings");
+    await page.waitForFunction(
+      (path) => JSON.parse(Module.ccall("kb_where", "string", ["string"], [path])).problem !== "it is hidden",
+      note,
+      { timeout: 10_000 }
+    );
+    await page.waitForTimeout(500);
+    await page.screenshot({ path: join(shots, "web-storage-note.png") });
+    await tap(page, "Canvas/SettingsWindow/Panel/Close");
+    await tap(page, "Canvas/SideMenu/Settings");
+    await page.waitForTimeout(500);
+    assert.equal((await where(page, note)).problem, "it is hidden", "said once only");
+  } finally {
+    await context.close();
+    await stop(server);
+  }
+});
+
 test("a phone on its side shows the portrait game centred, with a hint to turn it", async () => {
   const { address, server } = await servePage();
   const context = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
