@@ -10,8 +10,11 @@
 #include "app/Runtime.h"
 #include "app/Tap.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Json.h"
 #include "engine/Node.h"
+#include "records/PreferenceKeys.h"
+#include "ui/CloseTopWindow.h"
 
 namespace kb::app {
 
@@ -59,6 +62,30 @@ void PlayOnBrowserFrames(std::unique_ptr<Runtime> runtime, bool bot) {
 // The page's script: the tab went to the background or the page is closing.
 extern "C" EMSCRIPTEN_KEEPALIVE void kb_save_progress() {
     if (const auto& game = kb::app::PageGame()) game->runtime->SaveProgress();
+}
+
+// The page's script: the browser's back gesture, taken as a press of the key of the "Back" action
+// (Escape), which closes the topmost window as its close button would.
+extern "C" EMSCRIPTEN_KEEPALIVE void kb_back() {
+    const auto& game = kb::app::PageGame();
+    if (!game) return;
+    kb::Input& input = game->runtime->engine().input();
+    if (kb::InputAction* back = input.FindAction(kb::CloseTopWindow::kAction)) {
+        input.QueueKey(back->binding, true);
+        input.QueueKey(back->binding, false);
+    }
+}
+
+// The page's script: whether the browser keeps the game's storage (persistent storage granted); the
+// settings window says once when it does not.
+extern "C" EMSCRIPTEN_KEEPALIVE void kb_storage_kept(int kept) {
+    const auto& game = kb::app::PageGame();
+    if (!game) return;
+    kb::Preferences& prefs = game->runtime->engine().prefs();
+    if (kept)
+        prefs.DeleteKey(kb::PreferenceKeys::storageNotKept);
+    else
+        prefs.SetInt(kb::PreferenceKeys::storageNotKept, 1);
 }
 
 // What the headless driver's `state` prints, for the page's tests and developers: one JSON text,

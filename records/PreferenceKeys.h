@@ -22,6 +22,10 @@ struct PreferenceKeys {
     static constexpr const char* dontShowNewsScreenAgain = "dontShowNewsScreenAgain";  // int
     // int: 1 when the player last switched the window to fullscreen with F11, 0 when back
     static constexpr const char* fullscreen = "fullscreen";
+    // int: present while the browser refuses to keep the game's storage (it may clear it)
+    static constexpr const char* storageNotKept = "storageNotKept";
+    // int: the settings window has said so once
+    static constexpr const char* storageNotKeptTold = "storageNotKeptTold";
 };
 
 }  // namespace kb

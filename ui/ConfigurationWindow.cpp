@@ -29,6 +29,16 @@ void ConfigurationWindow::OnEnable() {
     Preferences& prefs = engine().prefs();
     if (!prefs.HasKey(PreferenceKeys::isGameMute)) prefs.SetInt(PreferenceKeys::isGameMute, 0);
     ChangeSoundMuteState(prefs.GetInt(PreferenceKeys::isGameMute) == 1);
+    ShowStorageNote();
+}
+
+void ConfigurationWindow::ShowStorageNote() {
+    if (!storageNotKeptText) return;
+    Preferences& prefs = engine().prefs();
+    bool tell = prefs.HasKey(PreferenceKeys::storageNotKept) &&
+                !prefs.HasKey(PreferenceKeys::storageNotKeptTold);
+    storageNotKeptText->node().SetActive(tell);
+    if (tell) prefs.SetInt(PreferenceKeys::storageNotKeptTold, 1);
 }
 
 void ConfigurationWindow::ChangeSoundMuteState(bool mute) {
@@ -77,6 +87,7 @@ void ConfigurationWindow::UpdateTexts() {
                {cWSFXVolumeText, &GameText::cWSFXVolumeText},
                {cWVoicesVolumeText, &GameText::cWVoicesVolumeText},
                {privacyPolicyText, &GameText::privacyPolicyText}});
+    SetLabel(storageNotKeptText, Translate("cWStorageNotKeptText"));
     ShowMuteState();
 }
 

@@ -14,7 +14,8 @@ class Slider;
 class Text;
 
 // The settings window: mute all sound, and the music, sound-effect and voice volumes, stored as
-// preferences; its captions follow the language.
+// preferences; its captions follow the language. In a browser that refused to keep the game's
+// storage it says so, the first time it is shown after the refusal.
 class ConfigurationWindow : public Component {
 public:
     bool isGameMute = false;
@@ -30,6 +31,9 @@ public:
     Text* cWSFXVolumeText = nullptr;
     Text* cWVoicesVolumeText = nullptr;
     Text* privacyPolicyText = nullptr;
+    // Scene-set: says once that the browser may clear the game's storage, when it refused to
+    // keep it (the browser build only learns this).
+    Text* storageNotKeptText = nullptr;
     Image* muteButtonImage = nullptr;  // scene-set: the mute button looks as the sound is
     std::string soundOnSprite;
     std::string mutedSprite;
@@ -47,6 +51,7 @@ private:
     void UpdateTexts();
     // The mute button's caption and look follow the state: it offers what a tap will do.
     void ShowMuteState();
+    void ShowStorageNote();
     Subscription translated_;
 };
 

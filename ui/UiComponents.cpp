@@ -40,6 +40,7 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Field("cWSFXVolumeText", &ConfigurationWindow::cWSFXVolumeText)
         .Field("cWVoicesVolumeText", &ConfigurationWindow::cWVoicesVolumeText)
         .Field("privacyPolicyText", &ConfigurationWindow::privacyPolicyText)
+        .Field("storageNotKeptText", &ConfigurationWindow::storageNotKeptText)
         .Field("muteButtonImage", &ConfigurationWindow::muteButtonImage)
         .Field("soundOnSprite", &ConfigurationWindow::soundOnSprite)
         .Field("mutedSprite", &ConfigurationWindow::mutedSprite)

@@ -58,9 +58,22 @@ function(kb_web_targets)
   set_target_properties(kotori-bento PROPERTIES LINK_DEPENDS "${web}/pre.js"
     RUNTIME_OUTPUT_DIRECTORY ${KB_WEB_PAGE_DIR})
   # The page beside the game.
-  foreach(file index.html page.js page.css)
+  foreach(file index.html page.js page.css manifest.webmanifest)
     configure_file(${web}/${file} ${KB_WEB_PAGE_DIR}/${file} COPYONLY)
   endforeach()
+  foreach(size 48x48 64x64 128x128 256x256)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/dist/icons/${size}.png
+      ${KB_WEB_PAGE_DIR}/icons/${size}.png COPYONLY)
+  endforeach()
+  # The service worker lists every file of the page, after the game's link has written its own.
+  add_custom_command(OUTPUT ${KB_WEB_PAGE_DIR}/service-worker.js
+    COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${KB_WEB_PAGE_DIR}
+      -DTEMPLATE=${web}/service-worker.js.in -P ${web}/OfflineFiles.cmake
+    DEPENDS kotori-bento $<TARGET_FILE:kotori-bento> ${web}/service-worker.js.in
+      ${web}/OfflineFiles.cmake ${web}/index.html ${web}/page.js ${web}/page.css
+      ${web}/manifest.webmanifest
+    COMMENT "Listing the page's files for offline play")
+  add_custom_target(kotori-bento-offline ALL DEPENDS ${KB_WEB_PAGE_DIR}/service-worker.js)
 
   add_executable(kotori-bento-node app/main.cpp app/Runtime.cpp ${KB_BROWSER_LOOP})
   target_link_libraries(kotori-bento-node PRIVATE kotori_driver kotori_platform)

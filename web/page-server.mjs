@@ -13,14 +13,16 @@ const TYPES = {
   ".js": "text/javascript",
   ".css": "text/css",
   ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
 };
 
-// Resolves to { address, server }.
-export function servePage() {
+// Resolves to { address, server }. `dir` is another copy of the page (the build's by default).
+export function servePage(dir = pageDir) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-    const file = join(pageDir, path === "/" ? "index.html" : path);
-    if (!file.startsWith(pageDir + "/")) {
+    const file = join(dir, path === "/" ? "index.html" : path);
+    if (!file.startsWith(dir + "/")) {
       response.writeHead(403).end();
       return;
     }

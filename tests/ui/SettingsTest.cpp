@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
 #include "support/TestWorld.h"
 #include "ui/ConfigurationWindow.h"
 #include "ui/MusicAudioSource.h"
@@ -64,6 +65,36 @@ TEST_F(SettingsFixture, StoredMusicSettingsApplyAtStart) {
     EXPECT_FLOAT_EQ(music.volume, 0.4f);
     EXPECT_TRUE(music.mute) << "the music starts muted at once";
     EXPECT_FALSE(click.mute) << "effects are muted again when the window is next shown";
+}
+
+// A browser that refuses to keep the game's storage is told of once, at the next showing.
+TEST(Settings, StorageTheBrowserMayClearIsSaidOnce) {
+    struct Case {
+        bool notKept;
+        bool toldBefore;
+        bool shown;
+    };
+    for (auto [notKept, toldBefore, shown] :
+         {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
+        test::TestWorld world;
+        Node& node = world.root().CreateChild("settings");
+        node.SetActive(false);
+        auto& settings = node.AddComponent<ConfigurationWindow>();
+        Text& note = node.CreateChild("note").AddComponent<Text>();
+        settings.storageNotKeptText = &note;
+        Preferences& stored = world.engine().prefs();
+        if (notKept) stored.SetInt("storageNotKept", 1);
+        if (toldBefore) stored.SetInt("storageNotKeptTold", 1);
+        world.scene().Build();
+        node.SetActive(true);
+        world.Frames(1);
+        EXPECT_EQ(note.node().activeSelf(), shown) << notKept << toldBefore;
+        EXPECT_EQ(stored.HasKey("storageNotKeptTold"), notKept);
+        node.SetActive(false);
+        node.SetActive(true);
+        world.Frames(1);
+        EXPECT_FALSE(note.node().activeSelf()) << "said once only";
+    }
 }
 
 }  // namespace

@@ -757,6 +757,9 @@ def settings_window():
         volume_slider("Voices", 490, "Voices", "UpdateVoiceVolume", 1),
         button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLemon", "Change language",
                [call("Canvas/LanguageWindow", "SetActive", arg=True), call(audio, "PlayButtonSFX", "PlayAudio")], size=30),
+        # Said once in a browser that may clear the game's storage.
+        node("StorageNote", {"anchor": "top", "pos": [0, 694], "size": [540, 48]}, [text("", 17, wrap=True)],
+             active=False),
         node("Privacy", {"anchor": "bottom", "pos": [0, -120], "size": [400, 36]}, [
             text("Privacy policy", 22, raycastTarget=True),
             {"type": "Button", "onClick": [call("Rewards/Links", "OpenPrivacyPolicy", "OpenLink")]}]),
@@ -773,7 +776,8 @@ def settings_window():
         "configurationWindowTitleText": f"{base}/Title", "cWChangeLanguageText": f"{base}/Language/Label",
         "cWMuteAudioText": f"{base}/Mute/Label", "cWMusicVolumeText": f"{base}/Music/Caption",
         "cWSFXVolumeText": f"{base}/Effects/Caption", "cWVoicesVolumeText": f"{base}/Voices/Caption",
-        "privacyPolicyText": f"{base}/Privacy", "muteButtonImage": f"{base}/Mute",
+        "privacyPolicyText": f"{base}/Privacy", "storageNotKeptText": f"{base}/StorageNote",
+        "muteButtonImage": f"{base}/Mute",
         "soundOnSprite": "ButtonSky", "mutedSprite": "ButtonGrey"})
     return w
 
