@@ -71,6 +71,9 @@ struct DriverFixture : ::testing::Test {
 // A line longer than the limit stops the script with an error, from a stream or from a file
 // descriptor alike, instead of being read on without end (a script read from /dev/zero).
 TEST_F(DriverFixture, AnOverlongLineStopsTheScriptWithAClearError) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads to feed or signal the driver with";
+#endif
     const std::string script =
         "press F3\n" + std::string(ScriptRunner::kLongestLine + 1, 'x') + "\npress F3\n";
     struct Case {
@@ -114,6 +117,9 @@ TEST_F(DriverFixture, AnOverlongLineStopsTheScriptWithAClearError) {
 
 // A stop signal that comes while the driver waits for the next line ends the run at once.
 TEST_F(DriverFixture, AStopSignalEndsTheWaitForTheNextLine) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads to feed or signal the driver with";
+#endif
     StopSignal::Install();
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);

@@ -149,6 +149,9 @@ TEST(MixerTest, VoicesNameOnePlaybackEach) {
 // Without a display the window is refused with a pointer to the headless driver, rather than
 // played unseen on a driver that has no screen; a driver asked for by name is taken.
 TEST(SdlInitTest, WithoutADisplayTheWindowIsRefused) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page always has its canvas: there is no display to be without";
+#endif
     const char* keys[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
     std::vector<std::optional<std::string>> saved;
     for (const char* key : keys) {
