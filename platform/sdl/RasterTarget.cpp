@@ -15,10 +15,8 @@ namespace kb::sdl {
 
 namespace {
 
-#if defined(__cpp_lib_jthread)
-using JoiningThread = std::jthread;
-#else
-// A thread joined when it goes, for standard libraries without std::jthread (libc++ 13).
+// A thread joined when it goes: the rows' workers all end before the picture is used. Our own, as
+// the browser build's standard library lacks the joining thread of C++20.
 class JoiningThread {
 public:
     template <class F, class... Args>
@@ -33,7 +31,6 @@ public:
 private:
     std::thread thread_;
 };
-#endif
 
 // Positions are kept in 1/256 of a picture pixel, so edges are exact integers.
 constexpr int kSubpixelBits = 8;
