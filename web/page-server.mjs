@@ -1,5 +1,6 @@
 // The built page (build/web) from 127.0.0.1 on a free port, nothing outside its folder, and
 // Debian's chromium through playwright-core, as the browser test and the measurements use them.
+import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { readFile } from "node:fs/promises";
@@ -69,7 +70,33 @@ export function nodeWhere(page, path) {
   return page.evaluate((p) => JSON.parse(Module.ccall("kb_where", "string", ["string"], [p])), path);
 }
 
-const CANVAS = { w: 720, h: 1280 };
+// The game's canvas in its own pixels.
+export const CANVAS = { w: 720, h: 1280 };
+
+// The game's state once `check` holds, polled for up to `seconds`; fails naming `what`.
+export async function waitForState(page, what, check, seconds = 20) {
+  const deadline = Date.now() + seconds * 1000;
+  let s;
+  while (Date.now() < deadline) {
+    s = await gameState(page);
+    if (check(s)) return s;
+    await page.waitForTimeout(100);
+  }
+  assert.fail(`${what}; the game shows ${JSON.stringify(s).slice(0, 600)}`);
+}
+
+// The page's game once it runs and has loaded its shop.
+export async function started(page) {
+  await page.waitForFunction(() => window.kbReady === true, null, { timeout: 60_000 });
+  return waitForState(page, "the game loads", (s) => s.gameLoaded);
+}
+
+// Every completed change of the data folder is in IndexedDB.
+export async function allStored(page) {
+  await page.waitForFunction(
+    () => !Module.kbStorage.running && Module.kbStorage.stored === Module.kbStorage.changes
+  );
+}
 
 // Where the node is on the canvas once a player could tap it.
 export async function tappable(page, path, seconds = 10) {

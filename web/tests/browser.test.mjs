@@ -8,13 +8,16 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import {
   PHONE,
+  allStored,
   gameState as state,
   launchChromium,
   nodeWhere as where,
   root,
   servePage,
+  started,
   tap,
   tappable,
+  waitForState,
 } from "../page-server.mjs";
 
 const shots = join(root, "docs/screenshots");
@@ -33,34 +36,15 @@ after(async () => {
   server?.close();
 });
 
-async function waitForState(page, what, check, seconds = 20) {
-  const deadline = Date.now() + seconds * 1000;
-  let s;
-  while (Date.now() < deadline) {
-    s = await state(page);
-    if (check(s)) return s;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`${what}; the game shows ${JSON.stringify(s).slice(0, 600)}`);
-}
-
 // The first day's tutorial is left out (it has scenarios of its own): the day is played as on
 // any later day.
 async function open(page) {
   await page.goto(address + "?tutorials=off");
-  await page.waitForFunction(() => window.kbReady === true, null, { timeout: 60_000 });
-  return waitForState(page, "the game loads", (s) => s.gameLoaded);
+  return started(page);
 }
 
 async function audio(page) {
   return page.evaluate(() => Module.SDL2?.audioContext?.state ?? "none");
-}
-
-// Every completed change of the data folder is in IndexedDB.
-async function allStored(page) {
-  await page.waitForFunction(
-    () => !Module.kbStorage.running && Module.kbStorage.stored === Module.kbStorage.changes
-  );
 }
 
 test("a phone plays by touch, and a reload keeps the progress and the language", async () => {

@@ -6,10 +6,22 @@ import assert from "node:assert/strict";
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { PHONE, gameState as state, launchChromium, nodeWhere as where, root, servePage } from "../page-server.mjs";
+import {
+  CANVAS,
+  PHONE,
+  allStored,
+  gameState as state,
+  launchChromium,
+  nodeWhere as where,
+  root,
+  servePage,
+  started,
+  tap,
+  tappable,
+  waitForState as until,
+} from "../page-server.mjs";
 
 const shots = join(root, "docs/screenshots");
-const CANVAS = { w: 720, h: 1280 };
 
 let browser;
 
@@ -20,54 +32,6 @@ before(async () => {
 after(async () => {
   await browser?.close();
 });
-
-async function until(page, what, check, seconds = 20) {
-  const deadline = Date.now() + seconds * 1000;
-  let s;
-  while (Date.now() < deadline) {
-    s = await state(page);
-    if (check(s)) return s;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`${what}; the game shows ${JSON.stringify(s).slice(0, 600)}`);
-}
-
-async function tappable(page, path, seconds = 10) {
-  const deadline = Date.now() + seconds * 1000;
-  let found;
-  while (Date.now() < deadline) {
-    found = await where(page, path);
-    if (found.problem === "") return found;
-    await page.waitForTimeout(100);
-  }
-  assert.fail(`${path} cannot be tapped: ${found.problem}`);
-}
-
-// A finger's tap where the node is drawn, through the page's letterbox.
-async function tap(page, path) {
-  const spot = await tappable(page, path);
-  const box = await page.locator("#canvas").boundingBox();
-  const scale = Math.min(box.width / CANVAS.w, box.height / CANVAS.h);
-  const x = box.x + (box.width - CANVAS.w * scale) / 2 + spot.x * scale;
-  const y = box.y + (box.height - CANVAS.h * scale) / 2 + spot.y * scale;
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
-  await page.waitForTimeout(80);
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await cdp.detach();
-  await page.waitForTimeout(250);
-}
-
-async function started(page) {
-  await page.waitForFunction(() => window.kbReady === true, null, { timeout: 60_000 });
-  return until(page, "the game loads", (s) => s.gameLoaded);
-}
-
-async function allStored(page) {
-  await page.waitForFunction(
-    () => !Module.kbStorage.running && Module.kbStorage.stored === Module.kbStorage.changes
-  );
-}
 
 // The page is kept for offline play: its service worker runs and its cache holds every file.
 async function keptOffline(page) {
