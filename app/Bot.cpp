@@ -749,10 +749,8 @@ Node* Bot::RelaxedFood() {
     RelaxedBentoObject* bento = RelaxedBentoHandler::Instance->CurrentBento();
     if (!bento) return nullptr;
     // Every part is filled to its limit with its dearest food, for the best price.
-    for (const auto& part : bento->bentoPartsItemsList) {
-        if (static_cast<int>(part.itemStruct.size()) >=
-            bento->GetBentoPartsItemLimit(part.bentoParts))
-            continue;
+    for (const auto& part : bento->Contents().bentoPartsItemsList()) {
+        if (bento->Contents().IsFull(part.bentoParts)) continue;
         int index = static_cast<int>(part.bentoParts);
         ItemButton* dearest = nullptr;
         for (ItemButton* button : ComponentsUnder<ItemButton>(

@@ -1,28 +1,16 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <vector>
-
+#include "bento/Bento.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/StateReporter.h"
-#include "records/Enumerations.h"
-#include "records/ItemSOBuilder.h"
 
 namespace kb {
 
-using ItemRef = std::shared_ptr<ItemSOBuilder>;
-
-// The bento being filled during an order: one list of items per part, each bounded by its limit.
+// The bento being filled during an order, within the scene-set part limits; announces every
+// item put in or taken out and every emptying, and is emptied when an order fails.
 class BentoHandler : public Component, public StateReporter {
 public:
-    using BentoParts = kb::BentoParts;
-
-    struct BentoPartsItemsStruct {
-        BentoParts bentoParts = BentoParts::Carbs;
-        std::vector<ItemRef> itemStruct;
-    };
     struct ItemAddedEvent {
         ItemRef item;
     };
@@ -30,12 +18,10 @@ public:
         ItemRef item;
     };
 
-    std::int32_t carbsLimt = 0;  // scene-set
+    std::int32_t carbsLimt = 0;  // scene-set, read once when the bento starts
     std::int32_t proteinLimt = 0;
     std::int32_t vegetablesLimt = 0;
     std::int32_t drinkLimt = 0;
-    std::map<BentoParts, std::int32_t> bentoPartsLimits;
-    std::vector<BentoPartsItemsStruct> bentoPartsItemsList;
 
     Event<ItemAddedEvent> onItemAddedEvent;
     Event<ItemRemovedEvent> onItemRemovedEvent;
@@ -43,16 +29,23 @@ public:
 
     void Start() override;
 
+    // Puts the item in and announces it, unless its part is full.
     void AddItemToPart(const ItemRef& item);
+    // Takes one item of that name out and announces it, when there is one.
     void RemoveItemOfPart(const ItemRef& item);
-    std::vector<ItemRef> GetItemsInBento() const;
-    std::int32_t GetBentoPartsItemLimit(BentoParts part) const;
+    // Every item, part by part, each part in the order its items were put in.
+    std::vector<ItemRef> GetItemsInBento() const { return bento_.GetItemsInBento(); }
+    // The limit of a part, 0 for a part without one.
+    std::int32_t GetBentoPartsItemLimit(BentoParts part) const {
+        return bento_.GetBentoPartsItemLimit(part);
+    }
+    // Empties the bento and announces it, also when it was empty.
     void ClearBento();
 
     void ReportState(Json& state) const override;
 
 private:
-    BentoPartsItemsStruct* Compartment(BentoParts part);
+    Bento bento_;
     Subscription orderFailed_;
 };
 

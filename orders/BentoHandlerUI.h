@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bento/BentoPictures.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/StateReporter.h"
@@ -29,21 +30,18 @@ public:
     void Start() override;
 
     void AddItemButton(ItemButton* button) { itemsButtons.push_back(button); }
-    std::vector<Node*> GetItemsInBento() const;
+    // The item pictures, part by part, each part in child order.
+    std::vector<Node*> GetItemsInBento() const { return Pictures().Pictures(); }
+    // The template of an item picture; the relaxed bentos make theirs from it too.
     Node* EmptyObject() const { return emptyItemObject; }
-
-    // A tappable picture of an item under `place`, made from the template (the relaxed bentos
-    // make theirs here too); null without a template. The caller binds the tap.
-    Node* MakeItemPicture(Node& place, const ItemRef& item) const;
-    // Sets the pictures of one compartment side by side, centred, `spacing` apart.
-    static void LayOut(Node& place, float spacing);
 
     void ReportState(Json& state) const override;
 
 private:
-    Node* PlaceOf(BentoParts part) const;
+    BentoPictures Pictures() const {
+        return {carbsPlace, proteinPlace, vegetablePlace, drinkPlace};
+    }
     void ShowItem(const ItemRef& item);
-    void Clear();
     void MarkWrongItems(const Node* added);
 
     Subscription added_, cleared_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -25,12 +24,6 @@ namespace {
 constexpr float kSlotScale = 0.6f;
 constexpr int kLoadFrameEnds = 3;
 constexpr int kIndent = 2;
-
-std::string PartName(BentoParts part) {
-    const auto& names = EnumNames<BentoParts>();
-    auto i = static_cast<std::size_t>(part);
-    return i < names.size() ? names[i] : std::to_string(i);
-}
 
 std::shared_ptr<SCSOBuilder> HeldBy(ScenaryCustomizableObject* decoration) {
     return decoration ? decoration->GetSCSOBuilder() : nullptr;
@@ -225,7 +218,7 @@ void RelaxedBentoHandler::DoneMakingBento() {
 }
 
 bool RelaxedBentoHandler::HasItemsInBento(const RelaxedBentoObject* bento) {
-    return bento && bento->HasItems();
+    return bento && bento->Contents().HasItems();
 }
 
 RelaxedBentoSlot* RelaxedBentoHandler::GetBentoSlot(int slotID) const {
@@ -277,7 +270,7 @@ void RelaxedBentoHandler::SellRandomBento() {
     RelaxedBentoObject* bento = slot ? slot->BentoObject() : nullptr;
     if (!bento) return;
     auto* gm = GameManager::Instance;
-    std::int32_t price = bento->GetBentoPrice();
+    std::int32_t price = bento->Contents().GetBentoPrice();
     if (gm && gm->playerHandler) gm->playerHandler->AddMoney(price);
     if (gm) gm->onBentoSold.Raise(this, {price});
     Log::Info("Sold the relaxed bento of slot " + std::to_string(slot->slotID) + " for " +
@@ -323,10 +316,8 @@ void RelaxedBentoHandler::ForgetSlot(RelaxedBentoSlot* slot) {
 std::vector<RelaxedBentoHandler::ItemsInBento> RelaxedBentoHandler::GetItemsInBento(
     const RelaxedBentoObject& bento) {
     std::vector<ItemsInBento> items;
-    for (const auto& part : bento.bentoPartsItemsList)
-        for (const auto& item : part.itemStruct)
-            if (item)
-                items.push_back({item->itemName, static_cast<std::int32_t>(item->bentoCategory)});
+    for (const auto& item : bento.Contents().GetItemsInBento())
+        items.push_back({item->itemName, static_cast<std::int32_t>(item->bentoCategory)});
     return items;
 }
 
@@ -429,7 +420,7 @@ bool RelaxedBentoHandler::ApplySlot(const BentoSlot& record) {
         else
             skipped("food", food.itemName);
     }
-    if (!bento->HasItems()) return whole;
+    if (!bento->Contents().HasItems()) return whole;
     slot->ChangeItemsInFoodSlotsButtonState(false);
     RecordSlot(slot);
     bento->node().SetActive(true);
@@ -441,17 +432,12 @@ void RelaxedBentoHandler::ReportState(Json& state) const {
     for (const RelaxedBentoSlot* slot : bentoSlots) {
         if (!slot || !slot->BentoObject()) continue;
         const RelaxedBentoObject& bento = *slot->BentoObject();
-        Json parts = Json::object();
-        for (const auto& part : bento.bentoPartsItemsList) {
-            Json names = Json::array();
-            for (const auto& item : part.itemStruct)
-                if (item) names.push_back(item->itemName);
-            parts[PartName(part.bentoParts)] = names;
-        }
         Json looks = Json::array();
         for (const auto& look : SlotRecord(*slot).customizationInBento)
             looks.push_back(look.itemName);
-        slots.push_back({{"slotID", slot->slotID}, {"items", parts}, {"customization", looks}});
+        slots.push_back({{"slotID", slot->slotID},
+                         {"items", bento.Contents().ItemNamesByPart()},
+                         {"customization", looks}});
     }
     Json forSale = Json::array();
     for (const RelaxedBentoSlot* slot : slotsWithBentos)

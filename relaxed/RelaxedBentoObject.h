@@ -1,12 +1,10 @@
 #pragma once
 
-#include <map>
 #include <vector>
 
+#include "bento/Bento.h"
+#include "bento/BentoPictures.h"
 #include "engine/Component.h"
-#include "orders/BentoHandler.h"
-#include "records/Enumerations.h"
-#include "records/ItemSOBuilder.h"
 
 namespace kb {
 
@@ -19,8 +17,6 @@ class ScenaryCustomizableObject;
 // items, which take an item out again when tapped while the bento is being edited.
 class RelaxedBentoObject : public Component {
 public:
-    using BentoPartsItemsStruct = BentoHandler::BentoPartsItemsStruct;
-
     Node* carbsTransform = nullptr;  // scene-set: where each part's item pictures stand
     Node* proteinTransform = nullptr;
     Node* vegetableTransform = nullptr;
@@ -32,23 +28,17 @@ public:
     float itemSize = 64;     // scene-set: the side of an item picture
     float itemSpacing = 44;  // scene-set: distance between pictures in one part
 
-    std::map<BentoParts, int> bentoPartsLimits;
-    std::vector<BentoPartsItemsStruct> bentoPartsItemsList;  // Carbs, Protein, Vegetables, Drink
-
-    RelaxedBentoObject();
+    // What the bento holds: its parts, limits, price.
+    const Bento& Contents() const { return bento_; }
 
     // Appends the item to its part unless the part is full, then shows it on the bento.
     void AddItemToPart(const ItemRef& item);
     // Removes the first entry of the item's part with the item's name.
-    void RemoveItemOfPart(const ItemRef& item);
-    // The sum of the sell prices of every item, repeats counted.
-    std::int32_t GetBentoPrice() const;
-    void ClearBento();
+    void RemoveItemOfPart(const ItemRef& item) { bento_.RemoveItemOfPart(item); }
+    // Empties the four parts; the pictures stay until ClearBentoTransform.
+    void ClearBento() { bento_.ClearBento(); }
     // Destroys every item picture on the bento.
-    void ClearBentoTransform();
-    BentoPartsItemsStruct* GetBentoPartsItemsStruct(BentoParts part);
-    int GetBentoPartsItemLimit(BentoParts part) const;
-    bool HasItems() const;
+    void ClearBentoTransform() { Pictures().Clear(); }
 
     Image* BentoImage() const { return bentoImage; }
     Image* NapkinImage() const { return napkinImage; }
@@ -59,13 +49,21 @@ public:
 
     // The view side: the picture of an added item under its part's node.
     void ItemAddedEvent(const ItemRef& item);
+    // A picture of the item under `position`, made from the shop bento's template.
     void InstantiateItem(const ItemRef& item, Node* position);
     // The item pictures, part by part, each in child order.
-    std::vector<Node*> GetItemsInParts() const;
+    std::vector<Node*> GetItemsInParts() const { return Pictures().Pictures(); }
 
 private:
-    Node* PlaceOf(BentoParts part) const;
-    static void ClearTransform(Node* node);
+    BentoPictures Pictures() const {
+        return {carbsTransform, proteinTransform, vegetableTransform, drinkTransform};
+    }
+
+    // A relaxed bento holds 3 carbs, 2 protein, 2 vegetables and 1 drink.
+    Bento bento_{{{BentoParts::Carbs, 3},
+                  {BentoParts::Protein, 2},
+                  {BentoParts::Vegetables, 2},
+                  {BentoParts::Drink, 1}}};
 };
 
 }  // namespace kb

@@ -108,7 +108,7 @@ struct RelaxedFixture : test::GameSceneFixture {
     std::vector<std::string> Carbs(int slotID) {
         std::vector<std::string> names;
         for (const auto& item :
-             Bento(slotID).GetBentoPartsItemsStruct(BentoParts::Carbs)->itemStruct)
+             Bento(slotID).Contents().GetBentoPartsItemsStruct(BentoParts::Carbs)->itemStruct)
             names.push_back(item->itemName);
         return names;
     }
@@ -174,7 +174,7 @@ TEST_F(RelaxedFixture, ASaleCreditsThePricesHidesEmptiesResetsAndIsWrittenAtOnce
     ASSERT_TRUE(Food("Onigiri"));
     ASSERT_TRUE(Done());
     RelaxedBentoObject& bento = Bento(3);
-    std::int32_t price = bento.GetBentoPrice();
+    std::int32_t price = bento.Contents().GetBentoPrice();
     EXPECT_EQ(price, gm->inventory->GetItem("Gohan")->sellPrice +
                          gm->inventory->GetItem("Onigiri")->sellPrice);
     bento.Decoration(bento.NapkinImage())->SetSCSOBuilder(nullptr);  // none keeps the current one
@@ -188,7 +188,7 @@ TEST_F(RelaxedFixture, ASaleCreditsThePricesHidesEmptiesResetsAndIsWrittenAtOnce
     EXPECT_EQ(gm->playerHandler->GetMoney(), money + price);
     EXPECT_EQ(announced, price) << "the end-of-day screen hears of the sale";
     EXPECT_FALSE(bento.node().activeSelf());
-    EXPECT_FALSE(bento.HasItems());
+    EXPECT_FALSE(bento.Contents().HasItems());
     EXPECT_TRUE(bento.GetItemsInParts().empty());
     EXPECT_EQ(bento.Decoration(bento.BentoImage())->GetSCSOBuilder(), relaxed().bentoDefault);
     EXPECT_TRUE(relaxed().slotsWithBentos.empty());
@@ -222,7 +222,8 @@ TEST_F(RelaxedFixture, ALoadedFileKeepsLimitsPartsAndImagesOfUnknownScenery) {
     w.Frames(4);  // loaded three frame ends after the first opening
     ASSERT_TRUE(relaxed().hasAlreadyLoaded);
     EXPECT_EQ(Carbs(1).size(), 3u) << "the limit holds for files too; the item's own part decides";
-    EXPECT_TRUE(Bento(1).GetBentoPartsItemsStruct(BentoParts::Drink)->itemStruct.empty());
+    EXPECT_TRUE(
+        Bento(1).Contents().GetBentoPartsItemsStruct(BentoParts::Drink)->itemStruct.empty());
     RelaxedBentoObject& bento = Bento(1);
     EXPECT_EQ(bento.Decoration(bento.BentoImage())->GetSCSOBuilder(), relaxed().bentoDefault);
     EXPECT_TRUE(bento.node().activeSelf());

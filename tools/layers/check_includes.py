@@ -17,6 +17,7 @@ LAYERS = [
     "records",
     "i18n",
     "effects",
+    "bento",
     "services",
     "core",
     "progression",
