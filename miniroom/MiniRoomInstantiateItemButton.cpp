@@ -74,8 +74,8 @@ void MiniRoomInstantiateItemButton::CheckItemStatus() {
     if (!definition_) definition_ = miniRoomObjectFactory;
     if (miniRoomHandler) miniRoomObjectFactory = miniRoomHandler->GetUpdateObject(definition_);
     auto* gm = GameManager::Instance;
-    if (miniRoomObjectFactory && gm && gm->debuggingUnlock)
-        miniRoomObjectFactory->isUnlocked = true;
+    if (miniRoomHandler && gm && gm->debuggingUnlock)
+        miniRoomHandler->UnlockItem(miniRoomObjectFactory);
     HandleLocked();
 }
 
@@ -142,9 +142,8 @@ void MiniRoomInstantiateItemButton::HandleUnlocking() {
 }
 
 void MiniRoomInstantiateItemButton::Unlocked() {
-    miniRoomObjectFactory->isUnlocked = true;
-    Show(lockedScreen, false);
     if (miniRoomHandler) miniRoomHandler->UnlockItem(miniRoomObjectFactory);
+    Show(lockedScreen, false);
     // Bought, not placed: the player is told so, and how to place it.
     if (toast)
         toast->Show(Translate("miniRoomBoughtText", {DisplayName(miniRoomObjectFactory->name)}));

@@ -47,6 +47,7 @@ def managers():
         "administratorHandler": "Managers/Administrators", "comboHandler": "Managers/Combo",
         "saveHandler": "Managers/SaveHandler", "galleryHandler": "Managers/Gallery", "galleryHandlerUI": "Canvas",
         "scenaryCustomizationHandler": "Managers/Scenery", "scenaryCustomizationUI": SCENERY_VIEW,
+        "AdsInitializer": "Rewards/Ads", "watchAdsScreen": "Rewards/Offer",
         "dayLenght": 35, "timeBetweenGameStates": 0.2, "bentoDeliveryAnimationTimer": 2,
         "timeFromItemDeliveryMultiplier": 0.8}], children=[
         node("GameDifficulty", components=[{"type": "GameDifficulty", "difficultyButtons": [
