@@ -122,12 +122,8 @@ void MiniRoomInstantiateItemButton::HandleClick() {
 void MiniRoomInstantiateItemButton::Place(const std::shared_ptr<MiniRoomObjectFactory>& record) {
     MiniRoomObject* placed = miniRoomHandler->InstantiateItem(record);
     Node* room = placed ? placed->node().parent() : nullptr;
-    auto* size = room ? room->GetComponent<MiniRoomSize>() : nullptr;
-    if (!size) return;
-    RectTransform& rect = placed->node().rect();
-    rect.anchoredPosition =
-        MiniRoomSize::PlaceFor(static_cast<int>(room->childCount()) - 1, rect.anchoredPosition);
-    size->KeepInside(placed->node());
+    if (auto* size = room ? room->GetComponent<MiniRoomSize>() : nullptr)
+        size->PlaceNew(placed->node());
 }
 
 void MiniRoomInstantiateItemButton::HandleUnlocking() {
