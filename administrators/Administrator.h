@@ -40,6 +40,10 @@ public:
     virtual void BeginBoost();
     virtual void EndBoost();
 
+    // Wears outfit `index` of the record from now on; whether that outfit may be worn is the
+    // caller's check.
+    void SelectOutfit(std::int32_t index) { selectOutfitIndex = index; }
+
     // The record's administratorName; empty without a record.
     const std::string& AdministratorName() const;
     // The outfit shown: outfit 0 with fewer than two outfits, else the selected one. Null

@@ -115,7 +115,7 @@ void AdministratorHandler::UnlockAdministratorOutfit(Administrator* administrato
         if (!a || a != administrator || !a->administratorSO) continue;
         auto& outfits = a->administratorSO->adminOutfits;
         if (outfitIndex < 0 || outfitIndex >= static_cast<int>(outfits.size())) continue;
-        a->selectOutfitIndex = outfitIndex;
+        a->SelectOutfit(outfitIndex);
         AdminOutfitsStruct unlocked = outfits[static_cast<std::size_t>(outfitIndex)];
         unlocked.isUnlocked = true;
         outfits[static_cast<std::size_t>(outfitIndex)] = unlocked;

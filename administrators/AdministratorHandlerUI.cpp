@@ -118,7 +118,7 @@ void AdministratorHandlerUI::UpdateActivationButton() {
 void AdministratorHandlerUI::SelectAdmin(Administrator* administrator) {
     if (!administratorHandler) return;
     administratorHandler->SetAdiministrator(administrator);
-    administrator->selectOutfitIndex = selectedOutfitIndex;
+    administrator->SelectOutfit(selectedOutfitIndex);
     UpdateAdminSprite(administrator);
     UpdateActivationButton();
 }

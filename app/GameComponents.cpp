@@ -27,7 +27,9 @@
 #include "progression/ProgressionComponents.h"
 #include "records/RecordsComponents.h"
 #include "relaxed/RelaxedComponents.h"
+#include "rewards/AdsInitializer.h"
 #include "rewards/RewardsComponents.h"
+#include "rewards/WatchAdsScreen.h"
 #include "scenery/ScenaryCustomizationHandler.h"
 #include "scenery/ScenaryCustomizationUI.h"
 #include "scenery/SceneryComponents.h"
@@ -43,6 +45,7 @@ namespace {
 // cycle's own: only the composition root sees them all.
 void RegisterHubReferences(ComponentRegistry& r) {
     r.Extend<GameManager>("GameManager")
+        .Field("AdsInitializer", &GameManager::AdsInitializer)
         .Field("administratorHandler", &GameManager::administratorHandler)
         .Field("comboHandler", &GameManager::comboHandler)
         .Field("bentoHandler", &GameManager::bentoHandler)
@@ -58,7 +61,8 @@ void RegisterHubReferences(ComponentRegistry& r) {
         .Field("playerHandler", &GameManager::playerHandler)
         .Field("saveHandler", &GameManager::saveHandler)
         .Field("scenaryCustomizationHandler", &GameManager::scenaryCustomizationHandler)
-        .Field("scenaryCustomizationUI", &GameManager::scenaryCustomizationUI);
+        .Field("scenaryCustomizationUI", &GameManager::scenaryCustomizationUI)
+        .Field("watchAdsScreen", &GameManager::watchAdsScreen);
 }
 
 }  // namespace

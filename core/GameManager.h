@@ -120,6 +120,10 @@ public:
     void SetNextGameState();
     void ChangeGameState(GameState state);
 
+    // The day timer runs or holds still (the first-day tutorial holds it while the host talks).
+    void SetDayTimerRunning(bool running) { canPassTime = running; }
+    // The first-day tutorial's host begins or stops talking: both timers hold while she talks.
+    void SetTutorialTime(bool on) { isTutorialTime = on; }
     void AddToTimer(float seconds) { gameTimer += seconds; }
     void SetTimer(float seconds) { gameTimer = seconds; }
     float GetTimer() const { return gameTimer; }

@@ -74,8 +74,8 @@ void MiniRoomInstantiateItemButton::CheckItemStatus() {
     if (!definition_) definition_ = miniRoomObjectFactory;
     if (miniRoomHandler) miniRoomObjectFactory = miniRoomHandler->GetUpdateObject(definition_);
     auto* gm = GameManager::Instance;
-    if (miniRoomObjectFactory && gm && gm->debuggingUnlock)
-        miniRoomObjectFactory->isUnlocked = true;
+    if (miniRoomHandler && gm && gm->debuggingUnlock)
+        miniRoomHandler->UnlockItem(miniRoomObjectFactory);
     HandleLocked();
 }
 
@@ -122,12 +122,8 @@ void MiniRoomInstantiateItemButton::HandleClick() {
 void MiniRoomInstantiateItemButton::Place(const std::shared_ptr<MiniRoomObjectFactory>& record) {
     MiniRoomObject* placed = miniRoomHandler->InstantiateItem(record);
     Node* room = placed ? placed->node().parent() : nullptr;
-    auto* size = room ? room->GetComponent<MiniRoomSize>() : nullptr;
-    if (!size) return;
-    RectTransform& rect = placed->node().rect();
-    rect.anchoredPosition =
-        MiniRoomSize::PlaceFor(static_cast<int>(room->childCount()) - 1, rect.anchoredPosition);
-    size->KeepInside(placed->node());
+    if (auto* size = room ? room->GetComponent<MiniRoomSize>() : nullptr)
+        size->PlaceNew(placed->node());
 }
 
 void MiniRoomInstantiateItemButton::HandleUnlocking() {
@@ -142,9 +138,8 @@ void MiniRoomInstantiateItemButton::HandleUnlocking() {
 }
 
 void MiniRoomInstantiateItemButton::Unlocked() {
-    miniRoomObjectFactory->isUnlocked = true;
-    Show(lockedScreen, false);
     if (miniRoomHandler) miniRoomHandler->UnlockItem(miniRoomObjectFactory);
+    Show(lockedScreen, false);
     // Bought, not placed: the player is told so, and how to place it.
     if (toast)
         toast->Show(Translate("miniRoomBoughtText", {DisplayName(miniRoomObjectFactory->name)}));

@@ -40,6 +40,13 @@ void MiniRoomSize::KeepInside(Node& object) const {
                              Inside(rect.anchoredPosition.y, half.y, ySize)};
 }
 
+void MiniRoomSize::PlaceNew(Node& object) const {
+    RectTransform& rect = object.rect();
+    rect.anchoredPosition =
+        PlaceFor(static_cast<int>(node().childCount()) - 1, rect.anchoredPosition);
+    KeepInside(object);
+}
+
 Vec2 MiniRoomSize::PlaceFor(int objectsPlaced, Vec2 first) {
     // The first place, then the eight around it; then round again.
     constexpr float kStep = 80;

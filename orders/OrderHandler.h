@@ -54,6 +54,8 @@ public:
     void RequestNewOrder();
     void CheckForMatch();
     void DeliverOrder();
+    // The order timer runs or holds still (the first-day tutorial holds it while the host talks).
+    void SetOrderTimerRunning(bool running) { canPassTime = running; }
     void AddOrderTime(float seconds) { orderCurrentTimer += seconds; }
     float GetOrderTimer() const { return orderCurrentTimer; }
     float GetOrderTimerMax() const { return orderDefaultTimer; }

@@ -12,7 +12,6 @@
 #include "progression/Inventory.h"
 #include "progression/ItemDisplayName.h"
 #include "progression/PlayerHandler.h"
-#include "progression/PurchaseScreen.h"
 
 namespace kb {
 
@@ -90,19 +89,13 @@ void ChangeFoodMenuButton::Choose() {
 void ChangeFoodMenuButton::BuyFirstDish() {
     auto* gm = GameManager::Instance;
     ItemRef dish = FirstDish(foodMenu);
-    if (!dish || !gm || gm->currentState != GameManager::GameState::STOPPED ||
-        !PurchaseScreen::Instance)
-        return;
-    purchased_ = PurchaseScreen::Instance->onPurchased.Subscribe(
-        [this, dish](Component*, const PurchaseScreen::Purchased& e) {
-            purchased_.Reset();
-            auto* game = GameManager::Instance;
-            if (!e.purchased || !game || !game->inventory) return;
-            game->inventory->PurchaseItem(dish.get());
-            if (auto* menus = Menus()) menus->SetFoodMenu(foodMenu);
-        });
-    PurchaseScreen::Instance->AskPurchaseOf(dish->buyPrice, ItemDisplayName(*dish),
-                                            dish->itemSprite);
+    if (!dish || !gm || gm->currentState != GameManager::GameState::STOPPED) return;
+    purchase_.Ask({dish->buyPrice, ItemDisplayName(*dish), dish->itemSprite}, [this, dish] {
+        auto* game = GameManager::Instance;
+        if (!game || !game->inventory) return;
+        game->inventory->PurchaseItem(dish.get());
+        if (auto* menus = Menus()) menus->SetFoodMenu(foodMenu);
+    });
 }
 
 void ChangeFoodMenuButton::ReportState(Json& state) const {

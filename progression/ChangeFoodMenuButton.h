@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/StateReporter.h"
+#include "progression/PurchaseRequest.h"
 #include "records/Enumerations.h"
 #include "records/ItemSOBuilder.h"
 
@@ -45,7 +46,8 @@ private:
     void SetInteractable(bool on);
     void SetLook(bool current);
     void SetNote(const std::string& text);
-    Subscription menuChanged_, itemUnlocked_, levelUp_, purchased_;
+    Subscription menuChanged_, itemUnlocked_, levelUp_;
+    PurchaseRequest purchase_;
 };
 
 }  // namespace kb

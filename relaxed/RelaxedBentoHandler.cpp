@@ -128,7 +128,7 @@ void RelaxedBentoHandler::Start() {
             Instance_onGameStateChanged(sender, e);
         });
     if (auto* scenery = gm->scenaryCustomizationUI) {
-        scenery->chillIconsPlace = customizationContent;
+        scenery->SetChillIconsPlace(customizationContent);
         decorationChosen_ = scenery->onChosenInChill.Subscribe(
             [this](Component*, const ScenaryCustomizationUI::ChosenInChill& e) {
                 if (e.record) CustomizeRelaxedBento(e.record->category, e.record);

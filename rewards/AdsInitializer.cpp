@@ -1,6 +1,5 @@
 #include "rewards/AdsInitializer.h"
 
-#include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -17,7 +16,6 @@ void AdsInitializer::Awake() {
         return;
     }
     service_->Init(adsKey, {AdService::AdUnit::REWARDED_VIDEO});
-    if (auto* gm = GameManager::Instance; gm && !gm->AdsInitializer) gm->AdsInitializer = this;
 }
 
 void AdsInitializer::Start() {
@@ -25,11 +23,6 @@ void AdsInitializer::Start() {
     paused_ = engine().onApplicationPause.Subscribe([this](Component*, const bool& paused) {
         if (service_) service_->OnApplicationPause(paused);
     });
-}
-
-void AdsInitializer::OnDestroy() {
-    if (auto* gm = GameManager::Instance; gm && gm->AdsInitializer == this)
-        gm->AdsInitializer = nullptr;
 }
 
 }  // namespace kb

@@ -11,16 +11,16 @@ class AdService;
 class RewardedAd;
 
 // Starts the rewarded-video service with the application key and forwards the application's
-// pause and resume to it. The game manager reaches the videos through it.
+// pause and resume to it. The game manager's scene-set `AdsInitializer` reaches the videos
+// through it.
 class AdsInitializer : public Component {
 public:
     std::string adsKey;  // the "adsKey" setting, read when created
     RewardedAd* rewardedAd = nullptr;
 
-    // Initialises the service on the same object and registers with the game manager.
+    // Initialises the service on the same object.
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     AdService* service() const { return service_; }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Event.h"
+#include "progression/PurchaseRequest.h"
 
 namespace kb {
 
@@ -20,9 +20,10 @@ struct UnlockOffer {
     std::string picture;     // shown by the purchase confirmation
 };
 
-// A button's request to earn one locked thing. The dialog's first answer settles it; `granted`
-// runs only when the coins were paid or the video watched. A new request replaces the one waiting.
-class UnlockRequest {
+// A button's request to earn one locked thing: the purchase request, which a video may settle too.
+// The dialog's first answer settles it; `granted` runs only when the coins were paid or the video
+// watched. A new request replaces the one waiting, whichever way either asks.
+class UnlockRequest : private PurchaseRequest {
 public:
     // Why `offer` cannot be put to the player now, or nothing when it can.
     static std::optional<std::string> Query(const UnlockOffer& offer);
@@ -30,13 +31,6 @@ public:
     void Execute(const UnlockOffer& offer, std::function<void()> granted);
     // Query, then Execute; a refusal goes to the log.
     void Ask(const UnlockOffer& offer, std::function<void()> granted);
-
-private:
-    // The dialog's answer: leaves it, and runs `granted_` when the thing was earned.
-    void Settle(bool earned);
-
-    std::function<void()> granted_;
-    Subscription answer_;
 };
 
 }  // namespace kb

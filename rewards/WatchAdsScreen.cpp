@@ -13,8 +13,7 @@
 namespace kb {
 
 void WatchAdsScreen::Awake() {
-    if (RegisterInstance(this))
-        if (auto* gm = GameManager::Instance; gm && !gm->watchAdsScreen) gm->watchAdsScreen = this;
+    RegisterInstance(this);
 }
 
 void WatchAdsScreen::Start() {

@@ -31,6 +31,8 @@ public:
     Node* iconsPlace = nullptr;  // scene-set: container of the selection buttons
     // The selection buttons' container in the relaxed scene, given by the relaxed bentos.
     Node* chillIconsPlace = nullptr;
+    // The relaxed bentos give the container of the selection buttons in their scene.
+    void SetChillIconsPlace(Node* place) { chillIconsPlace = place; }
     // A selection pressed in the relaxed scene: the relaxed bento being made takes the record.
     struct ChosenInChill {
         std::shared_ptr<SCSOBuilder> record;

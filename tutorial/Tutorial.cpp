@@ -99,7 +99,7 @@ void Tutorial::Start() {
 }
 
 void Tutorial::Begin() {
-    if (gm_) gm_->isTutorialTime = true;
+    if (gm_) gm_->SetTutorialTime(true);
     if (adminNearBentoImage) adminNearBentoImage->color = Color{1, 1, 1, 0};
     SetSideButtonsInteractable(false);
     SetTimersRunning(false);
@@ -146,8 +146,8 @@ void Tutorial::UpdateText(const GameText& text) {
 
 void Tutorial::SetTimersRunning(bool running) {
     if (!gm_) return;
-    gm_->canPassTime = running;
-    if (gm_->orderHandler) gm_->orderHandler->canPassTime = running;
+    gm_->SetDayTimerRunning(running);
+    if (gm_->orderHandler) gm_->orderHandler->SetOrderTimerRunning(running);
 }
 
 void Tutorial::SetSideButtonsInteractable(bool interactable) {
@@ -187,7 +187,7 @@ void Tutorial::OnDialogueChanged(int index) {
 void Tutorial::OnDialogueClosed() {
     if (currentState != State::LeaveToUser) return;
     // The host's last line is read: from now on the day is the player's.
-    if (gm_) gm_->isTutorialTime = false;
+    if (gm_) gm_->SetTutorialTime(false);
     SetTimersRunning(true);
     if (gm_ && gm_->orderHandler) gm_->orderHandler->RequestNewOrder();
     SetTutorialState(State::UserPlay);

@@ -71,7 +71,7 @@ struct AdsFixture : ::testing::Test {
         music->playOnAwake = true;
         Node& ads = root.CreateChild("ads");
         service = &ads.AddComponent<AdService>();
-        ads.AddComponent<AdsInitializer>();
+        shop->gm.AdsInitializer = &ads.AddComponent<AdsInitializer>();
         videos = &ads.AddComponent<RewardedAd>();
         videos->musicClip = music;
         dialog = &root.CreateChild("dialog");

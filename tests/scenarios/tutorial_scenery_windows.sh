@@ -17,7 +17,7 @@ done
 PYTHONPATH="$(dirname "$0"):$root/tools/scenes" python3 - "$game" "$work" <<'CHECK'
 import sys
 from kb_drive import Game
-import game_scene
+from game.scenery import SCENERY, scenery_records
 
 problems = []
 
@@ -30,13 +30,13 @@ def check(condition, what):
 game_path, work = sys.argv[1], sys.argv[2]
 BOX = "tap Canvas/Tutorial/DialogueBox"
 SHOP = "Canvas/SceneryShopWindow/Panel"
-category, folder, _ = game_scene.SCENERY[0]
-records = game_scene.scenery_records(folder)
+category, folder, _ = SCENERY[0]
+records = scenery_records(folder)
 # What the gift buys at the first level, before any other coin: a record for sale by coins alone.
 affordable = [(r["price"], name) for name, r in records
               if not r["isUnlocked"] and not r["isADsLocked"] and (not r["isLevelLocked"] or r["levelToUnlock"] <= 1)
               and r["price"] <= 150]
-every = [(r["price"], name) for _, f, _ in game_scene.SCENERY for name, r in game_scene.scenery_records(f)
+every = [(r["price"], name) for _, f, _ in SCENERY for name, r in scenery_records(f)
          if not r["isUnlocked"] and not r["isADsLocked"] and (not r["isLevelLocked"] or r["levelToUnlock"] <= 1)]
 check(every and min(every)[0] <= 150 and affordable, f"the gift buys a decoration of the shipped catalogue: {sorted(every)[:3]}")
 ad_locked = next(name for name, r in records if r["isADsLocked"] and not r["isUnlocked"])

@@ -22,7 +22,7 @@ CATEGORIES = (("Bento", "Bento"), ("CashRegister", "Cashregister"), ("Counter", 
 CHANGES = (("Bento", "WoodenBento"), ("Window", "RoundWindow"), ("Curtains", "BlueCurtains"),
            ("Counter", "BambooCounter"), ("TableCloth", "GinghamCloth"))
 
-# Canvas positions of the controls (the scene's layout, tools/scenes/game_scene.py).
+# Canvas positions of the controls (the scene's layout, tools/scenes/game/scenery.py).
 ENGLISH, LANGUAGE_OK, NEWS_CLOSE = (360, 450), (360, 956), (360, 1096)
 SCENERY_BUTTON = (672, 330)
 SHOP, CUSTOMIZE_OK = (230, 1080), (490, 1080)
