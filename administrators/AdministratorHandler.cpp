@@ -1,8 +1,11 @@
 #include "administrators/AdministratorHandler.h"
 
+#include <optional>
+
 #include "administrators/Administrator.h"
 #include "core/GameManager.h"
 #include "effects/PlayAudio.h"
+#include "engine/Log.h"
 #include "orders/AnimationsEnabler.h"
 #include "orders/ComboHandler.h"
 #include "orders/OrderHandler.h"
@@ -15,6 +18,45 @@ namespace {
 bool SameName(const Administrator* a, const Administrator* b) {
     return a && b && a->administratorSO && b->administratorSO &&
            a->administratorSO->administratorName == b->administratorSO->administratorName;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// One administrator's outfit entry, "A(Clone)-0:True|1:False|": the record's name, then each
+// outfit's number and whether it is unlocked.
+std::string OutfitEntryText(const AdministratorSOBuilder& record) {
+    std::string text = record.name + "-";
+    for (std::size_t k = 0; k < record.adminOutfits.size(); ++k)
+        text +=
+            std::to_string(k) + ":" + (record.adminOutfits[k].isUnlocked ? "True" : "False") + "|";
+    return text;
+}
+
+// An outfit entry as read: the name it gives (without "(Clone)"), the numbers of its unlocked
+// outfits in file order, and the unlocked pieces that give no number.
+struct OutfitEntry {
+    std::string name;
+    std::vector<int> unlocked;
+    std::vector<std::string> unnumbered;
+};
+
+// Nothing for an entry without its "-" or without a name.
+std::optional<OutfitEntry> ReadOutfitEntry(const std::string& text) {
+    auto parts = Split(text, '-');
+    OutfitEntry entry{WithoutClone(parts[0]), {}, {}};
+    if (parts.size() < 2 || entry.name.empty()) return std::nullopt;
+    for (const auto& piece : Split(parts[1], '|')) {
+        auto kv = Split(piece, ':');
+        if (piece.empty() || kv.size() < 2 || !Contains(kv[1], "True")) continue;
+        try {
+            entry.unlocked.push_back(std::stoi(kv[0]));
+        } catch (const std::exception&) {
+            entry.unnumbered.push_back(piece);
+        }
+    }
+    return entry;
 }
 
 }  // namespace
@@ -57,6 +99,9 @@ void AdministratorHandler::Start() {
     if (auto* player = gameManager->playerHandler)
         levelUnlocks_ = player->onCollectLevelUnlocks.Subscribe(
             [this](Component*, const PlayerHandler::LevelUnlocks& e) { AddLevelUnlocks(e); });
+    saved_ = SaveHandler::Keep(
+        gameManager, SaveHandler::RestorePhase::Staff, [this](Save& save) { WriteSave(save); },
+        [this](const Save& save) { ReadSave(save); });
 }
 
 void AdministratorHandler::AddLevelUnlocks(const PlayerHandler::LevelUnlocks& unlocks) const {
@@ -151,6 +196,64 @@ const std::vector<std::string>* AdministratorHandler::SadBento() const {
 }
 const std::vector<std::string>* AdministratorHandler::ComboLine() const {
     return Line(&AdministratorSoundSOBuilder::combo);
+}
+
+void AdministratorHandler::WriteSave(Save& save) const {
+    if (currentAdministrator && currentAdministrator->administratorSO) {
+        save.selectedAdmin = currentAdministrator->administratorSO->name;
+        save.selectedAdminOutfit = currentAdministrator->selectOutfitIndex;
+    }
+    for (const Administrator* admin : administrators) {
+        if (!admin || !admin->administratorSO || !admin->administratorSO->isUnlocked) continue;
+        const AdministratorSOBuilder& record = *admin->administratorSO;
+        save.administratorsUnlocked.push_back(ItemInfo{record.name, true}.ToText());
+        save.administratorsOutfitsUnlocked.push_back(OutfitEntryText(record));
+    }
+}
+
+void AdministratorHandler::ReadSave(const Save& save) {
+    RestoreSelection(save);
+    RestoreUnlocks(save);
+    RestoreOutfits(save);
+}
+
+std::vector<Administrator*> AdministratorHandler::Named(const std::string& name) const {
+    std::vector<Administrator*> named;
+    if (name.empty()) return named;
+    for (Administrator* admin : administrators)
+        if (admin && admin->administratorSO && Contains(admin->administratorSO->name, name))
+            named.push_back(admin);
+    return named;
+}
+
+void AdministratorHandler::RestoreSelection(const Save& save) {
+    for (Administrator* admin : Named(WithoutClone(save.selectedAdmin))) {
+        admin->selectOutfitIndex = save.selectedAdminOutfit;
+        SetAdiministrator(admin);
+    }
+}
+
+void AdministratorHandler::RestoreUnlocks(const Save& save) {
+    for (const auto& text : save.administratorsUnlocked) {
+        ItemInfo entry = ParseItemInfo(text);
+        for (Administrator* admin : Named(WithoutClone(entry.itemName)))
+            admin->administratorSO->isUnlocked = entry.unlocked;
+    }
+}
+
+// Each unlocked outfit becomes the one worn, so the highest unlocked one is worn after a load.
+void AdministratorHandler::RestoreOutfits(const Save& save) {
+    for (const auto& text : save.administratorsOutfitsUnlocked) {
+        auto entry = ReadOutfitEntry(text);
+        if (!entry) continue;
+        for (Administrator* admin : Named(entry->name)) {
+            if (!admin->administratorSO->isUnlocked) continue;
+            for (const auto& piece : entry->unnumbered)
+                Log::Warning("Skipped the outfit entry \"" + piece +
+                             "\" of the save: no outfit number");
+            for (int outfit : entry->unlocked) UnlockAdministratorOutfit(admin, outfit);
+        }
+    }
 }
 
 void AdministratorHandler::ReportState(Json& state) const {

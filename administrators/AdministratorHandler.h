@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "engine/StateReporter.h"
+#include "persistence/SaveHandler.h"
 #include "progression/PlayerHandler.h"
 #include "records/ItemSOBuilder.h"
 
@@ -74,8 +75,21 @@ private:
     // The level-up window's pictures of the administrators a level unlocks.
     void AddLevelUnlocks(const PlayerHandler::LevelUnlocks& unlocks) const;
 
+    // The staff's entries of the save: the one on duty with its outfit, then each unlocked
+    // administrator and its outfits, in roster order.
+    void WriteSave(Save& save) const;
+    // Restored in this order: the one on duty, the unlocks, then the outfits of the unlocked.
+    void ReadSave(const Save& save);
+    void RestoreSelection(const Save& save);
+    void RestoreUnlocks(const Save& save);
+    void RestoreOutfits(const Save& save);
+    // The roster entries whose record's name contains `name`; none for an empty name, which every
+    // name contains.
+    std::vector<Administrator*> Named(const std::string& name) const;
+
     Subscription orderGenerated_, orderFailed_, combo_, stateReached_, delivered_, purchased_,
         levelUnlocks_;
+    SaveHandler::Entries saved_;
 };
 
 }  // namespace kb

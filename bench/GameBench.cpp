@@ -86,7 +86,7 @@ BENCHMARK(BusyShopDayFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One autosave's file work as the save handler does it, for progress that changed since the last
 // save (one write, one file sync, a rename, one folder sync) and for progress that did not (the
-// file is read and compared, nothing is written).
+// text is compared with the one last written, nothing is read or written).
 void SaveFile(benchmark::State& state) {
     Log::SetQuiet(true);
     HeadlessGame game;

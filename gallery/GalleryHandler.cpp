@@ -19,6 +19,23 @@ void GalleryHandler::Start() {
                 if (e.state == GameManager::GameState::END && gm->administratorHandler)
                     SetPicture(gm->administratorHandler->currentAdministrator);
             });
+    saved_ = SaveHandler::Keep(
+        GameManager::Instance, SaveHandler::RestorePhase::Pictures,
+        [this](Save& save) { WriteSave(save); }, [this](const Save& save) { ReadSave(save); });
+}
+
+void GalleryHandler::WriteSave(Save& save) const {
+    for (const auto& set : pictures)
+        for (const auto& p : set->pictures)
+            if (p.isUnlocked)
+                save.galleryPicturesUnlocked.push_back(ItemInfo{p.picture, true}.ToText());
+}
+
+void GalleryHandler::ReadSave(const Save& save) {
+    auto flags = EntryFlags(save.galleryPicturesUnlocked, [](std::string name) { return name; });
+    for (const auto& set : pictures)
+        for (auto& p : set->pictures)
+            if (auto it = flags.find(p.picture); it != flags.end()) p.isUnlocked = it->second;
 }
 
 std::shared_ptr<GalleryPictureSOBuilder> GalleryHandler::SetOf(

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/Random.h"
 #include "engine/StateReporter.h"
+#include "persistence/SaveHandler.h"
 #include "records/GalleryPictureSOBuilder.h"
 
 namespace kb {
@@ -45,7 +46,13 @@ public:
 
 private:
     std::shared_ptr<GalleryPictureSOBuilder> SetOf(const std::string& administratorName) const;
+    // The save's unlocked pictures, by their image's name: sets in gallery order, pictures in set
+    // order.
+    void WriteSave(Save& save) const;
+    void ReadSave(const Save& save);
+
     Subscription stateChanged_;
+    SaveHandler::Entries saved_;
 };
 
 }  // namespace kb

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Json.h"
@@ -10,7 +11,8 @@
 namespace kb {
 
 // The save file's record: the player's progress, its lists written as small texts with their own
-// separators ("Rice,True", "A(Clone)-0:True|1:False|", "WorldBackground,Sky(Clone)").
+// separators ("Rice,True", "A(Clone)-0:True|1:False|", "WorldBackground,Sky(Clone)"). The members
+// are the file's format; each subsystem fills and reads its own (SaveHandler's events).
 struct Save {
     std::int32_t playerMoney = 0;
     std::int32_t playerXP = 0;
@@ -43,8 +45,22 @@ struct Save {
 struct ItemInfo {
     std::string itemName;
     bool unlocked = false;
+
+    // The entry as the save writes it: "Rice,True".
+    std::string ToText() const { return itemName + (unlocked ? ",True" : ",False"); }
 };
 ItemInfo ParseItemInfo(const std::string& entry);
+// The flag of each ","-entry by its name as `key` gives it; the last entry of a name wins.
+// One look-up per record instead of a pass over every entry keeps a long list quick to restore.
+template <class Key>
+std::unordered_map<std::string, bool> EntryFlags(const std::vector<std::string>& entries, Key key) {
+    std::unordered_map<std::string, bool> flags;
+    for (const auto& e : entries) {
+        ItemInfo entry = ParseItemInfo(e);
+        flags[key(entry.itemName)] = entry.unlocked;
+    }
+    return flags;
+}
 // The text cut at every occurrence of `separator`.
 std::vector<std::string> Split(const std::string& text, char separator);
 

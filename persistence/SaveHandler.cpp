@@ -1,44 +1,11 @@
 #include "persistence/SaveHandler.h"
 
-#include <unordered_map>
-
-#include "administrators/Administrator.h"
-#include "administrators/AdministratorHandler.h"
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "gallery/GalleryHandler.h"
-#include "progression/FoodMenuHandler.h"
-#include "progression/Inventory.h"
-#include "progression/PlayerHandler.h"
 #include "records/ContentLoader.h"
 
 namespace kb {
-
-namespace {
-
-AdministratorHandler* Roster() {
-    auto* gm = GameManager::Instance;
-    return gm ? gm->administratorHandler : nullptr;
-}
-
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-// The flag of each named ","-entry, by its name as `key` gives it; the last entry of a name wins.
-// One look-up per record instead of a pass over every entry keeps a long list quick to restore.
-template <class Key>
-std::unordered_map<std::string, bool> EntryFlags(const std::vector<std::string>& entries, Key key) {
-    std::unordered_map<std::string, bool> flags;
-    for (const auto& e : entries) {
-        ItemInfo entry = ParseItemInfo(e);
-        flags[key(entry.itemName)] = entry.unlocked;
-    }
-    return flags;
-}
-
-}  // namespace
 
 void SaveHandler::Awake() {
     tempPath = kFolder;
@@ -87,6 +54,8 @@ Routine SaveHandler::LoadSequence() {
         co_return;
     }
     Log::Info("Started loading save.");
+    // When the disk could not take a promotion, the save file does not hold what was read.
+    if (!files.Exists(tempSavePath)) onDisk_ = std::move(*text);
     loadedSave = std::move(*parsed);
     Apply(loadedSave);
     // What the game has no place for (a name from a newer catalogue or another writer) would be
@@ -117,113 +86,13 @@ void SaveHandler::KeepDamagedSave(const std::vector<std::string>& problems,
 }
 
 void SaveHandler::Apply(const Save& save) {
-    auto* gm = GameManager::Instance;
-    if (!gm) return;
-    if (gm->playerHandler) {
-        gm->playerHandler->SetMoney(save.playerMoney);
-        gm->playerHandler->SetXP(save.playerXP);
-    }
-    // The menu is served only with a dish of its own, so the dishes come back first.
-    RestoreItems(save);
-    if (gm->foodMenuHandler)
-        gm->foodMenuHandler->SetFoodMenu(FoodMenuHandler::StringToEnum(save.selectFoodMenu));
-    onSaveRestoring.Raise(this, save);
-    RestoreAdministrators(save);
-    RestorePictures(save);
-}
-
-void SaveHandler::RestorePictures(const Save& save) {
-    auto* gm = GameManager::Instance;
-    if (!gm->galleryHandler) return;
-    auto flags = EntryFlags(save.galleryPicturesUnlocked, [](std::string name) { return name; });
-    for (const auto& set : gm->galleryHandler->pictures)
-        for (auto& p : set->pictures)
-            if (auto it = flags.find(p.picture); it != flags.end()) p.isUnlocked = it->second;
-}
-
-void SaveHandler::RestoreItems(const Save& save) {
-    auto* gm = GameManager::Instance;
-    if (!gm->inventory || !gm->inventory->itemsList) return;
-    auto flags = EntryFlags(save.itemsUnlocked, WithoutClone);
-    for (const auto& item : *gm->inventory->itemsList)
-        if (auto it = flags.find(WithoutClone(item->name)); it != flags.end())
-            item->isUnlocked = it->second;
-}
-
-void SaveHandler::RestoreAdministrators(const Save& save) {
-    AdministratorHandler* roster = Roster();
-    if (!roster) return;
-    std::string selected = WithoutClone(save.selectedAdmin);
-    for (Administrator* admin : roster->administrators)
-        if (admin && admin->administratorSO && !selected.empty() &&
-            Contains(admin->administratorSO->name, selected)) {
-            admin->selectOutfitIndex = save.selectedAdminOutfit;
-            roster->SetAdiministrator(admin);
-        }
-    // Names match by containment, which an empty name would give every administrator: such an
-    // entry names nobody and is skipped.
-    for (const auto& e : save.administratorsUnlocked) {
-        ItemInfo entry = ParseItemInfo(e);
-        std::string name = WithoutClone(entry.itemName);
-        if (name.empty()) continue;
-        for (Administrator* admin : roster->administrators)
-            if (admin && admin->administratorSO && Contains(admin->administratorSO->name, name))
-                admin->administratorSO->isUnlocked = entry.unlocked;
-    }
-    for (const auto& e : save.administratorsOutfitsUnlocked) {
-        auto parts = Split(e, '-');
-        std::string name = WithoutClone(parts[0]);
-        if (parts.size() < 2 || name.empty()) continue;
-        for (Administrator* admin : roster->administrators) {
-            if (!admin || !admin->administratorSO || !admin->administratorSO->isUnlocked) continue;
-            if (!Contains(admin->administratorSO->name, name)) continue;
-            for (const auto& piece : Split(parts[1], '|')) {
-                auto kv = Split(piece, ':');
-                if (piece.empty() || kv.size() < 2 || !Contains(kv[1], "True")) continue;
-                try {
-                    roster->UnlockAdministratorOutfit(admin, std::stoi(kv[0]));
-                } catch (const std::exception&) {
-                    Log::Warning("Skipped the outfit entry \"" + piece +
-                                 "\" of the save: no outfit number");
-                }
-            }
-        }
-    }
+    for (RestorePhase phase : {RestorePhase::Wallet, RestorePhase::Items, RestorePhase::Menu,
+                               RestorePhase::Staff, RestorePhase::Pictures, RestorePhase::Rest})
+        onSaveRestoring.Raise(this, {phase, &save});
 }
 
 Save SaveHandler::CurrentSave() const {
     Save s;
-    auto* gm = GameManager::Instance;
-    if (!gm) return s;
-    if (PlayerHandler* player = gm->playerHandler) {
-        s.playerMoney = player->GetMoney();
-        s.playerXP = player->XP();
-        s.playerLevel = player->Level();
-    }
-    AdministratorHandler* roster = Roster();
-    if (roster && roster->currentAdministrator && roster->currentAdministrator->administratorSO) {
-        s.selectedAdmin = roster->currentAdministrator->administratorSO->name;
-        s.selectedAdminOutfit = roster->currentAdministrator->selectOutfitIndex;
-    }
-    if (gm->foodMenuHandler) s.selectFoodMenu = FoodMenuName(gm->foodMenuHandler->currentType);
-    if (gm->inventory && gm->inventory->itemsList)
-        for (const auto& item : *gm->inventory->itemsList)
-            if (item->isUnlocked) s.itemsUnlocked.push_back(item->itemName + ",True");
-    if (gm->galleryHandler)
-        for (const auto& set : gm->galleryHandler->pictures)
-            for (const auto& p : set->pictures)
-                if (p.isUnlocked) s.galleryPicturesUnlocked.push_back(p.picture + ",True");
-    if (roster)
-        for (const Administrator* admin : roster->administrators) {
-            if (!admin || !admin->administratorSO || !admin->administratorSO->isUnlocked) continue;
-            const auto& record = *admin->administratorSO;
-            s.administratorsUnlocked.push_back(record.name + ",True");
-            std::string outfits = record.name + "-";
-            for (std::size_t k = 0; k < record.adminOutfits.size(); ++k)
-                outfits += std::to_string(k) + ":" +
-                           (record.adminOutfits[k].isUnlocked ? "True" : "False") + "|";
-            s.administratorsOutfitsUnlocked.push_back(outfits);
-        }
     onSaveBuilding.Raise(const_cast<SaveHandler*>(this), {&s});
     return s;
 }
@@ -237,6 +106,19 @@ SaveHandler* SaveHandler::Of(const GameManager* gm) {
     return gm ? dynamic_cast<SaveHandler*>(gm->saveHandler) : nullptr;
 }
 
+SaveHandler::Entries SaveHandler::Keep(const GameManager* gm, RestorePhase phase,
+                                       std::function<void(Save&)> write,
+                                       std::function<void(const Save&)> read) {
+    SaveHandler* saves = Of(gm);
+    if (!saves) return {};
+    return {saves->onSaveBuilding.Subscribe(
+                [write = std::move(write)](Component*, const SaveBuilding& e) { write(*e.save); }),
+            saves->onSaveRestoring.Subscribe(
+                [phase, read = std::move(read)](Component*, const SaveRestoring& e) {
+                    if (e.phase == phase) read(*e.save);
+                })};
+}
+
 bool SaveHandler::SaveNow() {
     if (!gameLoaded) return false;
     return WriteSave();
@@ -246,8 +128,10 @@ bool SaveHandler::WriteSave() {
     DataDir& files = engine().files();
     std::string text = CurrentSave().ToText();
     // Most autosaves find the progress as it was: writing the same bytes again would change
-    // nothing on disk but cost the syncs.
-    if (!files.Exists(tempSavePath) && files.Read(path) == text) return true;
+    // nothing on disk but cost the syncs. Only a file that has gone (its folder deleted while the
+    // game runs) is written again.
+    if (onDisk_ == text && files.Exists(path)) return true;
+    onDisk_.reset();
     std::string error;
     if (!files.WriteThrough(path, tempSavePath, text, &error)) {
         // A full disk fails every autosave: one warning for the whole run of failures.
@@ -259,6 +143,7 @@ bool SaveHandler::WriteSave() {
         Log::Info("The progress is saved again, after " + std::to_string(writeFailures_) +
                   " failed saves");
     writeFailures_ = 0;
+    onDisk_ = std::move(text);
     return true;
 }
 

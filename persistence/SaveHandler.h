@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/GameLoadState.h"
@@ -24,13 +26,26 @@ public:
     std::string path;          // the save file
     std::string tempSavePath;  // the temporary file
     float timeToSave = 0;
-    // The save being written, for the subsystems above the save game to add their entries.
+    // The steps of a restore, taken in this order: each subsystem reads its own entries back at
+    // its step and may rely on the steps before it (a menu is served only with a dish of its own,
+    // so the dishes come back before the menu). `Rest` is for what needs none of the others.
+    enum class RestorePhase { Wallet, Items, Menu, Staff, Pictures, Rest };
+    // The save being written: each subsystem adds its own entries.
     struct SaveBuilding {
         Save* save = nullptr;
     };
     Event<SaveBuilding> onSaveBuilding;
-    // The save being restored, after the food items: those subsystems take their entries back.
-    Event<Save> onSaveRestoring;
+    // The save being restored, raised once for each phase in order.
+    struct SaveRestoring {
+        RestorePhase phase = RestorePhase::Rest;
+        const Save* save = nullptr;
+    };
+    Event<SaveRestoring> onSaveRestoring;
+    // A subsystem's hold on the save: its entries go into every save built and are read back at
+    // its phase of every restore, until this ends.
+    struct Entries {
+        Subscription building, restoring;
+    };
     Save loadedSave;
 
     void Awake() override;
@@ -40,6 +55,10 @@ public:
     // The hub's save handler as itself, for the folders above the save game (the hub holds it as
     // the GameLoadState the folders below see); null without one.
     static SaveHandler* Of(const GameManager* gm);
+    // Joins the hub's save handler, when there is one: `write` adds the subsystem's entries to
+    // every save being built, `read` takes them back at `phase` of every restore.
+    static Entries Keep(const GameManager* gm, RestorePhase phase, std::function<void(Save&)> write,
+                        std::function<void(const Save&)> read);
 
     void SaveGame() { StartRoutine(SaveSequence()); }
     void LoadGame() { StartRoutine(LoadSequence()); }
@@ -49,10 +68,10 @@ public:
 
     // The record of the progress as it stands.
     Save CurrentSave() const;
-    // Writes the progress to the save file now, unless the file already holds it; true when the
-    // save file holds the progress.
+    // Writes the progress to the save file now, unless the file already holds it (as the game
+    // last wrote or read it); true when the save file holds the progress.
     bool WriteSave();
-    // Applies a save to the running game.
+    // Applies a save to the running game: each subsystem restores its entries, phase by phase.
     void Apply(const Save& save);
 
     void ReportState(Json& state) const override;
@@ -60,9 +79,6 @@ public:
 private:
     Routine LoadSequence();
     Routine SaveSequence();
-    void RestoreItems(const Save& save);
-    void RestoreAdministrators(const Save& save);
-    void RestorePictures(const Save& save);
     // Logs what was wrong with a save that was read in part, and what of it the game has no place
     // for, and keeps its original aside.
     void KeepDamagedSave(const std::vector<std::string>& problems,
@@ -70,6 +86,9 @@ private:
 
     Subscription everythingLoaded_;
     int writeFailures_ = 0;  // failed saves in a row
+    // The save file's text as the game last wrote or read it; none when that is not known (before
+    // a load, after a failed write), so that the next autosave writes.
+    std::optional<std::string> onDisk_;
 };
 
 }  // namespace kb

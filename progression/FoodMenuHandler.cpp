@@ -27,6 +27,15 @@ void FoodMenuHandler::Awake() {
             [this](Component*, const EmptyRecord&) { SetFoodMenu(currentType); });
 }
 
+void FoodMenuHandler::Start() {
+    InitializeFoodMenusLevel();
+    // Restored after the food items: a menu is served only with an unlocked dish of its own.
+    saved_ = SaveHandler::Keep(
+        GameManager::Instance, SaveHandler::RestorePhase::Menu,
+        [this](Save& save) { save.selectFoodMenu = FoodMenuName(currentType); },
+        [this](const Save& save) { SetFoodMenu(StringToEnum(save.selectFoodMenu)); });
+}
+
 void FoodMenuHandler::SetFoodMenu(FoodMenuTypes type) {
     auto it = foodMenusLevel.find(type);
     auto* gm = GameManager::Instance;

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/StateReporter.h"
+#include "persistence/SaveHandler.h"
 #include "records/Enumerations.h"
 
 namespace kb {
@@ -22,7 +23,7 @@ public:
     Event<FoodMenuChanged> onFoodMenuChanged;
 
     void Awake() override;
-    void Start() override { InitializeFoodMenusLevel(); }
+    void Start() override;
 
     // Refused (silently) while the player's level is below the menu's, and while the menu has no
     // unlocked carbs dish: every order holds a carb, so it could not be filled.
@@ -37,6 +38,7 @@ public:
 
 private:
     Subscription gameLoaded_;
+    SaveHandler::Entries saved_;  // the menu's entry
 };
 
 const char* FoodMenuName(FoodMenuTypes type);

@@ -25,6 +25,26 @@ void Inventory::Start() {
     if (gm && gm->foodMenuHandler)
         menuChanged_ = gm->foodMenuHandler->onFoodMenuChanged.Subscribe(
             [this](Component*, const FoodMenuHandler::FoodMenuChanged& e) { BuildLists(e.type); });
+    saved_ = SaveHandler::Keep(
+        gm, SaveHandler::RestorePhase::Items, [this](Save& save) { WriteSave(save); },
+        [this](const Save& save) { ReadSave(save); });
+}
+
+void Inventory::WriteSave(Save& save) const {
+    if (!itemsList) return;
+    for (const auto& item : *itemsList)
+        if (item && item->isUnlocked)
+            save.itemsUnlocked.push_back(ItemInfo{item->itemName, true}.ToText());
+}
+
+// Entries are written by item name and read against the record's name: the catalogue keeps the
+// two equal, "(Clone)" aside.
+void Inventory::ReadSave(const Save& save) {
+    if (!itemsList) return;
+    auto flags = EntryFlags(save.itemsUnlocked, WithoutClone);
+    for (const auto& item : *itemsList)
+        if (auto it = item ? flags.find(WithoutClone(item->name)) : flags.end(); it != flags.end())
+            item->isUnlocked = it->second;
 }
 
 void Inventory::Instance_onLoadedFoodObjects() {

@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/StateReporter.h"
+#include "persistence/SaveHandler.h"
 #include "records/Enumerations.h"
 #include "records/ItemSOBuilder.h"
 
@@ -65,8 +66,12 @@ public:
 private:
     void BuildLists(FoodMenuTypes menu);
     void Instance_onLoadedFoodObjects();
+    // The save's unlocked food items: one "itemName,True" each, in the catalogue's order.
+    void WriteSave(Save& save) const;
+    void ReadSave(const Save& save);
 
     Subscription foodLoaded_, menuChanged_;
+    SaveHandler::Entries saved_;
 };
 
 // An asset name with every "(Clone)" removed.

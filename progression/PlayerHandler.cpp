@@ -21,6 +21,18 @@ void PlayerHandler::Start() {
         SetMoney(SaturatingAdd(GetMoney(), e.money));
         AddXP(e.xp);
     });
+    // The level is written for other readers; here it follows from the experience.
+    saved_ = SaveHandler::Keep(
+        gm, SaveHandler::RestorePhase::Wallet,
+        [this](Save& save) {
+            save.playerMoney = money;
+            save.playerXP = xp;
+            save.playerLevel = level;
+        },
+        [this](const Save& save) {
+            SetMoney(save.playerMoney);
+            SetXP(save.playerXP);
+        });
 }
 
 void PlayerHandler::SetMoney(std::int32_t value) {

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/StateReporter.h"
+#include "persistence/SaveHandler.h"
 
 namespace kb {
 
@@ -66,6 +67,7 @@ public:
 
 private:
     Subscription payOut_;
+    SaveHandler::Entries saved_;  // the wallet's entries: money, experience and level
     std::int32_t Entry(std::int32_t n) const { return xpLevels[static_cast<std::size_t>(n)]; }
 };
 

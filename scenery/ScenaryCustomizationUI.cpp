@@ -44,12 +44,9 @@ void ScenaryCustomizationUI::Start() {
                     EnableCategory(*openCategory_);
             });
     }
-    if (auto* saves = SaveHandler::Of(gm)) {
-        saveBuilding_ = saves->onSaveBuilding.Subscribe(
-            [this](Component*, const SaveHandler::SaveBuilding& e) { WriteSave(*e.save); });
-        saveRestoring_ = saves->onSaveRestoring.Subscribe(
-            [this](Component*, const Save& save) { ReadSave(save); });
-    }
+    saved_ = SaveHandler::Keep(
+        gm, SaveHandler::RestorePhase::Rest, [this](Save& save) { WriteSave(save); },
+        [this](const Save& save) { ReadSave(save); });
     translated_ = OnTranslationUpdated([this] { UpdateTexts(); });
 }
 
@@ -141,7 +138,7 @@ void ScenaryCustomizationUI::WriteSave(Save& save) const {
     if (scenaryCustomizationHandler && scenaryCustomizationHandler->scenaryObjects)
         for (const auto& record : *scenaryCustomizationHandler->scenaryObjects)
             if (record->isUnlocked)
-                save.scenaryCustomizationUnlocked.push_back(record->name + ",True");
+                save.scenaryCustomizationUnlocked.push_back(ItemInfo{record->name, true}.ToText());
     for (const ScenaryCustomizableObject* slot : scenaryCustomizableObjects) {
         if (!slot || !slot->GetSCSOBuilder() || !slot->GetSCSOBuilder()->isUnlocked) continue;
         const SCSOBuilder& record = *slot->GetSCSOBuilder();

@@ -7,7 +7,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/StateReporter.h"
-#include "persistence/Save.h"
+#include "persistence/SaveHandler.h"
 #include "records/SCSOBuilder.h"
 
 namespace kb {
@@ -87,7 +87,8 @@ private:
 
     std::optional<ScenaryObjectCategory> openCategory_;
     std::vector<ScenaryCustomizationCategoryButton*> categoryButtons_;
-    Subscription listUpdated_, unlocked_, saveBuilding_, saveRestoring_, translated_;
+    Subscription listUpdated_, unlocked_, translated_;
+    SaveHandler::Entries saved_;
 };
 
 }  // namespace kb

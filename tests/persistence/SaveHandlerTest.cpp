@@ -312,6 +312,58 @@ TEST_F(SaveFixture, AFailingAutosaveWarnsOncePerStreak) {
     EXPECT_EQ(Save::FromText(*ReadFile(SaveFolder(s) / "savegame.save"))->playerMoney, 12);
 }
 
+// The autosave keeps the text it last wrote or read instead of reading the file back; a file that
+// is not as it was last written is written again all the same.
+TEST_F(SaveFixture, AnUnchangedProgressIsWrittenAgainWhenTheFileIsNotAsLastWritten) {
+    auto savedOnce = [&](Shop& s) {
+        s.shop->Start();
+        s.shop->world.Seconds(1.5);
+        s.shop->player.SetMoney(99);
+        s.shop->world.Seconds(5.6);
+        return ReadFile(SaveFolder(s) / "savegame.save");
+    };
+    {
+        Shop s = Make();
+        auto written = savedOnce(s);
+        ASSERT_TRUE(written);
+        fs::remove_all(SaveFolder(s));  // while the game runs
+        s.shop->world.Seconds(5);
+        EXPECT_EQ(ReadFile(SaveFolder(s) / "savegame.save"), written) << "a deleted save";
+    }
+    {
+        Shop s = Make();
+        auto written = savedOnce(s);
+        ASSERT_TRUE(written);
+        // The last rename of a save fails: temp.save holds the newer progress.
+        fs::path file = SaveFolder(s) / "savegame.save";
+        fs::remove(file);
+        fs::create_directories(file / "blocked");
+        s.shop->player.SetMoney(98);
+        s.shop->world.Seconds(5);
+        ASSERT_TRUE(fs::exists(SaveFolder(s) / "temp.save"));
+        fs::remove_all(file);
+        std::ofstream(file) << *written;
+        // Back to the progress last written: temp.save must not stay to win the next load.
+        s.shop->player.SetMoney(99);
+        s.shop->world.Seconds(5);
+        EXPECT_FALSE(fs::exists(SaveFolder(s) / "temp.save"));
+        EXPECT_EQ(ReadFile(file), written);
+    }
+}
+
+// The menu is served only with a dish of its own, and the dish comes back with the save.
+TEST_F(SaveFixture, ASavedMenuComesBackWithTheDishItNeeds) {
+    catalogue.Item("Tteok", BentoParts::Carbs, 5, false, FoodMenuTypes::Korean);
+    Shop s = Make();
+    fs::create_directories(SaveFolder(s));
+    std::ofstream(SaveFolder(s) / "savegame.save") << SaveText(
+        {{"playerXP", 31000}, {"selectFoodMenu", "Korean"}, {"itemsUnlocked", {"Tteok,True"}}});
+    s.shop->Start();
+    s.shop->world.Seconds(1.5);
+    EXPECT_TRUE(s.shop->Item("Tteok")->isUnlocked);
+    EXPECT_EQ(s.shop->menus.currentType, FoodMenuTypes::Korean);
+}
+
 TEST_F(SaveFixture, SavingNowWritesAtOnceButNeverBeforeTheLoad) {
     Shop s = Make();
     fs::create_directories(SaveFolder(s));
