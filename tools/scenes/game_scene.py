@@ -746,9 +746,33 @@ def volume_slider(name, y, caption, method, value):
     ])
 
 
+# --- Progress that moves between devices: the settings window's export and import -----------------------------------
+
+TRANSFER = "Canvas/ProgressTransfer"
+
+
+def progress_transfer_buttons(y):
+    """Export and import side by side in the settings window, and the window's own short message."""
+    audio = "Managers/Audio"
+    return [
+        button(name, {"anchor": "top", "pos": [x, y], "size": [260, 84]}, "ButtonSky", caption,
+               [call(TRANSFER, f"{name}Progress", "ProgressTransferHandler"), call(audio, "PlayButtonSFX", "PlayAudio")],
+               size=26)
+        for name, x, caption in (("Export", -140, "Export progress"), ("Import", 140, "Import progress"))
+    ] + [toast("Canvas/SettingsWindow/Panel/Toast", -190)]
+
+
+def progress_transfer():
+    """The keeper of the export and import: always active, so that it tells of an import after the restart."""
+    return node("ProgressTransfer", components=[{
+        "type": "ProgressTransferHandler", "toast": "Canvas/SettingsWindow/Panel/Toast", "shopToast": "Canvas/Toast"}])
+
+# --- end of the progress transfer -------------------------------------------------------------------------------------
+
+
 def settings_window():
     audio = "Managers/Audio"
-    w = window("SettingsWindow", [600, 860], [
+    w = window("SettingsWindow", [600, 1000], [
         label("Title", "Settings", 44, {"anchor": "top", "pos": [0, 64], "size": [520, 70]}),
         button("Mute", {"anchor": "top", "pos": [0, 170], "size": [360, 84]}, "ButtonSky", "Mute sound",
                [call("Canvas/SettingsWindow", "ChangeMuteStateButton", "ConfigurationWindow")], size=30),
@@ -757,8 +781,9 @@ def settings_window():
         volume_slider("Voices", 490, "Voices", "UpdateVoiceVolume", 1),
         button("Language", {"anchor": "top", "pos": [0, 620], "size": [360, 84]}, "ButtonLemon", "Change language",
                [call("Canvas/LanguageWindow", "SetActive", arg=True), call(audio, "PlayButtonSFX", "PlayAudio")], size=30),
+        *progress_transfer_buttons(720),
         # Said once in a browser that may clear the game's storage.
-        node("StorageNote", {"anchor": "top", "pos": [0, 694], "size": [540, 48]}, [text("", 17, wrap=True)],
+        node("StorageNote", {"anchor": "top", "pos": [0, 800], "size": [540, 48]}, [text("", 17, wrap=True)],
              active=False),
         node("Privacy", {"anchor": "bottom", "pos": [0, -120], "size": [400, 36]}, [
             text("Privacy policy", 22, raycastTarget=True),
@@ -777,6 +802,7 @@ def settings_window():
         "cWMuteAudioText": f"{base}/Mute/Label", "cWMusicVolumeText": f"{base}/Music/Caption",
         "cWSFXVolumeText": f"{base}/Effects/Caption", "cWVoicesVolumeText": f"{base}/Voices/Caption",
         "privacyPolicyText": f"{base}/Privacy", "storageNotKeptText": f"{base}/StorageNote",
+        "exportProgressText": f"{base}/Export/Label", "importProgressText": f"{base}/Import/Label",
         "muteButtonImage": f"{base}/Mute",
         "soundOnSprite": "ButtonSky", "mutedSprite": "ButtonGrey"})
     return w
@@ -1551,7 +1577,7 @@ def canvas():
         sign(), top_bar(), watch_coins_control(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         toast(), start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(), customization_window(), scenery_shop_window(),
-        relaxed_window(), mini_room_window(), purchase_window(), settings_window(),
+        relaxed_window(), mini_room_window(), purchase_window(), settings_window(), progress_transfer(),
         tutorial_overlay(), news_window(), rate_us_window(), watch_ads_window(), ad_break(),
         language_window(),
         flash(),
