@@ -2,7 +2,8 @@
 # Progress moves between devices: a player earns coins and experience, places the sofa in the mini
 # room and keeps a relaxed bento, then exports from the settings window; a new player elsewhere
 # imports that file and plays on with the first player's wallet, room and bento, the replaced
-# files kept aside. A damaged progress file then changes nothing and says so.
+# files kept aside. A damaged progress file, or one whose writing fails, then changes nothing and
+# says so.
 # usage: progress_transfer.sh KOTORI_BENTO
 set -eu
 game="$1"
@@ -104,4 +105,36 @@ c=$(tail -n 1 "$work/c.txt")
 [ "$(field "$c" money)" = "$(field "$a" money)" ] || { echo "a damaged file changed the wallet"; exit 1; }
 [ "$(sums)" = "$kept" ] || { echo "a damaged file changed the progress files"; exit 1; }
 grep -q "is not imported: it is not complete JSON" "$work/c.log" || { echo "no log line says why:"; cat "$work/c.log"; exit 1; }
-echo "ok: the progress moved to a new player, and a damaged file changed nothing"
+
+# A sound file whose last write fails (a folder stands where its temporary file goes): the files
+# written before it are put back, and the player is told.
+python3 - "$exported" "$work/b/kotori-bento-progress.json" <<'PY'
+import json, sys
+progress = json.load(open(sys.argv[1]))
+save = json.loads(progress["saveGame"])
+save["playerMoney"] = 7
+progress["saveGame"] = json.dumps(save, indent=2)
+room = json.loads(progress["miniRoom"])
+room["objectsInScene"] = []
+progress["miniRoom"] = json.dumps(room)
+json.dump(progress, open(sys.argv[2], "w"), indent=2)
+PY
+mkdir "$work/b/SaveGame/RelaxedBentosTemp.save.writing"
+"$game" --headless --no-tutorials --seed 3 --data-dir "$work/b" --script - > "$work/d.txt" 2> "$work/d.log" <<SCRIPT
+wait 6
+tap Canvas/NewsWindow/Panel/Close
+wait 1
+tap Canvas/SideMenu/Settings
+wait 1
+tap $settings/Import
+wait 3
+state
+SCRIPT
+d=$(tail -n 1 "$work/d.txt")
+[ "$(field "$d" progressTransfer)" = '{"told": "transferNotWrittenText"}' ] ||
+    { echo "a failed write said: $(field "$d" progressTransfer)"; cat "$work/d.log"; exit 1; }
+[ "$(sums)" = "$kept" ] && [ "$(field "$d" money)" = "$(field "$a" money)" ] ||
+    { echo "a failed write left the progress changed"; exit 1; }
+grep -q "the progress is not imported and the files are put back" "$work/d.log" ||
+    { echo "no log line tells of the failed write:"; cat "$work/d.log"; exit 1; }
+echo "ok: the progress moved to a new player; a damaged file and a failed write changed nothing"
