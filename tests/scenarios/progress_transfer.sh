@@ -85,11 +85,10 @@ slots_of() { python3 -c 'import json,sys; print(json.dumps(json.loads(sys.argv[1
     { echo "after the import the game said: $(field "$after" progressTransfer)"; exit 1; }
 [ -f "$work/b/SaveGame/savegame.save.before-import" ] || { echo "the replaced save was not kept aside"; exit 1; }
 
-# A damaged file: nothing is replaced, the player is told.
-head -c 200 "$exported" > "$work/b/kotori-bento-progress.json"
-sums() { cat "$work/b/SaveGame/savegame.save" "$work/b/SaveGame/MiniRoom.save" "$work/b/SaveGame/RelaxedBentos.save" | md5sum; }
-kept=$(sums)
-"$game" --headless --no-tutorials --seed 3 --data-dir "$work/b" --script - > "$work/c.txt" 2> "$work/c.log" <<SCRIPT
+# The second player's game started again, importing whatever stands in its data folder as the
+# progress file; its state line once the import is over goes to NAME.txt and its log to NAME.log.
+import_again() {
+    "$game" --headless --no-tutorials --seed 3 --data-dir "$work/b" --script - > "$work/$1.txt" 2> "$work/$1.log" <<SCRIPT
 wait 6
 tap Canvas/NewsWindow/Panel/Close
 wait 1
@@ -99,12 +98,20 @@ tap $settings/Import
 wait 3
 state
 SCRIPT
-c=$(tail -n 1 "$work/c.txt")
+    tail -n 1 "$work/$1.txt"
+}
+sums() { cat "$work/b/SaveGame/savegame.save" "$work/b/SaveGame/MiniRoom.save" "$work/b/SaveGame/RelaxedBentos.save" | md5sum; }
+kept=$(sums)
+
+# A damaged file: nothing is replaced, the player is told.
+head -c 200 "$exported" > "$work/b/kotori-bento-progress.json"
+c=$(import_again damaged)
 [ "$(field "$c" progressTransfer)" = '{"told": "transferDamagedText"}' ] ||
     { echo "a damaged file said: $(field "$c" progressTransfer)"; exit 1; }
 [ "$(field "$c" money)" = "$(field "$a" money)" ] || { echo "a damaged file changed the wallet"; exit 1; }
 [ "$(sums)" = "$kept" ] || { echo "a damaged file changed the progress files"; exit 1; }
-grep -q "is not imported: it is not complete JSON" "$work/c.log" || { echo "no log line says why:"; cat "$work/c.log"; exit 1; }
+grep -q "is not imported: it is not complete JSON" "$work/damaged.log" ||
+    { echo "no log line says why:"; cat "$work/damaged.log"; exit 1; }
 
 # A sound file whose last write fails (a folder stands where its temporary file goes): the files
 # written before it are put back, and the player is told.
@@ -120,21 +127,11 @@ progress["miniRoom"] = json.dumps(room)
 json.dump(progress, open(sys.argv[2], "w"), indent=2)
 PY
 mkdir "$work/b/SaveGame/RelaxedBentosTemp.save.writing"
-"$game" --headless --no-tutorials --seed 3 --data-dir "$work/b" --script - > "$work/d.txt" 2> "$work/d.log" <<SCRIPT
-wait 6
-tap Canvas/NewsWindow/Panel/Close
-wait 1
-tap Canvas/SideMenu/Settings
-wait 1
-tap $settings/Import
-wait 3
-state
-SCRIPT
-d=$(tail -n 1 "$work/d.txt")
+d=$(import_again unwritten)
 [ "$(field "$d" progressTransfer)" = '{"told": "transferNotWrittenText"}' ] ||
-    { echo "a failed write said: $(field "$d" progressTransfer)"; cat "$work/d.log"; exit 1; }
+    { echo "a failed write said: $(field "$d" progressTransfer)"; cat "$work/unwritten.log"; exit 1; }
 [ "$(sums)" = "$kept" ] && [ "$(field "$d" money)" = "$(field "$a" money)" ] ||
     { echo "a failed write left the progress changed"; exit 1; }
-grep -q "the progress is not imported and the files are put back" "$work/d.log" ||
-    { echo "no log line tells of the failed write:"; cat "$work/d.log"; exit 1; }
+grep -q "the progress is not imported and the files are put back" "$work/unwritten.log" ||
+    { echo "no log line tells of the failed write:"; cat "$work/unwritten.log"; exit 1; }
 echo "ok: the progress moved to a new player; a damaged file and a failed write changed nothing"
