@@ -52,9 +52,15 @@ async function newPhone() {
   return { context, page, problems };
 }
 
+// A tap that opens a window, and the window's opening.
+async function open(page, path) {
+  await tap(page, path);
+  await page.waitForTimeout(500);
+}
+
 // The kept bentos as the state line shows them once the relaxed window has read them.
 async function bentos(page) {
-  await tap(page, "Canvas/SideMenu/Relaxed");
+  await open(page, "Canvas/SideMenu/Relaxed");
   const s = await waitForState(page, "the relaxed window reads its bentos", (t) => t.relaxed.loaded);
   await tap(page, `${relaxed}/Panel/Close`);
   return s.relaxed.slots;
@@ -62,7 +68,7 @@ async function bentos(page) {
 
 // The settings window's import of a file the player picks.
 async function importFile(page, name, buffer) {
-  await tap(page, "Canvas/SideMenu/Settings");
+  await open(page, "Canvas/SideMenu/Settings");
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), tap(page, `${settings}/Import`)]);
   await chooser.setFiles({ name, mimeType: "application/json", buffer });
 }
@@ -72,15 +78,15 @@ test("progress exported on one phone is imported on another, and a damaged file 
 
   // The first phone: the sofa in the mini room and a bento kept in slot 2.
   const a = await newPhone();
-  await tap(a.page, "Canvas/SideMenu/MiniRoom");
+  await open(a.page, "Canvas/SideMenu/MiniRoom");
   await tap(a.page, `${room}/Controls/Palette/Furniture/Sofa`);
   await tap(a.page, `${room}/Close`);
-  await tap(a.page, "Canvas/SideMenu/Relaxed");
-  await tap(a.page, `${relaxed}/Panel/Slots/Slot2`);
+  await open(a.page, "Canvas/SideMenu/Relaxed");
+  await open(a.page, `${relaxed}/Panel/Slots/Slot2`);
   await tap(a.page, `${relaxed}/ItemsPlace/ItemPanel/Japanese/Carbs/Buttons/Gohan`);
   await tap(a.page, `${relaxed}/Panel/MakeBentoWindow/Panel/Done`);
   await tap(a.page, `${relaxed}/Panel/Close`);
-  await tap(a.page, "Canvas/SideMenu/Settings");
+  await open(a.page, "Canvas/SideMenu/Settings");
   const [download] = await Promise.all([a.page.waitForEvent("download"), tap(a.page, `${settings}/Export`)]);
   const exported = await state(a.page);
   assert.equal(exported.progressTransfer.told, "transferDownloadedText");
