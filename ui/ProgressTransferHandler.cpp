@@ -81,10 +81,10 @@ std::optional<ProgressFile> ProgressTransferHandler::CurrentProgress() {
     room->UpdateObjectsInScene();
     progress.miniRoom = room->CurrentSave().ToText();
     // Writing the bentos first loads those of the file when the relaxed window was not open yet.
+    // A collection that cannot be written or read back is left empty: the check of the whole
+    // then refuses the export.
     bentos->SaveBentos();
-    auto kept = engine().files().Read(bentos->path);
-    if (!kept) return std::nullopt;
-    progress.relaxedBentos = *kept;
+    progress.relaxedBentos = engine().files().Read(bentos->path).value_or("");
     return progress;
 }
 

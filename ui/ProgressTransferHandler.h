@@ -22,7 +22,7 @@ class ProgressTransferHandler : public Component,
                                 public SingleInstance<ProgressTransferHandler>,
                                 public StateReporter {
 public:
-    // What replaced files are renamed to, beside themselves.
+    // The suffix of the copies kept of the files an import replaces.
     static constexpr const char* kAsideSuffix = ".before-import";
     // The scene that loads the shop, where the game starts again after an import.
     static constexpr const char* kLoaderScene = "Loader";
@@ -46,8 +46,8 @@ public:
     void ReportState(Json& state) const override;
 
 private:
-    // The progress as the three files hold it, written first where the game keeps it in memory;
-    // nothing before the save game has been restored.
+    // The progress as it stands, each part written to its own file too; nothing until the save
+    // game has been restored and the room's records are in.
     std::optional<ProgressFile> CurrentProgress();
     // Writes the three files, each kept aside first; on a failure the earlier ones are put back.
     bool Replace(const ProgressFile& progress);
