@@ -15,6 +15,7 @@
 #include "engine/Node.h"
 #include "records/PreferenceKeys.h"
 #include "ui/CloseTopWindow.h"
+#include "ui/ProgressTransferHandler.h"
 
 namespace kb::app {
 
@@ -86,6 +87,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kb_storage_kept(int kept) {
         prefs.DeleteKey(kb::PreferenceKeys::storageNotKept);
     else
         prefs.SetInt(kb::PreferenceKeys::storageNotKept, 1);
+}
+
+// The page's script: the progress file the player chose is in the data folder (web/transfer.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void kb_import_progress() {
+    if (auto* transfer = kb::ProgressTransferHandler::Instance) transfer->ImportFile();
 }
 
 // What the headless driver's `state` prints, for the page's tests and developers: one JSON text,

@@ -64,6 +64,14 @@ public:
     // The language the player's system is set to, as an ISO 639 code such as "es"; empty when
     // it is unknown, or for runs that must not depend on the machine.
     virtual std::string SystemLanguage() const { return {}; }
+    // Hands a file to the player outside the game (a browser's download); false where there is
+    // no such way, and the game keeps the file in its data folder instead.
+    virtual bool OfferFile(const std::string& /*fileName*/, const std::string& /*contents*/) {
+        return false;
+    }
+    // Lets the player choose a file of their own (a browser's file picker), whose contents the
+    // platform writes to `into` before it tells the game; false where there is no such way.
+    virtual bool ChooseFile(const std::filesystem::path& /*into*/) { return false; }
 };
 
 class NullPlatform : public Platform {

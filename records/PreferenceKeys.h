@@ -26,6 +26,8 @@ struct PreferenceKeys {
     static constexpr const char* storageNotKept = "storageNotKept";
     // int: the settings window has said so once
     static constexpr const char* storageNotKeptTold = "storageNotKeptTold";
+    // int: present from an import of progress until the restarted game has said so
+    static constexpr const char* progressImported = "progressImported";
 };
 
 }  // namespace kb

@@ -88,6 +88,8 @@ void ConfigurationWindow::UpdateTexts() {
                {cWVoicesVolumeText, &GameText::cWVoicesVolumeText},
                {privacyPolicyText, &GameText::privacyPolicyText}});
     SetLabel(storageNotKeptText, Translate("cWStorageNotKeptText"));
+    SetLabel(exportProgressText, Translate("cWExportProgressText"));
+    SetLabel(importProgressText, Translate("cWImportProgressText"));
     ShowMuteState();
 }
 

@@ -34,6 +34,8 @@ public:
     // Scene-set: says once that the browser may clear the game's storage, when it refused to
     // keep it (the browser build only learns this).
     Text* storageNotKeptText = nullptr;
+    Text* exportProgressText = nullptr;  // scene-set: the captions of the progress transfer
+    Text* importProgressText = nullptr;
     Image* muteButtonImage = nullptr;  // scene-set: the mute button looks as the sound is
     std::string soundOnSprite;
     std::string mutedSprite;

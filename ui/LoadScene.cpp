@@ -8,16 +8,21 @@
 namespace kb {
 
 void LoadScene::LoadSceneWithName(const std::string& sceneName) {
-    SceneLoadJob job = SceneLoadJob::Named(engine(), sceneName);
-    Scene& current = scene();
+    ReplaceScene(scene(), sceneName);
+}
+
+bool ReplaceScene(Scene& current, const std::string& sceneName) {
+    Engine& engine = current.engine();
+    SceneLoadJob job = SceneLoadJob::Named(engine, sceneName);
     try {
         job.Activate();
     } catch (const SceneError& error) {
         Log::Warning(std::string("The scene \"") + sceneName +
                      "\" cannot be built: " + error.what());
-        return;
+        return false;
     }
-    engine().UnloadScene(current);
+    engine.UnloadScene(current);
+    return true;
 }
 
 }  // namespace kb

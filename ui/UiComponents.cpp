@@ -1,5 +1,6 @@
 #include "ui/UiComponents.h"
 
+#include "effects/Toast.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/widgets/AudioSource.h"
 #include "engine/widgets/Button.h"
@@ -12,6 +13,7 @@
 #include "ui/LoadSceneAsync.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MusicAudioSource.h"
+#include "ui/ProgressTransferHandler.h"
 
 namespace kb {
 
@@ -41,6 +43,8 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Field("cWVoicesVolumeText", &ConfigurationWindow::cWVoicesVolumeText)
         .Field("privacyPolicyText", &ConfigurationWindow::privacyPolicyText)
         .Field("storageNotKeptText", &ConfigurationWindow::storageNotKeptText)
+        .Field("exportProgressText", &ConfigurationWindow::exportProgressText)
+        .Field("importProgressText", &ConfigurationWindow::importProgressText)
         .Field("muteButtonImage", &ConfigurationWindow::muteButtonImage)
         .Field("soundOnSprite", &ConfigurationWindow::soundOnSprite)
         .Field("mutedSprite", &ConfigurationWindow::mutedSprite)
@@ -48,6 +52,11 @@ void RegisterUiComponents(ComponentRegistry& r) {
         .Method("UpdateSfxVolumes", &ConfigurationWindow::UpdateSfxVolumes)
         .Method("UpdateVoiceVolume", &ConfigurationWindow::UpdateVoiceVolume)
         .Method("UpdateMusicVolume", &ConfigurationWindow::UpdateMusicVolume);
+    r.Register<ProgressTransferHandler>("ProgressTransferHandler")
+        .Field("toast", &ProgressTransferHandler::toast)
+        .Field("shopToast", &ProgressTransferHandler::shopToast)
+        .Method("ExportProgress", &ProgressTransferHandler::ExportProgress)
+        .Method("ImportProgress", &ProgressTransferHandler::ImportProgress);
     r.Register<LoadScene>("LoadScene").Method("LoadSceneWithName", &LoadScene::LoadSceneWithName);
 }
 

@@ -52,10 +52,10 @@ function(kb_web_targets)
   target_sources(kotori-bento PRIVATE app/BrowserLoop.cpp)
   set(KB_BROWSER_LOOP app/BrowserLoop.cpp)
   target_link_options(kotori-bento PRIVATE ${KB_WEB_LINK} -sENVIRONMENT=web -lidbfs.js
-    "SHELL:--pre-js ${web}/pre.js"
+    "SHELL:--pre-js ${web}/pre.js" "SHELL:--pre-js ${web}/transfer.js"
     "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/content"
     "SHELL:--exclude-file *.md" "-sEXPORTED_RUNTIME_METHODS=[ccall]")
-  set_target_properties(kotori-bento PROPERTIES LINK_DEPENDS "${web}/pre.js"
+  set_target_properties(kotori-bento PROPERTIES LINK_DEPENDS "${web}/pre.js;${web}/transfer.js"
     RUNTIME_OUTPUT_DIRECTORY ${KB_WEB_PAGE_DIR})
   # The page beside the game.
   foreach(file index.html page.js page.css manifest.webmanifest)

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +71,37 @@ std::string SdlPlatform::SystemLanguage() const {
     std::string language = locales[0].language ? locales[0].language : "";
     SDL_free(locales);
     return language;
+}
+
+// The page's script answers these (web/transfer.js); the game under Node has no page, and the
+// desktop none of either.
+bool SdlPlatform::OfferFile(const std::string& fileName, const std::string& contents) {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT(
+               {
+                   if (!Module.kbOfferFile) return 0;
+                   return Module.kbOfferFile(UTF8ToString($0), UTF8ToString($1)) ? 1 : 0;
+               },
+               fileName.c_str(), contents.c_str()) != 0;
+#else
+    (void)fileName;
+    (void)contents;
+    return false;
+#endif
+}
+
+bool SdlPlatform::ChooseFile(const std::filesystem::path& into) {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT(
+               {
+                   if (!Module.kbChooseFile) return 0;
+                   return Module.kbChooseFile(UTF8ToString($0)) ? 1 : 0;
+               },
+               into.string().c_str()) != 0;
+#else
+    (void)into;
+    return false;
+#endif
 }
 
 void SdlPlatform::Attach(Engine& engine) {

@@ -55,6 +55,9 @@ public:
     Vec2 ScreenSize() const override;
     // Only with a window: headless runs do the same on every machine.
     std::string SystemLanguage() const override;
+    // Only in a browser: the page's download and file picker (web/transfer.js).
+    bool OfferFile(const std::string& fileName, const std::string& contents) override;
+    bool ChooseFile(const std::filesystem::path& into) override;
 
 private:
     // Declared in start-up order so everything closes before SDL itself.

@@ -4,14 +4,15 @@
 #   CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 #       -DKB_FUZZ=ON -DKB_TESTS=OFF -DKB_BENCH=OFF && cmake --build build/fuzz -j 4
 # usage: tools/reliability/fuzz.sh [SECONDS] [READER...]
-#   READER: Save Preferences Records Translations Scene Script MiniRoom Relaxed (default: all)
+#   READER: Save Preferences Records Translations Scene Script MiniRoom Relaxed Progress (default:
+#   all)
 # Corpora grow in build/fuzz/corpus/READER, logs go to build/fuzz/logs/READER.log and any input
 # that crashes a reader is kept as build/fuzz/crashes/READER/crash-*.
 set -eu
 cd "$(dirname "$0")/../.."
 seconds="${1:-600}"
 [ $# -gt 0 ] && shift
-readers="${*:-Save Preferences Records Translations Scene Script MiniRoom Relaxed}"
+readers="${*:-Save Preferences Records Translations Scene Script MiniRoom Relaxed Progress}"
 build=build/fuzz
 # The save and preference targets write their input to a temporary folder on every run: keep it
 # in memory where there is such a folder, so that flushing it to disk does not set the pace.
@@ -27,6 +28,7 @@ seeds() {
     Script) echo tests/fuzz/seeds/script ;;
     MiniRoom) echo tests/fuzz/seeds/miniroom ;;
     Relaxed) echo tests/fuzz/seeds/relaxed ;;
+    Progress) echo tests/fuzz/seeds/progress ;;
     *) echo "unknown reader $1" >&2; exit 2 ;;
     esac
 }

@@ -24,7 +24,7 @@ from game.relaxed import relaxed_manager, relaxed_window
 from game.rewards import ad_break, news_window, rate_us_window, rewards, watch_ads_window, watch_coins_control
 from game.scenery import (COUNTER, OUTSIDE, SCENERY_VIEW, WINDOW_WALL, customization_window, scenery_managers,
                           scenery_shop_window, scenery_slots)
-from game.settings import settings_window
+from game.settings import progress_transfer, settings_window
 from game.shop import side_menu, top_bar
 from game.staff import admin_unlocked_window, admin_window, administrator_handler_ui
 from game.tutorial import first_day_tutorial, tutorial_helper, tutorial_overlay, window_tutorials
@@ -120,7 +120,7 @@ def canvas():
         sign(), top_bar(), watch_coins_control(), side_menu(), order_window(), delivery_timer(), bento(), cues(), item_panel(), *combo_cue(),
         toast(), start_day_window(), end_day_window(), level_up_window(), admin_window(), admin_unlocked_window(),
         gallery_window(), zoom_window(), customization_window(), scenery_shop_window(),
-        relaxed_window(), mini_room_window(), purchase_window(), settings_window(),
+        relaxed_window(), mini_room_window(), purchase_window(), settings_window(), progress_transfer(),
         tutorial_overlay(), news_window(), rate_us_window(), watch_ads_window(), ad_break(),
         language_window(),
         flash(),
