@@ -61,7 +61,7 @@ function(kb_web_targets)
   foreach(file index.html page.js page.css manifest.webmanifest)
     configure_file(${web}/${file} ${KB_WEB_PAGE_DIR}/${file} COPYONLY)
   endforeach()
-  foreach(size 48x48 64x64 128x128 256x256)
+  foreach(size 48x48 64x64 128x128 256x256 512x512)
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/dist/icons/${size}.png
       ${KB_WEB_PAGE_DIR}/icons/${size}.png COPYONLY)
   endforeach()
