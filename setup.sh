@@ -33,9 +33,9 @@ install_missing() {
 }
 
 # The browser build: Debian's Emscripten, the libraries built from Debian's source packages
-# (web/build-sysroot.sh), Debian's chromium for the browser test, driven by playwright-core
-# from npm (no browser of its own is downloaded).
-WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev libcli11-dev googletest python3 chromium"
+# (web/build-sysroot.sh), webp's cwebp for the browser's pictures, Debian's chromium for the
+# browser test, driven by playwright-core from npm (no browser of its own is downloaded).
+WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev libcli11-dev googletest python3 webp chromium"
 WEB_PLAYWRIGHT="playwright-core@1.65.1"
 
 web_build() {
