@@ -181,7 +181,10 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
     .then(function (list) {
       kbPlaceLater(list);
       removeRunDependency("kotori-bento content list");
-      kbFetchLater(list);
+      // Once the game runs: until then the first part and the game itself have the connection.
+      Module["postRun"] = [].concat(Module["postRun"] || [], function () {
+        kbFetchLater(list);
+      });
     })
     .catch(function (error) {
       // Without the list the game starts with the first screen's content alone.
