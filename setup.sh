@@ -60,7 +60,7 @@ web_build() {
         -DKB_BENCH=OFF -DKB_WEB_SYSROOT="$PWD/build/web-sysroot/root" \
         -DKB_WEB_PAGE_DIR="$PWD/build/web" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch"
-    cmake --build build/web-build -j "$jobs" --target kotori-bento kotori-bento-node
+    cmake --build build/web-build -j "$jobs" --target kotori-bento kotori-bento-offline kotori-bento-node
 }
 
 # The page, the game under Node and the test suites in WebAssembly (web/tests/).

@@ -63,7 +63,8 @@ function(kb_web_targets)
       ${CMAKE_CURRENT_SOURCE_DIR}/assets ${web}/first-content.txt ${packs} ${KB_WEB_PAGE_DIR}
     DEPENDS ${content} ${web}/content-packs.py ${web}/first-content.txt
     COMMENT "Packing the browser's content")
-  add_custom_target(kotori-bento-content ALL DEPENDS ${content_files})
+  add_custom_target(kotori-bento-content DEPENDS ${content_files})
+  add_dependencies(kotori-bento kotori-bento-content)
   target_link_options(kotori-bento PRIVATE ${KB_WEB_LINK} -sENVIRONMENT=web -lidbfs.js
     -sFORCE_FILESYSTEM=1 "SHELL:--pre-js ${web}/pre.js" "-sEXPORTED_RUNTIME_METHODS=[ccall]")
   set_target_properties(kotori-bento PROPERTIES LINK_DEPENDS "${web}/pre.js"

@@ -124,11 +124,14 @@ def main():
         shutil.copyfile(source(rel), target)
 
     page.mkdir(parents=True, exist_ok=True)
-    subprocess.run(
+    # The packager's reminder of -sFORCE_FILESYSTEM (which the game's link has) is left unsaid.
+    packed = subprocess.run(
         [sys.executable, str(packager), str(page / "content-first.data"), "--preload",
          f"{staged}@/content", f"--js-output={page / 'content-first.js'}"],
-        check=True,
+        capture_output=True, text=True,
     )
+    if packed.returncode != 0:
+        sys.exit(f"content-packs: the file packager failed:\n{packed.stdout}{packed.stderr}")
     listing = []
     partial = page / "content-later.data.part"
     with open(partial, "wb") as out:
