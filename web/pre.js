@@ -90,10 +90,8 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
 // that breaks off is taken up again after a pause, skipping what has arrived.
 var kbContent = {
   arriving: new Set(), // full paths of the files still to come
-  files: 0,
-  bytes: 0,
-  arrivedBytes: 0,
-  failures: 0,
+  arrivedBytes: 0, // of the later part, in list order
+  failures: 0, // downloads that broke off, one after the other
 };
 Module["kbContent"] = kbContent;
 
@@ -106,9 +104,7 @@ function kbPlaceLater(list) {
     FS.createPath("/", folder.slice(1), true, true);
     FS.writeFile(path, new Uint8Array(0));
     kbContent.arriving.add(path);
-    kbContent.bytes += file.size;
   });
-  kbContent.files = list.length;
 }
 
 // Writes each file whose bytes are all in, in list order; `next` is the first file still to
@@ -159,11 +155,12 @@ function kbFetchLater(list) {
       kbLaterDone();
     })
     .catch(function (error) {
+      // The pause grows to a minute, for a server that keeps failing.
       kbContent.failures++;
       console.warn("kotori-bento: the rest of the content is still to come:", error);
       setTimeout(function () {
         kbFetchLater(list);
-      }, KB_RETRY_MS);
+      }, KB_RETRY_MS * Math.min(kbContent.failures, 12));
     });
 }
 
