@@ -33,9 +33,9 @@ install_missing() {
 }
 
 # The browser build: Debian's Emscripten, the libraries built from Debian's source packages
-# (web/build-sysroot.sh), Debian's chromium for the browser test, driven by playwright-core
-# from npm (no browser of its own is downloaded).
-WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev libcli11-dev googletest python3 chromium"
+# (web/build-sysroot.sh), webp's cwebp for the browser's pictures, Debian's chromium for the
+# browser test, driven by playwright-core from npm (no browser of its own is downloaded).
+WEB_PACKAGES="cmake ninja-build emscripten dpkg-dev nlohmann-json3-dev libcli11-dev googletest python3 webp chromium"
 WEB_PLAYWRIGHT="playwright-core@1.65.1"
 
 web_build() {
@@ -60,7 +60,7 @@ web_build() {
         -DKB_BENCH=OFF -DKB_WEB_SYSROOT="$PWD/build/web-sysroot/root" \
         -DKB_WEB_PAGE_DIR="$PWD/build/web" \
         -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch"
-    cmake --build build/web-build -j "$jobs" --target kotori-bento kotori-bento-node
+    cmake --build build/web-build -j "$jobs" --target kotori-bento kotori-bento-offline kotori-bento-node
 }
 
 # The page, the game under Node and the test suites in WebAssembly (web/tests/).

@@ -21,8 +21,8 @@ float Sprite::AlphaAt(float u, float v) const {
 }
 
 void Sprite::DecodePixels() const {
+    if (!decoder || decoder->ContentArriving(path)) return;
     Platform* from = std::exchange(decoder, nullptr);
-    if (!from) return;
     auto decoded = from->DecodeImage(path);
     if (!decoded) return;
     if (decoded->width != width || decoded->height != height) {
@@ -41,7 +41,7 @@ std::optional<Assets::Kind> KindOf(const fs::path& p) {
     std::string ext = p.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".png") return Assets::Kind::Sprite;
+    if (ext == ".png" || ext == ".webp") return Assets::Kind::Sprite;
     if (ext == ".wav" || ext == ".ogg") return Assets::Kind::Sound;
     if (ext == ".ttf" || ext == ".otf") return Assets::Kind::Font;
     if (ext == ".json" || ext == ".txt") return Assets::Kind::Text;
@@ -87,20 +87,33 @@ void Assets::AddText(std::string name, std::string text) {
 }
 
 const Sprite* Assets::GetSprite(const std::string& name) {
-    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.get();
+    if (auto it = sprites_.find(name); it != sprites_.end()) {
+        if (sizeToCome_.contains(name)) ReadSize(*it->second);
+        return it->second.get();
+    }
     const fs::path* path = Find(Kind::Sprite, name);
     if (!path) return nullptr;
     auto sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->path = *path;
     if (platform_) {
-        if (auto size = platform_->ReadImageSize(sprite->path)) {
-            sprite->width = size->width;
-            sprite->height = size->height;
-        }
         sprite->decoder = platform_;
+        ReadSize(*sprite);
     }
     return (sprites_[name] = std::move(sprite)).get();
+}
+
+// The size of a picture still on its way is read once it has arrived.
+void Assets::ReadSize(Sprite& sprite) {
+    if (platform_->ContentArriving(sprite.path)) {
+        sizeToCome_.insert(sprite.name);
+        return;
+    }
+    sizeToCome_.erase(sprite.name);
+    if (auto size = platform_->ReadImageSize(sprite.path)) {
+        sprite.width = size->width;
+        sprite.height = size->height;
+    }
 }
 
 const Sound* Assets::GetSound(const std::string& name) {

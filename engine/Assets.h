@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ struct Sound {
 };
 
 // Index of every asset under the assets folder, by asset name (file name without extension).
-// Pictures are .png, sounds .wav/.ogg, fonts .ttf/.otf, text assets .json/.txt.
+// Pictures are .png (or .webp, as the browser's content has them), sounds .wav/.ogg, fonts
+// .ttf/.otf, text assets .json/.txt.
 class Assets {
 public:
     explicit Assets(std::filesystem::path root);
@@ -62,6 +64,7 @@ public:
 
 private:
     void Index();
+    void ReadSize(Sprite& sprite);
     const std::filesystem::path* Find(Kind kind, const std::string& name) const;
 
     std::filesystem::path root_;
@@ -72,6 +75,7 @@ private:
     };
     std::map<std::pair<Kind, std::string>, Entry> entries_;  // names are unique per kind
     std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::set<std::string> sizeToCome_;  // sprites whose file had not arrived when first asked for
     std::map<std::string, std::unique_ptr<Sound>> sounds_;
     std::map<std::string, std::string> texts_;
 };

@@ -54,6 +54,9 @@ public:
     // rather than at their first use.
     virtual bool DecodesAhead() const = 0;
     virtual double SoundLength(const std::filesystem::path& path) = 0;
+    // True while a content file is still on its way (the browser's page fetches most of the
+    // content while the game runs): it is read once it has arrived, and its absence is not kept.
+    virtual bool ContentArriving(const std::filesystem::path&) const { return false; }
     // Writes the frame that was just drawn as PNG.
     virtual bool CaptureScreen(const std::filesystem::path& png) = 0;
     // Draws the scene at the given size off screen and writes it as PNG.

@@ -35,7 +35,7 @@ add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
 set_target_properties(PkgConfig::SDL2 PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES "${KB_WEB_SYSROOT}/include/SDL2;${KB_WEB_SYSROOT}/include"
   INTERFACE_LINK_LIBRARIES "${KB_WEB_LIB}/libSDL2_mixer.a;${KB_WEB_LIB}/libSDL2_ttf.a;\
-${KB_WEB_LIB}/libSDL2_image.a;${KB_WEB_LIB}/libSDL2.a;${KB_WEB_LIB}/libfreetype.a;\
+${KB_WEB_LIB}/libSDL2_image.a;${KB_WEB_LIB}/libwebp.a;${KB_WEB_LIB}/libSDL2.a;${KB_WEB_LIB}/libfreetype.a;\
 ${KB_WEB_LIB}/libpng16.a;${KB_WEB_LIB}/libz.a")
 
 # SDL's browser audio needs two JavaScript helpers kept; a literal `$` does not survive CMake and
@@ -51,17 +51,30 @@ function(kb_web_targets)
   set(web ${CMAKE_CURRENT_SOURCE_DIR}/web)
   target_sources(kotori-bento PRIVATE app/BrowserLoop.cpp)
   set(KB_BROWSER_LOOP app/BrowserLoop.cpp)
+  # The content in two parts, both beside the game: the first screen's, preloaded, and the rest,
+  # which the page fetches while the game runs; pictures as WebP (web/content-packs.py).
+  set(packs ${CMAKE_BINARY_DIR}/web-content)
+  set(content_files ${KB_WEB_PAGE_DIR}/content-first.data ${KB_WEB_PAGE_DIR}/content-first.js
+    ${KB_WEB_PAGE_DIR}/content-later.data ${KB_WEB_PAGE_DIR}/content-later.json)
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
+  find_program(KB_PYTHON python3 REQUIRED)
+  add_custom_command(OUTPUT ${content_files}
+    COMMAND ${KB_PYTHON} ${web}/content-packs.py ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py
+      ${CMAKE_CURRENT_SOURCE_DIR}/assets ${web}/first-content.txt ${packs} ${KB_WEB_PAGE_DIR}
+    DEPENDS ${content} ${web}/content-packs.py ${web}/first-content.txt
+    COMMENT "Packing the browser's content")
+  add_custom_target(kotori-bento-content DEPENDS ${content_files})
+  add_dependencies(kotori-bento kotori-bento-content)
   target_link_options(kotori-bento PRIVATE ${KB_WEB_LINK} -sENVIRONMENT=web -lidbfs.js
-    "SHELL:--pre-js ${web}/pre.js" "SHELL:--pre-js ${web}/transfer.js"
-    "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/content"
-    "SHELL:--exclude-file *.md" "-sEXPORTED_RUNTIME_METHODS=[ccall]")
+    -sFORCE_FILESYSTEM=1 "SHELL:--pre-js ${web}/pre.js" "SHELL:--pre-js ${web}/transfer.js"
+    "-sEXPORTED_RUNTIME_METHODS=[ccall]")
   set_target_properties(kotori-bento PROPERTIES LINK_DEPENDS "${web}/pre.js;${web}/transfer.js"
     RUNTIME_OUTPUT_DIRECTORY ${KB_WEB_PAGE_DIR})
   # The page beside the game.
   foreach(file index.html page.js page.css manifest.webmanifest)
     configure_file(${web}/${file} ${KB_WEB_PAGE_DIR}/${file} COPYONLY)
   endforeach()
-  foreach(size 48x48 64x64 128x128 256x256)
+  foreach(size 48x48 64x64 128x128 256x256 512x512)
     configure_file(${CMAKE_CURRENT_SOURCE_DIR}/dist/icons/${size}.png
       ${KB_WEB_PAGE_DIR}/icons/${size}.png COPYONLY)
   endforeach()
@@ -69,7 +82,7 @@ function(kb_web_targets)
   add_custom_command(OUTPUT ${KB_WEB_PAGE_DIR}/service-worker.js
     COMMAND ${CMAKE_COMMAND} -DPAGE_DIR=${KB_WEB_PAGE_DIR}
       -DTEMPLATE=${web}/service-worker.js.in -P ${web}/OfflineFiles.cmake
-    DEPENDS kotori-bento $<TARGET_FILE:kotori-bento> ${web}/service-worker.js.in
+    DEPENDS kotori-bento $<TARGET_FILE:kotori-bento> ${content_files} ${web}/service-worker.js.in
       ${web}/OfflineFiles.cmake ${web}/index.html ${web}/page.js ${web}/page.css
       ${web}/manifest.webmanifest
     COMMENT "Listing the page's files for offline play")

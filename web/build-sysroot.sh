@@ -58,11 +58,12 @@ fetch() {
     exit 1
 }
 
-# Runs emcmake cmake on a fetched source, builds and installs it into the sysroot.
+# Runs emcmake cmake on a fetched source, builds and installs it into the sysroot. The stamp keeps
+# the options: a library whose options change is built again.
 cmake_build() {
     name="$1"
     shift
-    [ -f "$stamps/$name" ] && return 0
+    [ -f "$stamps/$name" ] && [ "$(cat "$stamps/$name")" = "$*" ] && return 0
     fetch "$name"
     start=$(date +%s)
     rm -rf "$sysroot/build/$name"
@@ -74,7 +75,7 @@ cmake_build() {
     cmake --build "$sysroot/build/$name" -j "$jobs" >>"$sysroot/build-$name.log" 2>&1 &&
         cmake --install "$sysroot/build/$name" >>"$sysroot/build-$name.log" 2>&1 ||
         { tail -n 40 "$sysroot/build-$name.log" >&2; exit 1; }
-    touch "$stamps/$name"
+    echo "$*" >"$stamps/$name"
     echo "web: $name built in $(($(date +%s) - start)) s"
 }
 
@@ -95,10 +96,15 @@ cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXE
 cmake_build freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$sysroot"
 cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-# The game reads PNG pictures, TrueType fonts and OGG sounds, nothing else.
+# The browser's pictures are WebP: the decoder alone, without threads or tools.
+cmake_build libwebp -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF -DWEBP_BUILD_DWEBP=OFF \
+    -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
+    -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF \
+    -DWEBP_BUILD_EXTRAS=OFF -DWEBP_USE_THREAD=OFF
+# The game reads PNG and WebP pictures, TrueType fonts and OGG sounds, nothing else.
 cmake_build libsdl2-image -DSDL2_DIR="$sysroot/lib/cmake/SDL2" -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
-    -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
+    -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=ON \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
     -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
     -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \

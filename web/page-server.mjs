@@ -6,6 +6,7 @@ import { createRequire } from "node:module";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 export const root = fileURLToPath(new URL("..", import.meta.url));
 const pageDir = join(root, "build/web");
@@ -16,7 +17,21 @@ const TYPES = {
   ".wasm": "application/wasm",
   ".webmanifest": "application/manifest+json",
   ".png": "image/png",
+  ".json": "application/json",
 };
+
+// Compressed for a browser that takes it, as a web server would: the code and the lists (the
+// content's pictures and sounds are compressed already).
+const COMPRESSED = new Set([".html", ".js", ".css", ".wasm", ".webmanifest", ".json"]);
+const gzipped = new Map(); // file -> { body, gz }, made again when the file changes
+
+function gzipOf(file, body) {
+  const kept = gzipped.get(file);
+  if (kept && kept.body.equals(body)) return kept.gz;
+  const gz = gzipSync(body);
+  gzipped.set(file, { body, gz });
+  return gz;
+}
 
 // Resolves to { address, server }. `dir` is another copy of the page (the build's by default).
 export function servePage(dir = pageDir) {
@@ -29,8 +44,13 @@ export function servePage(dir = pageDir) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" });
-      response.end(body);
+      const headers = { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" };
+      if (COMPRESSED.has(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+        headers["Content-Encoding"] = "gzip";
+        response.writeHead(200, headers).end(gzipOf(file, body));
+      } else {
+        response.writeHead(200, headers).end(body);
+      }
     } catch {
       response.writeHead(404).end();
     }
@@ -85,9 +105,11 @@ export async function waitForState(page, what, check, seconds = 20) {
   assert.fail(`${what}; the game shows ${JSON.stringify(s).slice(0, 600)}`);
 }
 
-// The page's game once it runs and has loaded its shop.
+// The page's game once it runs, has loaded its shop and has the rest of its content (so every
+// picture is drawn).
 export async function started(page) {
   await page.waitForFunction(() => window.kbReady === true, null, { timeout: 60_000 });
+  await page.waitForFunction(() => Module.kbContent.arriving.size === 0, null, { timeout: 60_000 });
   return waitForState(page, "the game loads", (s) => s.gameLoaded);
 }
 

@@ -195,4 +195,6 @@ function kbKeepForOffline() {
     }
   );
 }
-kbKeepForOffline();
+// The worker's own downloads wait until the game has the rest of its content, so that they do
+// not slow the first screen.
+Module["onContentArrived"] = kbKeepForOffline;

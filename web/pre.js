@@ -82,3 +82,110 @@ Module["preRun"] = [].concat(Module["preRun"] || [], function () {
     removeRunDependency("kotori-bento data");
   });
 });
+
+// Most of the content comes after the first screen: content-later.json lists the files of
+// content-later.data in the order the game needs them. Each file is there from the start as an
+// empty placeholder, so the game knows every asset; until its bytes have arrived the game asks
+// `arriving` and waits for it (a picture is drawn, a sound played, once it is in). A download
+// that breaks off is taken up again after a pause, skipping what has arrived.
+var kbContent = {
+  arriving: new Set(), // full paths of the files still to come
+  arrivedBytes: 0, // of the later part, in list order
+  failures: 0, // downloads that broke off, one after the other
+};
+Module["kbContent"] = kbContent;
+
+var KB_CONTENT = "/content";
+
+function kbPlaceLater(list) {
+  list.forEach(function (file) {
+    var path = KB_CONTENT + "/" + file.path;
+    var folder = path.slice(0, path.lastIndexOf("/"));
+    FS.createPath("/", folder.slice(1), true, true);
+    FS.writeFile(path, new Uint8Array(0));
+    kbContent.arriving.add(path);
+  });
+}
+
+// Writes each file whose bytes are all in, in list order; `next` is the first file still to
+// come and `skip` the bytes of the download that arrived before.
+function kbFetchLater(list) {
+  var next = 0;
+  while (next < list.length && !kbContent.arriving.has(KB_CONTENT + "/" + list[next].path)) next++;
+  if (next === list.length) return kbLaterDone();
+  var skip = kbContent.arrivedBytes;
+  var file = null;
+  var filled = 0;
+  function take(chunk) {
+    var at = 0;
+    if (skip > 0) {
+      at = Math.min(skip, chunk.length);
+      skip -= at;
+    }
+    while (next < list.length && (at < chunk.length || list[next].size === 0)) {
+      if (!file) file = new Uint8Array(list[next].size);
+      var n = Math.min(file.length - filled, chunk.length - at);
+      file.set(chunk.subarray(at, at + n), filled);
+      filled += n;
+      at += n;
+      if (filled < file.length) break;
+      var path = KB_CONTENT + "/" + list[next].path;
+      FS.writeFile(path, file);
+      kbContent.arriving.delete(path);
+      kbContent.arrivedBytes += file.length;
+      file = null;
+      filled = 0;
+      next++;
+    }
+  }
+  fetch("content-later.data")
+    .then(function (response) {
+      if (!response.ok) throw new Error("content-later.data: " + response.status);
+      var reader = response.body.getReader();
+      return (function read() {
+        return reader.read().then(function (part) {
+          if (part.done) return;
+          take(part.value);
+          return read();
+        });
+      })();
+    })
+    .then(function () {
+      if (kbContent.arriving.size > 0) throw new Error("content-later.data ended early");
+      kbLaterDone();
+    })
+    .catch(function (error) {
+      // The pause grows to a minute, for a server that keeps failing.
+      kbContent.failures++;
+      console.warn("kotori-bento: the rest of the content is still to come:", error);
+      setTimeout(function () {
+        kbFetchLater(list);
+      }, KB_RETRY_MS * Math.min(kbContent.failures, 12));
+    });
+}
+
+function kbLaterDone() {
+  if (Module["onContentArrived"]) Module["onContentArrived"]();
+}
+
+Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+  addRunDependency("kotori-bento content list");
+  fetch("content-later.json")
+    .then(function (response) {
+      if (!response.ok) throw new Error("content-later.json: " + response.status);
+      return response.json();
+    })
+    .then(function (list) {
+      kbPlaceLater(list);
+      removeRunDependency("kotori-bento content list");
+      // Once the game runs: until then the first part and the game itself have the connection.
+      Module["postRun"] = [].concat(Module["postRun"] || [], function () {
+        kbFetchLater(list);
+      });
+    })
+    .catch(function (error) {
+      // Without the list the game starts with the first screen's content alone.
+      console.warn("kotori-bento: the rest of the content cannot be listed:", error);
+      removeRunDependency("kotori-bento content list");
+    });
+});

@@ -8,6 +8,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "platform/sdl/ArrivingContent.h"
 
 namespace kb::sdl {
 
@@ -51,6 +52,7 @@ MixerDevice::~MixerDevice() {
 Mix_Chunk* MixerDevice::Load(const std::filesystem::path& path) {
     std::string key = path.string();
     if (auto it = chunks_.find(key); it != chunks_.end()) return it->second.get();
+    if (ContentArriving(path)) return nullptr;  // silent until it has arrived
     ChunkPtr chunk(Mix_LoadWAV(key.c_str()));
     if (!chunk) Log::Warning("Cannot decode sound " + key + ": " + Mix_GetError());
     return (chunks_[key] = std::move(chunk)).get();

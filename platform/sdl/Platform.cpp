@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "platform/sdl/ArrivingContent.h"
 #include "platform/sdl/MixerDevice.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlHandles.h"
@@ -137,24 +139,69 @@ std::optional<DecodedImage> SdlPlatform::DecodeImage(const std::filesystem::path
     return image;
 }
 
+namespace {
+
+// Enough of a file for the size of a PNG and of every form of WebP.
+using ImageHeader = std::array<unsigned char, 30>;
+
 // A PNG file starts with its signature and then the IHDR chunk: length, type, width, height,
 // the numbers big-endian.
-std::optional<ImageSize> SdlPlatform::ReadImageSize(const std::filesystem::path& path) {
+std::optional<ImageSize> PngSize(const ImageHeader& h) {
     constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    unsigned char header[24] = {};
-    std::ifstream in(path, std::ios::binary);
-    bool read = in.read(reinterpret_cast<char*>(header), sizeof header).gcount() == sizeof header;
     auto number = [&](int at) {
-        return static_cast<int>((std::uint32_t{header[at]} << 24) | (header[at + 1] << 16) |
-                                (header[at + 2] << 8) | header[at + 3]);
+        return static_cast<int>((std::uint32_t{h[at]} << 24) | (h[at + 1] << 16) |
+                                (h[at + 2] << 8) | h[at + 3]);
     };
-    if (!read || !std::equal(std::begin(kSignature), std::end(kSignature), header) ||
-        std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR" ||
-        number(16) <= 0 || number(20) <= 0) {
-        Log::Warning("Cannot read picture " + path.string() + ": not a PNG file");
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), h.begin()) ||
+        std::string_view(reinterpret_cast<const char*>(&h[12]), 4) != "IHDR" || number(16) <= 0 ||
+        number(20) <= 0)
+        return std::nullopt;
+    return ImageSize{number(16), number(20)};
+}
+
+// A WebP file is a RIFF file whose first chunk, at 12, holds the picture: "VP8 " (lossy: 14-bit
+// sizes after the frame's start code), "VP8L" (lossless: 14-bit sizes less one after its
+// signature byte) or "VP8X" (extended, as pictures with alpha are: 24-bit sizes less one).
+// The numbers are little-endian.
+std::optional<ImageSize> WebpSize(const ImageHeader& h) {
+    auto text = [&](int at) { return std::string_view(reinterpret_cast<const char*>(&h[at]), 4); };
+    auto number = [&](int at, int bytes) {
+        std::uint32_t n = 0;
+        for (int i = bytes - 1; i >= 0; --i) n = (n << 8) | h[at + i];
+        return n;
+    };
+    if (text(0) != "RIFF" || text(8) != "WEBP") return std::nullopt;
+    if (text(12) == "VP8 " && h[23] == 0x9d && h[24] == 0x01 && h[25] == 0x2a)
+        return ImageSize{static_cast<int>(number(26, 2) & 0x3fff),
+                         static_cast<int>(number(28, 2) & 0x3fff)};
+    if (text(12) == "VP8L" && h[20] == 0x2f) {
+        std::uint32_t bits = number(21, 4);
+        return ImageSize{static_cast<int>(bits & 0x3fff) + 1,
+                         static_cast<int>((bits >> 14) & 0x3fff) + 1};
+    }
+    if (text(12) == "VP8X")
+        return ImageSize{static_cast<int>(number(24, 3)) + 1, static_cast<int>(number(27, 3)) + 1};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ImageSize> SdlPlatform::ReadImageSize(const std::filesystem::path& path) {
+    ImageHeader header{};
+    std::ifstream in(path, std::ios::binary);
+    bool read = in.read(reinterpret_cast<char*>(header.data()), header.size()).gcount() ==
+                static_cast<std::streamsize>(header.size());
+    std::optional<ImageSize> size = read ? PngSize(header) : std::nullopt;
+    if (read && !size) size = WebpSize(header);
+    if (!size || size->width <= 0 || size->height <= 0) {
+        Log::Warning("Cannot read picture " + path.string() + ": not a PNG or WebP file");
         return std::nullopt;
     }
-    return ImageSize{number(16), number(20)};
+    return size;
+}
+
+bool SdlPlatform::ContentArriving(const std::filesystem::path& path) const {
+    return sdl::ContentArriving(path);
 }
 
 double SdlPlatform::SoundLength(const std::filesystem::path& path) {

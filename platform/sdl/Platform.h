@@ -46,6 +46,7 @@ public:
     std::optional<ImageSize> ReadImageSize(const std::filesystem::path& path) override;
     bool DecodesAhead() const override { return window_ != nullptr; }
     double SoundLength(const std::filesystem::path& path) override;
+    bool ContentArriving(const std::filesystem::path& path) const override;
     // Headless, this draws the scenes at canvas size like CaptureOffscreen.
     bool CaptureScreen(const std::filesystem::path& png) override;
     // Any size: drawn in tiles and written band by band, so memory stays near one band.

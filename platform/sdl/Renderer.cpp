@@ -16,6 +16,7 @@
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/RectMask.h"
 #include "engine/widgets/Text.h"
+#include "platform/sdl/ArrivingContent.h"
 #include "platform/sdl/SdlHandles.h"
 
 namespace kb::sdl {
@@ -234,6 +235,8 @@ const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
         Log::Warning("Unknown sprite \"" + image.sprite + "\" on " + image.node().Path());
     } else if (sprite->path.empty()) {
         Log::Warning("Sprite \"" + image.sprite + "\" has no picture file");
+    } else if (ContentArriving(sprite->path)) {
+        return nullptr;  // drawn once it has arrived
     } else {
         SurfacePtr pixels(IMG_Load(sprite->path.string().c_str()));
         if (pixels) texture = target_.Upload(*pixels);

@@ -83,9 +83,50 @@ TEST(PlatformTest, PicturesAreSizedFromTheirHeaderAndDecodedAtFirstUse) {
     LogCapture log;
     const Sprite* broken = pictures.GetSprite("Broken");
     ASSERT_NE(broken, nullptr);
-    EXPECT_TRUE(log.Contains("Broken.png: not a PNG file", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("Broken.png: not a PNG or WebP file", LogLevel::Warning));
     EXPECT_EQ(broken->width, 0);
     EXPECT_FLOAT_EQ(broken->AlphaAt(0.5f, 0.5f), 1) << "a picture that cannot be read is hit";
+}
+
+// The browser's pictures are WebP in its three forms; the size comes from the first chunk.
+TEST(PlatformTest, WebpPicturesAreSizedFromTheirHeader) {
+    struct Case {
+        const char* form;
+        std::vector<unsigned char> chunk;  // from the chunk's name on
+        int width, height;
+    };
+    const Case cases[] = {
+        {"lossy",
+         {'V', 'P', '8', ' ', 0, 0, 0, 0, 0, 0, 0, 0x9d, 0x01, 0x2a, 0x68, 0x01, 0xc8, 0x00},
+         360,
+         200},
+        // 360 - 1 and 200 - 1 in 14 bits each after the signature byte.
+        {"lossless",
+         {'V', 'P', '8', 'L', 0, 0, 0, 0, 0x2f, 0x67, 0xc1, 0x31, 0x00, 0, 0, 0, 0, 0},
+         360,
+         200},
+        {"extended",
+         {'V', 'P', '8', 'X', 10, 0, 0, 0, 0x10, 0, 0, 0, 0xff, 0x03, 0, 0x2b, 0x01, 0},
+         1024,
+         300},
+        {"not a picture", {'W', 'A', 'V', 'E', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+    };
+    TempDir assets;
+    SdlWorld world(assets.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        std::ofstream out(assets.path() / "Picture.webp", std::ios::binary);
+        out << "RIFF" << std::string(4, '\0') << "WEBP";
+        out.write(reinterpret_cast<const char*>(c.chunk.data()),
+                  static_cast<std::streamsize>(c.chunk.size()));
+        out.close();
+        auto size = world.platform().ReadImageSize(assets.path() / "Picture.webp");
+        ASSERT_EQ(size.has_value(), c.width > 0);
+        if (size) {
+            EXPECT_EQ(size->width, c.width);
+            EXPECT_EQ(size->height, c.height);
+        }
+    }
 }
 
 TEST(PlatformTest, OnlyWebAddressesAreOpened) {

@@ -22,7 +22,7 @@ for f in "$game" "$content/scenes/loader.json" "$content/scenes/game.json" "$con
          "$prefix/share/doc/kotori-bento/headless.md"; do
     [ -e "$f" ] || fail "not installed: $f"
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256 512; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ "$(identify -format '%w x %h' "$icon")" = "$size x $size" ] || fail "icon $icon is not $size px"
 done

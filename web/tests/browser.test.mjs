@@ -125,6 +125,7 @@ test("a phone plays by touch, and a reload keeps the progress and the language",
   assert.equal(reloaded.money, s.money);
   assert.equal(reloaded.level, s.level);
   await waitForState(page, "the shop is shown", (t) => t.scene === "GAME");
+  await page.waitForFunction(() => Module.kbContent.arriving.size === 0, null, { timeout: 60_000 });
   await page.waitForTimeout(1000);
   await page.screenshot({ path: join(shots, "web-reloaded.png") });
   assert.deepEqual(problems, []);

@@ -69,11 +69,12 @@ test("a second visit starts and plays with the network cut", async () => {
     await started(page);
     const kept = await keptOffline(page);
     assert.equal(kept.names.length, 1, "one build is kept");
-    for (const file of ["/index.html", "/page.js", "/kotori-bento.wasm", "/kotori-bento.data", "/manifest.webmanifest", "/icons/256x256.png"])
+    for (const file of ["/index.html", "/page.js", "/kotori-bento.wasm", "/content-first.data", "/content-later.data", "/manifest.webmanifest", "/icons/512x512.png"])
       assert.ok(kept.files.includes(file), `${file} is kept`);
     const manifest = await page.evaluate(async () => (await fetch("manifest.webmanifest")).json());
     assert.equal(manifest.display, "standalone");
     assert.equal(manifest.orientation, "portrait");
+    assert.ok(manifest.icons.some((icon) => icon.sizes === "512x512"), "an installable app's 512 px icon");
     await tap(page, "Canvas/LanguageWindow/Panel/Spanish");
     await until(page, "Spanish is chosen", (t) => t.language === "Spanish");
     await tap(page, "Canvas/LanguageWindow/Panel/Close");

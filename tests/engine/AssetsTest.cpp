@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "support/TestWorld.h"
+
+namespace kb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pictures of 4 x 2 pixels, the left half clear, whose files may still be on their way.
+class ArrivingPlatform : public NullPlatform {
+public:
+    std::set<fs::path> arriving;
+    int decoded = 0;
+
+    bool ContentArriving(const fs::path& path) const override { return arriving.contains(path); }
+    std::optional<ImageSize> ReadImageSize(const fs::path& path) override {
+        EXPECT_FALSE(ContentArriving(path)) << "a file still to come is not read";
+        return ImageSize{4, 2};
+    }
+    std::optional<DecodedImage> DecodeImage(const fs::path& path) override {
+        EXPECT_FALSE(ContentArriving(path)) << "a file still to come is not read";
+        ++decoded;
+        return DecodedImage{4, 2, {0, 0, 255, 255, 0, 0, 255, 255}};
+    }
+};
+
+TEST(AssetsTest, APictureStillToComeIsReadOnceItHasArrived) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "Later.png");  // the page's empty placeholder
+    ArrivingPlatform platform;
+    Assets assets(dir.path());
+    assets.SetPlatform(&platform);
+    platform.arriving.insert(dir.path() / "Later.png");
+
+    LogCapture log;
+    const Sprite* later = assets.GetSprite("Later");
+    ASSERT_NE(later, nullptr) << "known by name before it arrives";
+    EXPECT_EQ(later->width, 0);
+    later->DecodePixels();
+    EXPECT_EQ(platform.decoded, 0);
+    EXPECT_FLOAT_EQ(later->AlphaAt(0.1f, 0.5f), 1) << "hit everywhere while it is on its way";
+
+    platform.arriving.clear();
+    EXPECT_EQ(assets.GetSprite("Later"), later) << "the same sprite, now sized";
+    EXPECT_EQ(later->width, 4);
+    EXPECT_EQ(later->height, 2);
+    EXPECT_FLOAT_EQ(later->AlphaAt(0.1f, 0.5f), 0);
+    EXPECT_FLOAT_EQ(later->AlphaAt(0.9f, 0.5f), 1);
+    later->DecodePixels();
+    EXPECT_EQ(platform.decoded, 1) << "decoded once";
+    EXPECT_FALSE(log.Contains("Later", LogLevel::Warning)) << "waiting for a file is no fault";
+}
+
+}  // namespace
+}  // namespace kb
