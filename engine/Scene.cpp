@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/widgets/InteractableFlag.h"
+#include "engine/widgets/Selectable.h"
 
 namespace kb {
 
@@ -91,16 +93,12 @@ void Scene::QueueDestroy(Node& node) {
 void Scene::Frame() {
     const float dt = engine_.clock().deltaTime;
     if (componentsStale_) RebuildComponentLists();
-    // Every listed component sits on a visible node until the tree changes, so until then only
-    // its own switch is asked.
-    auto runs = [this](const Component* c) {
-        return treeVersion_ == listVersion_ ? c->enabled_ : c->isActiveAndEnabled();
-    };
     // Only the frame's start rebuilds the lists: a change made during the frame shows from the
     // next.
-    if (!starting_.empty()) {
+    const bool started = !starting_.empty();
+    if (started) {
         for (auto* c : starting_)
-            if (!c->started_ && c->awoken_ && runs(c)) {
+            if (!c->started_ && c->awoken_ && Runs(*c)) {
                 c->started_ = true;
                 c->Start();
             }
@@ -108,13 +106,25 @@ void Scene::Frame() {
     }
     bool idle = false;  // some component turned out to have nothing to do each frame
     for (auto* c : updating_)
-        if (c->started_ && runs(c)) {
+        if (c->started_ && Runs(*c)) {
             c->Update(dt);
             idle = idle || !c->updates_;
         }
     if (idle) std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
     routines_.Tick(engine_.clock());
     tweens_.Tick(engine_.clock());
+    RefreshLooks(started);
+}
+
+void Scene::RefreshLooks(bool started) {
+    if (!started && lookChanges_ == InteractableFlag::changes() &&
+        lookListVersion_ == listVersion_ && lookAncestryVersion_ == ancestryVersion_)
+        return;
+    lookChanges_ = InteractableFlag::changes();
+    lookListVersion_ = listVersion_;
+    lookAncestryVersion_ = ancestryVersion_;
+    for (Selectable* s : looks_)
+        if (s->started_ && Runs(*s)) s->RefreshLook();
 }
 
 void Scene::RebuildComponentLists() {
@@ -122,6 +132,7 @@ void Scene::RebuildComponentLists() {
     listVersion_ = treeVersion_;
     updating_.clear();
     starting_.clear();
+    looks_.clear();
     ListComponents(*root_);
 }
 
@@ -130,6 +141,7 @@ void Scene::ListComponents(const Node& node) {
     for (auto& c : node.components_) {
         if (c->updates_) updating_.push_back(c.get());
         if (!c->started_) starting_.push_back(c.get());
+        if (c->roles_ & kSelectableRole) looks_.push_back(static_cast<Selectable*>(c.get()));
     }
     for (auto& child : node.children_) ListComponents(*child);
 }
