@@ -267,8 +267,11 @@ Node::Placement Node::WorldPlacement() const {
         return {
             Affine::Translate({rect_.pivot.x * Scene::kCanvas.x, rect_.pivot.y * Scene::kCanvas.y}),
             Scene::kCanvas};
-    Placement up = parent_->WorldPlacement();
-    return {up.world * LocalMatrixIn(parent_->RectOfSize(up.size)), rect_.Size(up.size)};
+    return parent_->ChildPlacement(*this, parent_->WorldPlacement());
+}
+
+Node::Placement Node::ChildPlacement(const Node& child, const Placement& at) const {
+    return {at.world * child.LocalMatrixIn(RectOfSize(at.size)), child.rect_.Size(at.size)};
 }
 
 Affine Node::WorldMatrix() const {
@@ -295,7 +298,10 @@ Vec2 Node::WorldCenter() const {
 }
 
 bool Node::ContainsWorldPoint(Vec2 p, Vec2* localUv) const {
-    Placement at = WorldPlacement();
+    return ContainsPointAt(WorldPlacement(), p, localUv);
+}
+
+bool Node::ContainsPointAt(const Placement& at, Vec2 p, Vec2* localUv) const {
     Affine inv;
     if (!at.world.Invert(inv)) return false;
     Vec2 local = inv.Apply(p);
