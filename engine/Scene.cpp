@@ -133,17 +133,18 @@ void Scene::RebuildComponentLists() {
     updating_.clear();
     starting_.clear();
     looks_.clear();
-    ListComponents(*root_);
+    if (root_->active_ && !root_->destroyed_) ListComponents(*root_);
 }
 
 void Scene::ListComponents(const Node& node) {
-    if (!node.active_ || node.destroyed_) return;
     for (auto& c : node.components_) {
         if (c->updates_) updating_.push_back(c.get());
         if (!c->started_) starting_.push_back(c.get());
         if (c->roles_ & kSelectableRole) looks_.push_back(static_cast<Selectable*>(c.get()));
     }
-    for (auto& child : node.children_) ListComponents(*child);
+    // Hidden and destroyed subtrees are skipped before the call rather than inside it.
+    for (auto& child : node.children_)
+        if (child->active_ && !child->destroyed_) ListComponents(*child);
 }
 
 void Scene::EndOfFrame() {
