@@ -359,7 +359,8 @@ within a second and at exit).
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, or when the OpenGL renderer is
 Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the windowing system's shared
-memory instead of SDL's OpenGL framebuffer emulation. Each frame is recorded as a list of draws
+memory instead of SDL's OpenGL framebuffer emulation, and asks llvmpipe, whose renderer it gives
+up, to start no drawing threads of its own. Each frame is recorded as a list of draws
 and compared with the frame on screen: draws equal bit for bit and in the same order are kept,
 and only the areas of the others (merged into at most four rectangles) are drawn again, each
 picture scaled once to the window pixels it covers and copied unscaled, starting from the topmost
