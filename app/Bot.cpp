@@ -90,13 +90,31 @@ bool LevelAdmits(bool levelLocked, int levelToUnlock) {
 
 }  // namespace
 
-Node* Bot::FindVisible(const std::string& path) const {
-    Node* node = FindNode(engine_, path);
+namespace {
+
+Node* Shown(Node* node) {
     return node && node->activeInHierarchy() ? node : nullptr;
 }
 
+}  // namespace
+
+Node* Bot::FindVisible(const char* path) const {
+    return Shown(nodes_.Find(path));
+}
+
+Node* Bot::FindVisible(const std::string& path) const {
+    return Shown(nodes_.Find(path));
+}
+
+Node* Bot::Tappable(const char* path) const {
+    return IfTappable(FindVisible(path));
+}
+
 Node* Bot::Tappable(const std::string& path) const {
-    Node* node = FindVisible(path);
+    return IfTappable(FindVisible(path));
+}
+
+Node* Bot::IfTappable(Node* node) const {
     return node && TapProblem(engine_, *node).empty() ? node : nullptr;
 }
 
@@ -106,6 +124,7 @@ double Bot::Now() const {
 
 Bot::Bot(Engine& engine, BotProfile profile, std::optional<std::uint64_t> seed)
     : engine_(engine),
+      nodes_(engine),
       profile_(std::move(profile)),
       // The bot's generator stands apart from the game's numbered ones, so that a bot playing
       // along never changes what the game draws.
@@ -391,7 +410,7 @@ std::vector<Bot::Want> Bot::FoodOffers() {
             if (admin->administratorSO && admin->administratorSO->unlockableItem &&
                 !gm->administratorHandler->IsAdminUnlocked(admin))
                 favourites.insert(admin->administratorSO->unlockableItem->itemName);
-    for (ItemButton* button : ComponentsUnder<ItemButton>(FindNode(engine_, ItemPanel()))) {
+    for (ItemButton* button : ComponentsUnder<ItemButton>(nodes_.Find(ItemPanel()))) {
         const auto& item = button->itemSOBuilder;
         if (!item || item->isUnlocked || !LevelAdmits(item->isLevelLocked, item->levelToUnlock))
             continue;
@@ -408,7 +427,7 @@ std::vector<Bot::Want> Bot::SceneryOffers() {
     auto* handler = GameManager::Instance->scenaryCustomizationHandler;
     if (!profile_.spends || !profile_.buysScenery || !handler) return offers;
     for (auto* button : ComponentsUnder<ScenaryCustomizationPurchaseButton>(
-             FindNode(engine_, "Canvas/SceneryShopWindow"))) {
+             nodes_.Find("Canvas/SceneryShopWindow"))) {
         const auto& record = button->sCSO;
         if (!record || handler->CheckIfIsUnlocked(record.get()) ||
             !LevelAdmits(record->isLevelLocked, record->levelToUnlock))
@@ -423,7 +442,7 @@ std::vector<Bot::Want> Bot::RoomOffers() {
     std::vector<Want> offers;
     if (!profile_.spends || !profile_.buysRoomObjects) return offers;
     for (auto* button : ComponentsUnder<MiniRoomInstantiateItemButton>(
-             FindNode(engine_, "Canvas/MiniRoomWindow/Panel/Controls/Palette"))) {
+             nodes_.Find("Canvas/MiniRoomWindow/Panel/Controls/Palette"))) {
         const auto& record = button->miniRoomObjectFactory;
         if (!record || record->isUnlocked || record->levelToUnlock > Level()) continue;
         if (!record->isPriceLocked && !record->isAdsLocked) continue;
@@ -535,7 +554,7 @@ std::string Bot::ErrandKey(Errand errand) {
 
 Node* Bot::BuyFood() {
     tried_.insert(target_);
-    for (ItemButton* button : ComponentsUnder<ItemButton>(FindNode(engine_, ItemPanel()))) {
+    for (ItemButton* button : ComponentsUnder<ItemButton>(nodes_.Find(ItemPanel()))) {
         const auto& item = button->itemSOBuilder;
         if (!item || item->itemName != target_ || item->isUnlocked) continue;
         if (!OnPage(static_cast<int>(item->bentoCategory)))
@@ -614,7 +633,7 @@ Node* Bot::BuyScenery() {
         });
         for (const Want& want : wants)
             for (auto* button : ComponentsUnder<ScenaryCustomizationPurchaseButton>(
-                     FindNode(engine_, "Canvas/SceneryShopWindow"))) {
+                     nodes_.Find("Canvas/SceneryShopWindow"))) {
                 if (!button->sCSO || button->sCSO->name != want.name) continue;
                 Node* page = button->node().parent();
                 if (!page->activeInHierarchy())
@@ -643,7 +662,7 @@ Node* Bot::ChooseScenery() {
     while (!bought_.empty()) {
         const std::string name = *bought_.begin();
         for (auto* button : ComponentsUnder<ScenaryCustomizationPurchaseButton>(
-                 FindNode(engine_, "Canvas/SceneryShopWindow"))) {
+                 nodes_.Find("Canvas/SceneryShopWindow"))) {
             if (!button->sCSO || button->sCSO->name != name) continue;
             if (!handler->CheckIfIsUnlocked(button->sCSO.get())) break;
             // The new piece goes up in its slot: its category's tab, then its choice.
@@ -673,8 +692,7 @@ Node* Bot::BuyRoomObject() {
     }
     // A piece just bought goes into the room.
     if (!placing_.empty()) {
-        for (auto* button :
-             ComponentsUnder<MiniRoomInstantiateItemButton>(FindNode(engine_, palette)))
+        for (auto* button : ComponentsUnder<MiniRoomInstantiateItemButton>(nodes_.Find(palette)))
             if (button->node().name() == placing_ && button->miniRoomObjectFactory &&
                 button->miniRoomObjectFactory->isUnlocked &&
                 !FindVisible("Canvas/PurchaseWindow")) {
@@ -691,8 +709,7 @@ Node* Bot::BuyRoomObject() {
         return std::tie(a.video, a.price, a.name) < std::tie(b.video, b.price, b.name);
     });
     for (const Want& want : wants)
-        for (auto* button :
-             ComponentsUnder<MiniRoomInstantiateItemButton>(FindNode(engine_, palette))) {
+        for (auto* button : ComponentsUnder<MiniRoomInstantiateItemButton>(nodes_.Find(palette))) {
             if (button->node().name() != want.name) continue;
             Node* page = button->node().parent();
             if (!page->activeInHierarchy())
@@ -754,7 +771,7 @@ Node* Bot::RelaxedFood() {
         int index = static_cast<int>(part.bentoParts);
         ItemButton* dearest = nullptr;
         for (ItemButton* button : ComponentsUnder<ItemButton>(
-                 FindNode(engine_, ItemPanel() + "/" + kPartNames[index] + "/Buttons"))) {
+                 nodes_.Find(ItemPanel() + "/" + kPartNames[index] + "/Buttons"))) {
             const auto& item = button->itemSOBuilder;
             if (item && item->isUnlocked &&
                 (!dearest || item->sellPrice > dearest->itemSOBuilder->sellPrice))
@@ -851,7 +868,7 @@ Json Bot::Unlocked() const {
         }
     Json room = Json::array();
     for (auto* button : ComponentsUnder<MiniRoomInstantiateItemButton>(
-             FindNode(engine_, "Canvas/MiniRoomWindow/Panel/Controls/Palette")))
+             nodes_.Find("Canvas/MiniRoomWindow/Panel/Controls/Palette")))
         if (button->miniRoomObjectFactory && button->miniRoomObjectFactory->isUnlocked)
             room.push_back(button->node().name());
     return {{"foods", list(state.value("unlockedItems", Json()))},

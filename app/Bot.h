@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/BotProfile.h"
+#include "app/Inspect.h"
 #include "engine/Json.h"
 #include "engine/Math.h"
 
@@ -78,8 +79,13 @@ private:
     // The current menu's item panel, and whether it shows the page of that bento part.
     std::string ItemPanel() const;
     bool OnPage(int part) const;
+    // The node at a path when it is shown (and can be tapped); the first of each pair for a
+    // string literal.
+    Node* FindVisible(const char* path) const;
     Node* FindVisible(const std::string& path) const;
+    Node* Tappable(const char* path) const;
     Node* Tappable(const std::string& path) const;
+    Node* IfTappable(Node* node) const;
     double Now() const;
     void NoteDayStart();
     Json DayReport();
@@ -130,6 +136,7 @@ private:
     Json Unlocked() const;
 
     Engine& engine_;
+    mutable NodeFinder nodes_;
     BotProfile profile_;
     BotDice dice_;
     bool watchAds_ = false;

@@ -15,6 +15,36 @@ Node* FindNode(Engine& engine, std::string_view path) {
     return nullptr;
 }
 
+Node* NodeFinder::Find(const std::string& path) {
+    if (!Unchanged()) Forget();
+    auto [at, added] = found_.try_emplace(path, nullptr);
+    if (added) at->second = FindNode(engine_, path);
+    return at->second;
+}
+
+Node* NodeFinder::Find(const char* path) {
+    if (!Unchanged()) Forget();
+    auto [at, added] = foundAt_.try_emplace(path, nullptr);
+    if (added) at->second = FindNode(engine_, path);
+    return at->second;
+}
+
+void NodeFinder::Forget() {
+    found_.clear();
+    foundAt_.clear();
+}
+
+bool NodeFinder::Unchanged() {
+    const auto& scenes = engine_.scenes();
+    bool same = versions_.size() == scenes.size() + 1 && versions_[0] == engine_.scenesVersion();
+    for (std::size_t i = 0; same && i < scenes.size(); ++i)
+        same = versions_[i + 1] == scenes[i]->pathVersion();
+    if (same) return true;
+    versions_.assign(1, engine_.scenesVersion());
+    for (const auto& s : scenes) versions_.push_back(s->pathVersion());
+    return false;
+}
+
 void PrintTree(const Node& node, std::ostream& out, int depth) {
     out << std::string(2 * depth, ' ') << node.name();
     if (!node.activeSelf()) out << " (hidden)";

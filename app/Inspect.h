@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Json.h"
 
@@ -14,6 +18,28 @@ namespace kb::app {
 
 // Finds a node by path from a scene root, looking through the scenes from the topmost down.
 Node* FindNode(Engine& engine, std::string_view path);
+
+// FindNode for a caller that asks for the same paths over and over (the bot, every frame): the
+// answers, found or not, are kept until a scene is loaded or unloaded or a node anywhere is
+// added, removed, renamed or destroyed.
+class NodeFinder {
+public:
+    explicit NodeFinder(Engine& engine) : engine_(engine) {}
+    Node* Find(const std::string& path);
+    // A path that lasts as long as the finder (a string literal), known by its address alone.
+    Node* Find(const char* path);
+
+private:
+    // Whether nothing has changed since the answers were kept; when something has, the versions
+    // of now are kept instead.
+    bool Unchanged();
+    void Forget();
+
+    Engine& engine_;
+    std::vector<std::uint64_t> versions_;  // the engine's scenes version, then each scene's
+    std::unordered_map<std::string, Node*> found_;
+    std::unordered_map<const char*, Node*> foundAt_;
+};
 
 // One line per node: indentation, name, "(hidden)" when inactive, and its component types.
 void PrintTree(const Node& node, std::ostream& out, int depth = 0);

@@ -62,14 +62,17 @@ void Assets::Index() {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
         if (it->is_regular_file(ec)) files.push_back(it->path());
     std::sort(files.begin(), files.end());  // a stable order decides which duplicate wins
-    const fs::path root = root_.lexically_normal();
+    // Every file found is the root's path, a separator and names without "." or "..": its folder
+    // is the part between, cut from the text.
+    const std::size_t rootLength = root_.generic_string().size();
     for (const auto& path : files) {
         auto kind = KindOf(path);
         if (!kind) continue;
         std::string name = path.stem().string();
-        std::string folder =
-            path.parent_path().lexically_normal().lexically_relative(root).generic_string();
-        if (folder == ".") folder.clear();
+        std::string inside = path.generic_string().substr(rootLength);
+        if (!inside.empty() && inside.front() == '/') inside.erase(0, 1);
+        const auto slash = inside.rfind('/');
+        std::string folder = slash == std::string::npos ? std::string() : inside.substr(0, slash);
         auto [it, added] = entries_.try_emplace({*kind, name}, Entry{path, std::move(folder)});
         if (!added)
             Log::Warning("Two assets are named \"" + name + "\": " + it->second.path.string() +

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/widgets/InteractableFlag.h"
 
 namespace kb {
 
@@ -26,6 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (roles_ & (kSelectableRole | kCanvasGroupRole)) InteractableFlag::Touch();
     if (!node_ || !node_->scene() || !awoken_ || !node_->activeInHierarchy()) return;
     if (enabled && !enableNotified_) {
         enableNotified_ = true;

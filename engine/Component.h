@@ -23,6 +23,7 @@ enum ComponentRole : std::uint8_t {
     kOutlineRole = 8,
     kImageRole = 16,  // with kGraphicRole
     kTextRole = 32,   // with kGraphicRole
+    kSelectableRole = 64,
 };
 // The role a class and its subclasses carry; 0 for a class that names none.
 template <class T>

@@ -15,6 +15,7 @@
 #include "engine/Node.h"
 #include "engine/SceneError.h"
 #include "engine/widgets/ActionList.h"
+#include "engine/widgets/InteractableFlag.h"
 
 namespace kb {
 
@@ -89,77 +90,35 @@ struct IsActionList<ActionList<A...>> : std::true_type {};
 void ReadPersistentCalls(std::vector<PersistentCall>& calls, const Json& j, LoadContext& ctx);
 void RemapPersistentCalls(std::vector<PersistentCall>& calls, const RefMap& map);
 Component* FindComponentOfType(Node& node, const std::type_index& type);
+void ReadColorValue(Color& c, const Json& j, LoadContext& ctx);
 
 template <class M>
 struct FieldCodec {
     static void Read(M& m, const Json& j, LoadContext& ctx) {
-        if constexpr (std::is_same_v<M, bool>) {
-            if (!j.is_boolean()) ctx.Fail("expected true or false");
-            m = j.get<bool>();
-        } else if constexpr (std::is_enum_v<M>) {
-            const auto& names = EnumNames<M>();
-            if (j.is_string()) {
-                for (std::size_t i = 0; i < names.size(); ++i)
-                    if (names[i] == j.get<std::string>()) return void(m = static_cast<M>(i));
-                ctx.Fail("unknown value \"" + j.get<std::string>() + "\"");
-            }
-            if (!j.is_number_integer()) ctx.Fail("expected an enumerator name");
-            auto value = j.get<long long>();
-            if (value < 0 || static_cast<std::size_t>(value) >= names.size())
-                ctx.Fail("value out of range");
-            m = static_cast<M>(value);
-        } else if constexpr (std::is_integral_v<M>) {
-            NumberFit fit = ReadWholeNumber(j, m);
-            if (fit == NumberFit::NotNumber)
-                ctx.Fail(j.is_number() ? "expected a whole number" : "expected a number");
-            if (fit == NumberFit::Clamped)
-                ctx.Warn(j.dump() + " is out of range; it is read as " + std::to_string(m));
-        } else if constexpr (std::is_same_v<M, float>) {
-            if (ReadFloat(j, m) == NumberFit::NotNumber) ctx.Fail("expected a number");
-        } else if constexpr (std::is_arithmetic_v<M>) {
-            if (!j.is_number()) ctx.Fail("expected a number");
-            m = j.get<M>();
-        } else if constexpr (std::is_same_v<M, std::string>) {
-            if (!j.is_string()) ctx.Fail("expected a text");
-            m = j.get<std::string>();
-        } else if constexpr (std::is_same_v<M, Vec2>) {
-            if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-                ctx.Fail("expected [x, y]");
-            m = {j[0].get<float>(), j[1].get<float>()};
-        } else if constexpr (std::is_same_v<M, Color>) {
-            ReadColor(m, j, ctx);
-        } else if constexpr (std::is_same_v<M, Node*>) {
-            m = nullptr;
-            if (j.is_null()) return;
-            if (!j.is_string()) ctx.Fail("expected a node path");
-            std::string path = j.get<std::string>();
-            LoadContext where = ctx.Here();
-            ctx.deferred.push_back([&m, path, where] { m = &where.ResolveNode(path); });
-        } else if constexpr (std::is_pointer_v<M>) {
-            using T = std::remove_cv_t<std::remove_pointer_t<M>>;
-            static_assert(std::is_base_of_v<Component, T>,
-                          "pointer fields refer to nodes or components");
-            m = nullptr;
-            if (j.is_null()) return;
-            if (!j.is_string()) ctx.Fail("expected a node path");
-            std::string path = j.get<std::string>();
-            LoadContext where = ctx.Here();
-            ctx.deferred.push_back([&m, path, where] {
-                T* c = where.ResolveNode(path).template GetComponent<T>();
-                if (!c) where.Fail("node \"" + path + "\" has no component of the referenced type");
-                m = c;
-            });
-        } else if constexpr (IsVector<M>::value) {
-            if (!j.is_array()) ctx.Fail("expected a list");
-            m.clear();
-            m.resize(j.size());  // sized once so deferred references stay valid
-            for (std::size_t i = 0; i < j.size(); ++i)
-                FieldCodec<typename M::value_type>::Read(m[i], j[i], ctx);
-        } else if constexpr (IsActionList<M>::value) {
+        if constexpr (std::is_same_v<M, bool>)
+            ReadBool(m, j, ctx);
+        else if constexpr (std::is_same_v<M, InteractableFlag>)
+            m = ReadValue<bool>(j, ctx);
+        else if constexpr (std::is_enum_v<M>)
+            ReadEnum(m, j, ctx);
+        else if constexpr (std::is_integral_v<M>)
+            ReadWhole(m, j, ctx);
+        else if constexpr (std::is_arithmetic_v<M>)
+            ReadNumber(m, j, ctx);
+        else if constexpr (std::is_same_v<M, std::string>)
+            ReadText(m, j, ctx);
+        else if constexpr (std::is_same_v<M, Vec2>)
+            ReadVec2(m, j, ctx);
+        else if constexpr (std::is_same_v<M, Color>)
+            ReadColorValue(m, j, ctx);
+        else if constexpr (std::is_pointer_v<M>)
+            ReadReference(m, j, ctx);
+        else if constexpr (IsVector<M>::value)
+            ReadList(m, j, ctx);
+        else if constexpr (IsActionList<M>::value)
             ReadPersistentCalls(m.persistent(), j, ctx);
-        } else {
+        else
             ReadStruct(m, j, ctx);
-        }
     }
 
     static void Remap(M& m, const RefMap& map) {
@@ -170,13 +129,90 @@ struct FieldCodec {
         } else if constexpr (IsActionList<M>::value) {
             RemapPersistentCalls(m.persistent(), map);
         } else if constexpr (std::is_class_v<M> && !std::is_same_v<M, std::string> &&
-                             !std::is_same_v<M, Vec2> && !std::is_same_v<M, Color>) {
+                             !std::is_same_v<M, Vec2> && !std::is_same_v<M, Color> &&
+                             !std::is_same_v<M, InteractableFlag>) {
             for (auto& f : StructFields<M>().fields) f.remap(m, map);
         }
     }
 
 private:
-    static void ReadColor(Color& c, const Json& j, LoadContext& ctx);
+    template <class V>
+    static V ReadValue(const Json& j, LoadContext& ctx) {
+        V v{};
+        FieldCodec<V>::Read(v, j, ctx);
+        return v;
+    }
+    static void ReadBool(bool& m, const Json& j, LoadContext& ctx) {
+        if (!j.is_boolean()) ctx.Fail("expected true or false");
+        m = j.get<bool>();
+    }
+    // By enumerator name, or by its number.
+    static void ReadEnum(M& m, const Json& j, LoadContext& ctx) {
+        const auto& names = EnumNames<M>();
+        if (j.is_string()) {
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (names[i] == j.get<std::string>()) return void(m = static_cast<M>(i));
+            ctx.Fail("unknown value \"" + j.get<std::string>() + "\"");
+        }
+        if (!j.is_number_integer()) ctx.Fail("expected an enumerator name");
+        auto value = j.get<long long>();
+        if (value < 0 || static_cast<std::size_t>(value) >= names.size())
+            ctx.Fail("value out of range");
+        m = static_cast<M>(value);
+    }
+    // A number out of the type's range is clamped, with a warning.
+    static void ReadWhole(M& m, const Json& j, LoadContext& ctx) {
+        NumberFit fit = ReadWholeNumber(j, m);
+        if (fit == NumberFit::NotNumber)
+            ctx.Fail(j.is_number() ? "expected a whole number" : "expected a number");
+        if (fit == NumberFit::Clamped)
+            ctx.Warn(j.dump() + " is out of range; it is read as " + std::to_string(m));
+    }
+    static void ReadNumber(M& m, const Json& j, LoadContext& ctx) {
+        if constexpr (std::is_same_v<M, float>) {
+            if (ReadFloat(j, m) == NumberFit::NotNumber) ctx.Fail("expected a number");
+        } else {
+            if (!j.is_number()) ctx.Fail("expected a number");
+            m = j.get<M>();
+        }
+    }
+    static void ReadText(std::string& m, const Json& j, LoadContext& ctx) {
+        if (!j.is_string()) ctx.Fail("expected a text");
+        m = j.get<std::string>();
+    }
+    static void ReadVec2(Vec2& m, const Json& j, LoadContext& ctx) {
+        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+            ctx.Fail("expected [x, y]");
+        m = {j[0].get<float>(), j[1].get<float>()};
+    }
+    // A path to a node, or to the node of a component; resolved once the whole tree exists.
+    static void ReadReference(M& m, const Json& j, LoadContext& ctx) {
+        using T = std::remove_cv_t<std::remove_pointer_t<M>>;
+        static_assert(std::is_same_v<T, Node> || std::is_base_of_v<Component, T>,
+                      "pointer fields refer to nodes or components");
+        m = nullptr;
+        if (j.is_null()) return;
+        if (!j.is_string()) ctx.Fail("expected a node path");
+        std::string path = j.get<std::string>();
+        LoadContext where = ctx.Here();
+        ctx.deferred.push_back([&m, path, where] {
+            Node& node = where.ResolveNode(path);
+            if constexpr (std::is_same_v<T, Node>) {
+                m = &node;
+            } else {
+                T* c = node.template GetComponent<T>();
+                if (!c) where.Fail("node \"" + path + "\" has no component of the referenced type");
+                m = c;
+            }
+        });
+    }
+    static void ReadList(M& m, const Json& j, LoadContext& ctx) {
+        if (!j.is_array()) ctx.Fail("expected a list");
+        m.clear();
+        m.resize(j.size());  // sized once so deferred references stay valid
+        for (std::size_t i = 0; i < j.size(); ++i)
+            FieldCodec<typename M::value_type>::Read(m[i], j[i], ctx);
+    }
     static void ReadStruct(M& m, const Json& j, LoadContext& ctx) {
         if (!j.is_object()) ctx.Fail("expected an object");
         const auto& fields = StructFields<M>().fields;
@@ -191,12 +227,6 @@ private:
         ctx.field = outer;
     }
 };
-
-void ReadColorValue(Color& c, const Json& j, LoadContext& ctx);
-template <class M>
-void FieldCodec<M>::ReadColor(Color& c, const Json& j, LoadContext& ctx) {
-    ReadColorValue(c, j, ctx);
-}
 
 template <class S, class M>
 typename FieldSet<S>::Field MakeField(std::string name, M S::*member) {

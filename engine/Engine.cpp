@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+
 namespace kb {
 
 Engine::Engine(Platform& platform, Assets& assets, DataDir dataDir)
@@ -20,6 +22,7 @@ Engine::~Engine() {
 
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
     scenes_.push_back(std::move(scene));
+    ++scenesVersion_;
     return *scenes_.back();
 }
 
@@ -67,9 +70,11 @@ void Engine::EndOfFrame() {
     for (Scene* s : std::exchange(unloadQueue_, {})) {
         router_.Forget(*s);
         std::erase_if(scenes_, [s](auto& p) { return p.get() == s; });
+        ++scenesVersion_;
     }
     prefs_.LookForTheFile(clock_.unscaledDeltaTime);
     if (prefs_.dirty()) prefs_.Save();
+    Log::FlushWhenDue();
 }
 
 }  // namespace kb

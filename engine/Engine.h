@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ public:
     // Unloads at the end of the frame.
     void UnloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    // Changes whenever a scene is added or unloaded.
+    std::uint64_t scenesVersion() const { return scenesVersion_; }
     Scene* FindScene(const std::string& name) const;
 
     // Advances the clock by realDelta, routes input and runs every scene's frame.
@@ -84,6 +87,7 @@ private:
     PointerRouter router_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Scene*> unloadQueue_;
+    std::uint64_t scenesVersion_ = 0;
     std::optional<std::string> stopMessage_;
 };
 

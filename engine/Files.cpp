@@ -185,14 +185,15 @@ DataDir::DataDir(fs::path root) : root_(std::move(root)) {
     if (ec) Log::Warning("Cannot create the data folder " + root_.string() + ": " + ec.message());
 }
 
-std::optional<fs::path> DataDir::Resolve(const std::string& relative) const {
+const fs::path* DataDir::Resolve(const std::string& relative) const {
+    if (auto kept = resolved_.find(relative); kept != resolved_.end()) return &kept->second;
     fs::path rel = fs::path(relative).lexically_normal();
     bool escapes = rel.is_absolute() || (!rel.empty() && *rel.begin() == "..");
     if (escapes) {
         Log::Warning("Refused a path outside the data folder: " + relative);
-        return std::nullopt;
+        return nullptr;
     }
-    return root_ / rel;
+    return &resolved_.emplace(relative, root_ / rel).first->second;
 }
 
 bool DataDir::Exists(const std::string& relative) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace kb {
 
@@ -15,7 +16,9 @@ public:
     explicit DataDir(std::filesystem::path root);
 
     const std::filesystem::path& root() const { return root_; }
-    std::optional<std::filesystem::path> Resolve(const std::string& relative) const;
+    // The full path of a path inside the data folder, kept while the DataDir lives; null (with a
+    // warning) for one that would lead outside it.
+    const std::filesystem::path* Resolve(const std::string& relative) const;
 
     bool Exists(const std::string& relative) const;
     bool CreateFolder(const std::string& relative) const;
@@ -57,6 +60,8 @@ public:
 
 private:
     std::filesystem::path root_;
+    // Paths already resolved: the game asks for the same few files every frame.
+    mutable std::unordered_map<std::string, std::filesystem::path> resolved_;
 };
 
 // Notices that a file the game keeps has gone while it runs (its folder deleted, say), looking at

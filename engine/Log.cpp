@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,13 +10,25 @@ namespace kb {
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
+// Lines wait in `pending` and reach the file together: on a warning, once a second, when the
+// buffer is large and at exit, instead of one write (and one look for the file) a line.
+constexpr std::size_t kPendingBytes = 64 * 1024;
+constexpr auto kFlushInterval = std::chrono::seconds(1);
+
 struct LogState {
     std::mutex mutex;
     std::filesystem::path path;
     std::unique_ptr<std::ofstream> file;
+    std::string pending;
+    SteadyClock::time_point flushedAt = SteadyClock::now();
     bool quiet = false;
     bool infoToStderr = true;
     Log::Sink sink;
+
+    ~LogState() { Flush(); }
+    void Flush();
 };
 
 LogState& State() {
@@ -35,24 +48,51 @@ const char* Prefix(LogLevel level) {
     return level == LogLevel::Info ? "[info] " : "[warning] ";
 }
 
+void LogState::Flush() {
+    flushedAt = SteadyClock::now();
+    if (pending.empty()) return;
+    // A log file removed while the game runs (its data folder deleted) is made again, rather
+    // than writing on into a file nobody can open.
+    std::error_code ec;
+    if (!path.empty() && !std::filesystem::exists(path, ec)) file = OpenLog(path);
+    if (file) file->write(pending.data(), static_cast<std::streamsize>(pending.size())).flush();
+    pending.clear();
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view line) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (!s.quiet && (level == LogLevel::Warning || s.infoToStderr))
-        std::cerr << Prefix(level) << line << '\n';
-    // A log file removed while the game runs (its data folder deleted) is made again, rather
-    // than writing on into a file nobody can open.
-    std::error_code ec;
-    if (!s.path.empty() && !std::filesystem::exists(s.path, ec)) s.file = OpenLog(s.path);
-    if (s.file) *s.file << Prefix(level) << line << std::endl;
+    std::string text = Prefix(level);
+    text.append(line).push_back('\n');
+    // One write for the whole line: standard error is not buffered.
+    if (!s.quiet && (level == LogLevel::Warning || s.infoToStderr)) std::cerr << text;
+    if (!s.path.empty()) {
+        s.pending += text;
+        if (level == LogLevel::Warning || s.pending.size() >= kPendingBytes ||
+            SteadyClock::now() - s.flushedAt >= kFlushInterval)
+            s.Flush();
+    }
     if (s.sink) s.sink(level, line);
+}
+
+void Log::Flush() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.Flush();
+}
+
+void Log::FlushWhenDue() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (SteadyClock::now() - s.flushedAt >= kFlushInterval) s.Flush();
 }
 
 void Log::SetFile(const std::filesystem::path& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    s.Flush();
     s.path = path;
     s.file = OpenLog(path);
 }

@@ -11,7 +11,8 @@ namespace kb {
 enum class LogLevel { Info, Warning };
 
 // The developer log: lines go to stderr and, once a file is set, to a log file in the data folder.
-// Tests capture lines with a LogCapture.
+// The file receives them in batches: at once for a warning, else within a second (the frame's end
+// asks), and at exit. Tests capture lines with a LogCapture.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -24,6 +25,10 @@ public:
     static void SetFile(const std::filesystem::path& path);
     static void SetQuiet(bool quiet);  // stderr silenced, file and captures still receive lines
     static void SetInfoToStderr(bool enabled);
+    // Writes the lines still waiting to the file: now, or when a second has passed since the
+    // last time.
+    static void Flush();
+    static void FlushWhenDue();
 
     // Returns the previous sink so captures can nest.
     static Sink ExchangeSink(Sink sink);

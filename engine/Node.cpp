@@ -42,6 +42,7 @@ void Node::SetName(std::string name) {
     name_ = std::move(name);
     nameHash_ = HashName(name_);
     if (parent_) parent_->byNameStale_ = true;
+    if (scene_) scene_->PathsChanged();
 }
 
 Node::~Node() = default;
@@ -102,12 +103,14 @@ void Node::InsertChild(int index, std::unique_ptr<Node> child) {
     const int at = index < 0 || index > size ? size : index;
     byNameStale_ = true;
     children_.insert(children_.begin() + at, std::move(child));
+    if (scene_) scene_->PathsChanged();
 }
 
 std::unique_ptr<Node> Node::RemoveChild(int index) {
     auto owned = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     byNameStale_ = true;
+    if (scene_) scene_->PathsChanged();
     return owned;
 }
 
@@ -163,10 +166,13 @@ int Node::siblingIndex() const {
 
 void Node::SetSiblingIndex(int index) {
     if (!parent_) return;
-    int from = siblingIndex();
+    const int from = siblingIndex();
+    const int last = static_cast<int>(parent_->children_.size()) - 1;
+    // Already there: the order, and what was derived from it, stay as they are.
+    if ((index < 0 || index > last ? last : index) == from) return;
     auto owned = parent_->RemoveChild(from);
     parent_->InsertChild(index, std::move(owned));
-    if (siblingIndex() != from) TreeChanged();
+    TreeChanged();
 }
 
 void Node::RefreshActiveInHierarchy() {
@@ -261,8 +267,11 @@ Node::Placement Node::WorldPlacement() const {
         return {
             Affine::Translate({rect_.pivot.x * Scene::kCanvas.x, rect_.pivot.y * Scene::kCanvas.y}),
             Scene::kCanvas};
-    Placement up = parent_->WorldPlacement();
-    return {up.world * LocalMatrixIn(parent_->RectOfSize(up.size)), rect_.Size(up.size)};
+    return parent_->ChildPlacement(*this, parent_->WorldPlacement());
+}
+
+Node::Placement Node::ChildPlacement(const Node& child, const Placement& at) const {
+    return {at.world * child.LocalMatrixIn(RectOfSize(at.size)), child.rect_.Size(at.size)};
 }
 
 Affine Node::WorldMatrix() const {
@@ -289,7 +298,10 @@ Vec2 Node::WorldCenter() const {
 }
 
 bool Node::ContainsWorldPoint(Vec2 p, Vec2* localUv) const {
-    Placement at = WorldPlacement();
+    return ContainsPointAt(WorldPlacement(), p, localUv);
+}
+
+bool Node::ContainsPointAt(const Placement& at, Vec2 p, Vec2* localUv) const {
     Affine inv;
     if (!at.world.Invert(inv)) return false;
     Vec2 local = inv.Apply(p);
@@ -316,7 +328,10 @@ void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     TreeChanged();
-    if (scene_) scene_->QueueDestroy(*this);
+    if (scene_) {
+        scene_->PathsChanged();
+        scene_->QueueDestroy(*this);
+    }
 }
 
 namespace {

@@ -107,6 +107,17 @@ public:
     Rect WorldBounds() const;  // axis-aligned bounds of the transformed rectangle
     Vec2 WorldCenter() const;
     bool ContainsWorldPoint(Vec2 p, Vec2* localUv = nullptr) const;
+    // The world matrix and size, worked out in one walk from the root.
+    struct Placement {
+        Affine world;
+        Vec2 size;
+    };
+    Placement WorldPlacement() const;
+    // The placement of a child of this node placed at `at`, the same to the bit as the child's
+    // WorldPlacement(), so that a walk down the tree works each node out once.
+    Placement ChildPlacement(const Node& child, const Placement& at) const;
+    // ContainsWorldPoint for a node placed at `at`.
+    bool ContainsPointAt(const Placement& at, Vec2 p, Vec2* localUv = nullptr) const;
     void SetWorldPosition(Vec2 position);  // moves the pivot there
     Vec2 WorldPosition() const;
 
@@ -135,12 +146,6 @@ private:
     void TreeChanged() const;
     void AncestryChanged() const;
     Vec2 ParentSize() const;
-    // The world matrix and size found in one walk from the root.
-    struct Placement {
-        Affine world;
-        Vec2 size;
-    };
-    Placement WorldPlacement() const;
     Rect RectOfSize(Vec2 size) const;
     Affine LocalMatrixIn(const Rect& parentRect) const;
 

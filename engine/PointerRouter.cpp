@@ -11,21 +11,25 @@ namespace kb {
 
 namespace {
 
-Node* HitNode(Node& node, Vec2 p) {
+// `at` is where the node lies, passed down so that each node's placement is worked out once.
+Node* HitNode(Node& node, const Node::Placement& at, Vec2 p) {
     if (!node.activeSelf() || node.destroyed()) return nullptr;
     if (auto* g = node.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts)
         return nullptr;
-    if (auto* m = node.GetComponent<RectMask>(); m && m->enabled() && !node.ContainsWorldPoint(p))
+    if (auto* m = node.GetComponent<RectMask>(); m && m->enabled() && !node.ContainsPointAt(at, p))
         return nullptr;
-    for (std::size_t i = node.childCount(); i-- > 0;)
-        if (Node* hit = HitNode(*node.child(i), p)) return hit;
+    for (std::size_t i = node.childCount(); i-- > 0;) {
+        Node& child = *node.child(i);
+        if (!child.activeSelf() || child.destroyed()) continue;
+        if (Node* hit = HitNode(child, node.ChildPlacement(child, at), p)) return hit;
+    }
     if (!node.HasRole(kGraphicRole)) return nullptr;
     for (auto& c : node.components()) {
         if (!(c->Roles() & kGraphicRole)) continue;
         auto* g = static_cast<Graphic*>(c.get());
         if (!g->enabled() || !g->raycastTarget) continue;
         Vec2 uv;
-        if (node.ContainsWorldPoint(p, &uv) && g->HitAt(uv.x, uv.y)) return &node;
+        if (node.ContainsPointAt(at, p, &uv) && g->HitAt(uv.x, uv.y)) return &node;
     }
     return nullptr;
 }
@@ -51,7 +55,7 @@ PointerHandler* AsHandler(Component* c) {
 }  // namespace
 
 Node* PointerRouter::HitTest(Scene& scene, Vec2 p) {
-    return HitNode(scene.root(), p);
+    return HitNode(scene.root(), scene.root().WorldPlacement(), p);
 }
 
 PointerHandler* PointerRouter::FindHandler(Node* node, Kind kind, Component** owner) {

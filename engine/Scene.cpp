@@ -4,6 +4,8 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
+#include "engine/widgets/InteractableFlag.h"
+#include "engine/widgets/Selectable.h"
 
 namespace kb {
 
@@ -91,16 +93,12 @@ void Scene::QueueDestroy(Node& node) {
 void Scene::Frame() {
     const float dt = engine_.clock().deltaTime;
     if (componentsStale_) RebuildComponentLists();
-    // Every listed component sits on a visible node until the tree changes, so until then only
-    // its own switch is asked.
-    auto runs = [this](const Component* c) {
-        return treeVersion_ == listVersion_ ? c->enabled_ : c->isActiveAndEnabled();
-    };
     // Only the frame's start rebuilds the lists: a change made during the frame shows from the
     // next.
-    if (!starting_.empty()) {
+    const bool started = !starting_.empty();
+    if (started) {
         for (auto* c : starting_)
-            if (!c->started_ && c->awoken_ && runs(c)) {
+            if (!c->started_ && c->awoken_ && Runs(*c)) {
                 c->started_ = true;
                 c->Start();
             }
@@ -108,13 +106,25 @@ void Scene::Frame() {
     }
     bool idle = false;  // some component turned out to have nothing to do each frame
     for (auto* c : updating_)
-        if (c->started_ && runs(c)) {
+        if (c->started_ && Runs(*c)) {
             c->Update(dt);
             idle = idle || !c->updates_;
         }
     if (idle) std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
     routines_.Tick(engine_.clock());
     tweens_.Tick(engine_.clock());
+    RefreshLooks(started);
+}
+
+void Scene::RefreshLooks(bool started) {
+    if (!started && lookChanges_ == InteractableFlag::changes() &&
+        lookListVersion_ == listVersion_ && lookAncestryVersion_ == ancestryVersion_)
+        return;
+    lookChanges_ = InteractableFlag::changes();
+    lookListVersion_ = listVersion_;
+    lookAncestryVersion_ = ancestryVersion_;
+    for (Selectable* s : looks_)
+        if (s->started_ && Runs(*s)) s->RefreshLook();
 }
 
 void Scene::RebuildComponentLists() {
@@ -122,16 +132,19 @@ void Scene::RebuildComponentLists() {
     listVersion_ = treeVersion_;
     updating_.clear();
     starting_.clear();
-    ListComponents(*root_);
+    looks_.clear();
+    if (root_->active_ && !root_->destroyed_) ListComponents(*root_);
 }
 
 void Scene::ListComponents(const Node& node) {
-    if (!node.active_ || node.destroyed_) return;
     for (auto& c : node.components_) {
         if (c->updates_) updating_.push_back(c.get());
         if (!c->started_) starting_.push_back(c.get());
+        if (c->roles_ & kSelectableRole) looks_.push_back(static_cast<Selectable*>(c.get()));
     }
-    for (auto& child : node.children_) ListComponents(*child);
+    // Hidden and destroyed subtrees are skipped before the call rather than inside it.
+    for (auto& child : node.children_)
+        if (child->active_ && !child->destroyed_) ListComponents(*child);
 }
 
 void Scene::EndOfFrame() {

@@ -15,6 +15,7 @@ namespace kb {
 
 class Engine;
 class Component;
+class Selectable;
 
 // A tree of nodes under one root the size of the canvas, with its timed sequences and tweens.
 // Frame order: input routing, Start of new components, Update, timed sequences, tweens,
@@ -63,10 +64,22 @@ public:
     // Changes whenever a node changes parents or gains a component, so that what is derived from
     // a node's ancestors can be kept until then.
     std::uint64_t ancestryVersion() const { return ancestryVersion_; }
+    // Changes whenever a search by name or path may find another node: a child added, removed,
+    // renamed or destroyed, so that what was found can be kept until then.
+    void PathsChanged() { ++pathVersion_; }
+    std::uint64_t pathVersion() const { return pathVersion_; }
 
 private:
     void AwakeAndEnable(Node& node);
     void RebuildComponentLists();
+    // Every listed component sits on a visible node until the tree changes, so until then only
+    // its own switch is asked.
+    bool Runs(const Component& c) const {
+        return treeVersion_ == listVersion_ ? c.enabled_ : c.isActiveAndEnabled();
+    }
+    // The controls look at their state again, when something their looks depend on may have
+    // changed since they last did.
+    void RefreshLooks(bool started);
     void ListComponents(const Node& node);
     void DestroyQueued();
     void NotifyDestroy(Node& node);
@@ -83,10 +96,15 @@ private:
     // each frame and the ones still to start, rebuilt only after the tree changed.
     std::vector<Component*> updating_;
     std::vector<Component*> starting_;
+    std::vector<Selectable*> looks_;  // the controls of visible nodes
+    // What the controls' looks were last worked out from: InteractableFlag::changes(), the
+    // component lists and the ancestry.
+    std::uint64_t lookChanges_ = 0, lookListVersion_ = 0, lookAncestryVersion_ = 0;
     bool componentsStale_ = true;
     std::uint64_t treeVersion_ = 1;
     std::uint64_t listVersion_ = 0;  // treeVersion_ when the lists were rebuilt
     std::uint64_t ancestryVersion_ = 1;
+    std::uint64_t pathVersion_ = 1;
 };
 
 }  // namespace kb

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/widgets/InteractableFlag.h"
 
 namespace kb {
 
@@ -14,7 +15,7 @@ class Node;
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
-    bool interactable = true;
+    InteractableFlag interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 

@@ -18,7 +18,13 @@ Selectable::Look Selectable::CurrentLook() const {
     return !IsInteractable() ? Look::Disabled : pressed_ ? Look::Pressed : Look::Normal;
 }
 
-void Selectable::Update(float) {
+void Selectable::SetPressed(bool pressed) {
+    if (pressed == pressed_) return;
+    pressed_ = pressed;
+    InteractableFlag::Touch();
+}
+
+void Selectable::RefreshLook() {
     if (!targetGraphic) return;
     Look look = CurrentLook();
     if (look == look_ && targetGraphic == tintedGraphic_) return;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -108,6 +109,11 @@ bool OpenGlInSoftware(SDL_Renderer* renderer) {
 }
 
 RendererPtr OpenRenderer(SDL_Window* window) {
+    // An OpenGL renderer on Mesa's llvmpipe is given up below for SDL's own software renderer,
+    // but the drawing threads llvmpipe starts (one a core, each with its memory) would stay for
+    // the whole run; asked for none, it does the little it is asked here on this thread. Only
+    // llvmpipe reads the variable, and a value the environment gives is kept.
+    setenv("LP_NUM_THREADS", "0", 0);
     RendererPtr renderer(
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer)

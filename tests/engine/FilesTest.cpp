@@ -219,11 +219,24 @@ TEST(Log, ALogFileRemovedWithItsFolderIsMadeAgain) {
     fs::path file = tmp.path() / "data" / "kotori-bento.log";
     Log::SetFile(file);
     Log::Info("first line");
+    Log::Flush();
     fs::remove_all(tmp.path() / "data");
     Log::Info("after the folder went");
     Log::SetFile({});
     Log::Info("not in the file");
     EXPECT_EQ(ReadFile(file), "[info] after the folder went\n");
+}
+
+// Info lines may wait for the next batch; a warning is on disk as soon as it is written, so that
+// a crash right after it still leaves it (and the lines before it) in the file.
+TEST(Log, AWarningReachesTheFileAtOnce) {
+    test::TempDir tmp;
+    fs::path file = tmp.path() / "kotori-bento.log";
+    Log::SetFile(file);
+    Log::Info("before");
+    Log::Warning("something is wrong");
+    EXPECT_EQ(ReadFile(file), "[info] before\n[warning] something is wrong\n");
+    Log::SetFile({});
 }
 
 // The data folder deleted while the game runs: the preferences come back within a second or so,

@@ -152,13 +152,42 @@ TEST_F(RoutingFixture, ButtonsTintAsTheirGroupsAllow) {
          button.disabledColor},
         {"the group opens", [&] { group->interactable = true; }, button.normalColor},
         {"the group closes again", [&] { group->interactable = false; }, button.disabledColor},
+        {"the closed group switched off", [&] { group->SetEnabled(false); }, button.normalColor},
+        {"the closed group switched on", [&] { group->SetEnabled(true); }, button.disabledColor},
         {"moved out of the panel", [&] { upper.SetParent(w.root()); }, button.normalColor},
+        {"the button itself closed", [&] { upper.GetComponent<Button>()->interactable = false; },
+         button.disabledColor},
+        {"hidden and shown again closed",
+         [&] {
+             upper.SetActive(false);
+             w.Frames(1);
+             upper.SetActive(true);
+         },
+         button.disabledColor},
+        {"the button opened", [&] { upper.GetComponent<Button>()->interactable = true; },
+         button.normalColor},
     };
     for (const Step& step : steps) {
         step.act();
         w.Frames(1);
         EXPECT_EQ(tint, step.expected) << step.what;
     }
+}
+
+TEST_F(RoutingFixture, AButtonShowsItsPressWhileHeld) {
+    const auto& tint = upper.GetComponent<Image>()->tint;
+    const Button& button = *upper.GetComponent<Button>();
+    const Vec2 centre = Scene::kCanvas * 0.5f;
+    w.Frames(1);
+    EXPECT_EQ(tint, button.normalColor);
+    w.engine().input().QueuePointer({PointerEvent::Type::Down, 0, centre});
+    w.Frames(1);
+    EXPECT_EQ(tint, button.pressedColor) << "held";
+    w.Frames(3);
+    EXPECT_EQ(tint, button.pressedColor) << "still held";
+    w.engine().input().QueuePointer({PointerEvent::Type::Up, 0, centre});
+    w.Frames(1);
+    EXPECT_EQ(tint, button.normalColor) << "let go";
 }
 
 TEST_F(RoutingFixture, TransparentPixelsPassThroughWithAnAlphaThreshold) {

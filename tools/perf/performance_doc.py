@@ -349,11 +349,18 @@ runs), starts new components from a list of those still to start, and finds comp
 kinds the hit test and the drawing pass look for (graphics, groups, masks, outlines) by a role
 each such class names, without a `dynamic_cast`. A node finds a child by name through a table
 of its children's name hashes, and works out its world matrix and size in one walk from the root.
+The controls (buttons, toggles, sliders) are not called every frame: the scene asks them to work
+out their look again only after an interactable switch, a press, a control or group switched on
+or off, or a change to the tree. The bot keeps the nodes it found by path until a scene comes or
+goes or a node is added, removed, renamed or destroyed; the data folder resolves each of its
+paths once; the log gathers its lines and writes them together (at once for a warning, else
+within a second and at exit).
 """
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, or when the OpenGL renderer is
 Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the windowing system's shared
-memory instead of SDL's OpenGL framebuffer emulation. Each frame is recorded as a list of draws
+memory instead of SDL's OpenGL framebuffer emulation, and asks llvmpipe, whose renderer it gives
+up, to start no drawing threads of its own. Each frame is recorded as a list of draws
 and compared with the frame on screen: draws equal bit for bit and in the same order are kept,
 and only the areas of the others (merged into at most four rectangles) are drawn again, each
 picture scaled once to the window pixels it covers and copied unscaled, starting from the topmost
