@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "engine/widgets/InteractableFlag.h"
 
 namespace kb {
 
@@ -20,6 +19,10 @@ const Clock& Component::clock() const {
     return engine().clock();
 }
 
+void Component::LookChanged() {
+    if (node_ && node_->scene()) ++engine().lookChanges();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && node_ && !node_->destroyed() && node_->activeInHierarchy();
 }
@@ -27,7 +30,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (roles_ & (kSelectableRole | kCanvasGroupRole)) InteractableFlag::Touch();
+    if (roles_ & (kSelectableRole | kCanvasGroupRole)) LookChanged();
     if (!node_ || !node_->scene() || !awoken_ || !node_->activeInHierarchy()) return;
     if (enabled && !enableNotified_) {
         enableNotified_ = true;

@@ -65,6 +65,9 @@ public:
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
 
+    // Something a control's look depends on changed (see Engine::lookChanges).
+    void LookChanged();
+
     // The ComponentRole bits of this component's class.
     virtual std::uint8_t Roles() const { return 0; }
     // This component as a pointer handler, or null: found once when it is attached to a node.

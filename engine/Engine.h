@@ -40,6 +40,10 @@ public:
     Platform& platform() { return platform_; }
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
+    // Counts the changes that a control's look depends on (its or a group's interactable switch,
+    // a press, a control or group switched on or off): the scenes work the looks out again only
+    // after one.
+    std::uint64_t& lookChanges() { return lookChanges_; }
 
     // Raised with true when the application goes to the background (the window loses focus) and
     // with false when it comes back.
@@ -82,6 +86,7 @@ private:
     Preferences prefs_;
     Settings settings_;
     bool paused_ = false;
+    std::uint64_t lookChanges_ = 1;
     Clock clock_;
     Input input_;
     PointerRouter router_;

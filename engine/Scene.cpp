@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Engine.h"
-#include "engine/widgets/InteractableFlag.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Selectable.h"
 
 namespace kb {
@@ -117,10 +117,10 @@ void Scene::Frame() {
 }
 
 void Scene::RefreshLooks(bool started) {
-    if (!started && lookChanges_ == InteractableFlag::changes() &&
+    if (!started && lookChanges_ == engine_.lookChanges() &&
         lookListVersion_ == listVersion_ && lookAncestryVersion_ == ancestryVersion_)
         return;
-    lookChanges_ = InteractableFlag::changes();
+    lookChanges_ = engine_.lookChanges();
     lookListVersion_ = listVersion_;
     lookAncestryVersion_ = ancestryVersion_;
     for (Selectable* s : looks_)
@@ -140,7 +140,13 @@ void Scene::ListComponents(const Node& node) {
     for (auto& c : node.components_) {
         if (c->updates_) updating_.push_back(c.get());
         if (!c->started_) starting_.push_back(c.get());
-        if (c->roles_ & kSelectableRole) looks_.push_back(static_cast<Selectable*>(c.get()));
+        if (c->roles_ & kSelectableRole) {
+            auto* control = static_cast<Selectable*>(c.get());
+            control->interactable.CountChangesIn(engine_.lookChanges());
+            looks_.push_back(control);
+        }
+        if (c->roles_ & kCanvasGroupRole)
+            static_cast<CanvasGroup*>(c.get())->interactable.CountChangesIn(engine_.lookChanges());
     }
     // Hidden and destroyed subtrees are skipped before the call rather than inside it.
     for (auto& child : node.children_)

@@ -97,7 +97,7 @@ private:
     std::vector<Component*> updating_;
     std::vector<Component*> starting_;
     std::vector<Selectable*> looks_;  // the controls of visible nodes
-    // What the controls' looks were last worked out from: InteractableFlag::changes(), the
+    // What the controls' looks were last worked out from: Engine::lookChanges(), the
     // component lists and the ancestry.
     std::uint64_t lookChanges_ = 0, lookListVersion_ = 0, lookAncestryVersion_ = 0;
     bool componentsStale_ = true;

@@ -21,7 +21,7 @@ Selectable::Look Selectable::CurrentLook() const {
 void Selectable::SetPressed(bool pressed) {
     if (pressed == pressed_) return;
     pressed_ = pressed;
-    InteractableFlag::Touch();
+    LookChanged();
 }
 
 void Selectable::RefreshLook() {
