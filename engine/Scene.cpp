@@ -117,8 +117,8 @@ void Scene::Frame() {
 }
 
 void Scene::RefreshLooks(bool started) {
-    if (!started && lookChanges_ == engine_.lookChanges() &&
-        lookListVersion_ == listVersion_ && lookAncestryVersion_ == ancestryVersion_)
+    if (!started && lookChanges_ == engine_.lookChanges() && lookListVersion_ == listVersion_ &&
+        lookAncestryVersion_ == ancestryVersion_)
         return;
     lookChanges_ = engine_.lookChanges();
     lookListVersion_ = listVersion_;

@@ -2,6 +2,7 @@
 // Debian's chromium through playwright-core, as the browser test and the measurements use them.
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
+import { after, before } from "node:test";
 import { createRequire } from "node:module";
 import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -78,6 +79,21 @@ export function launchChromium() {
 }
 
 // A phone's screen: 390 x 844 CSS pixels at a device-pixel ratio of 3, with touch.
+// For a test file: one chromium and, unless `serve` is false, the built page served, from before
+// its first test until after its last; their handles are on the returned object once it runs.
+export function pageAndChromium({ serve = true } = {}) {
+  const shared = {};
+  before(async () => {
+    shared.browser = await launchChromium();
+    if (serve) ({ address: shared.address, server: shared.server } = await servePage());
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
+
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // The headless driver's `state` line, from the page.

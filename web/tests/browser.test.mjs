@@ -2,18 +2,17 @@
 // 390 x 844 CSS pixels and a device-pixel ratio of 3. A first start (language, news), the shop
 // opened and one order filled by taps where the buttons are drawn, the tab hidden and shown
 // again, and a reload that keeps the progress and the language. Saves docs/screenshots/web-*.png.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import {
-  PHONE,
   allStored,
   gameState as state,
-  launchChromium,
   nodeWhere as where,
+  pageAndChromium,
+  PHONE,
   root,
-  servePage,
   started,
   tap,
   tappable,
@@ -22,24 +21,12 @@ import {
 
 const shots = join(root, "docs/screenshots");
 
-let server;
-let browser;
-let address;
-
-before(async () => {
-  ({ address, server } = await servePage());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = pageAndChromium();
 
 // The first day's tutorial is left out (it has scenarios of its own): the day is played as on
 // any later day.
 async function open(page) {
-  await page.goto(address + "?tutorials=off");
+  await page.goto(shared.address + "?tutorials=off");
   return started(page);
 }
 
@@ -49,7 +36,7 @@ async function audio(page) {
 
 test("a phone plays by touch, and a reload keeps the progress and the language", async () => {
   await mkdir(shots, { recursive: true });
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
@@ -133,7 +120,7 @@ test("a phone plays by touch, and a reload keeps the progress and the language",
 });
 
 test("storage that fails is told to the player, and the progress is stored once it works", async () => {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
+  const context = await shared.browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true });
   const page = await context.newPage();
   await open(page);
   await allStored(page);

@@ -1,25 +1,13 @@
 // The browser game's content in two parts: the first screen takes taps while the later part is
 // still on its way, and a download of it that breaks off is taken up again until every file is in.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { PHONE, gameState as state, launchChromium, servePage, tap, tappable } from "../page-server.mjs";
+import { gameState as state, pageAndChromium, PHONE, tap, tappable } from "../page-server.mjs";
 
-let browser;
-let server;
-let address;
-
-before(async () => {
-  browser = await launchChromium();
-  ({ address, server } = await servePage());
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = pageAndChromium();
 
 test("the first screen comes before the later content, which arrives after a broken download", async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   let release;
   const held = new Promise((resolve) => (release = resolve));
   let downloads = 0;
@@ -32,7 +20,7 @@ test("the first screen comes before the later content, which arrives after a bro
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
-  await page.goto(address);
+  await page.goto(shared.address);
   await page.waitForFunction(() => window.kbReady === true, null, { timeout: 60_000 });
   await tappable(page, "Canvas/LanguageWindow/Panel/English", 60);
   const waiting = await page.evaluate(() => Module.kbContent.arriving.size);

@@ -1,18 +1,18 @@
 // The browser game as an installed phone app: a second visit that starts with the network cut, a
 // new build that replaces the old one with the player told and the progress kept, the back
 // gesture closing the topmost window, and the portrait game on a phone held sideways.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import {
-  CANVAS,
-  PHONE,
   allStored,
+  CANVAS,
   gameState as state,
-  launchChromium,
   nodeWhere as where,
+  pageAndChromium,
+  PHONE,
   root,
   servePage,
   started,
@@ -23,15 +23,7 @@ import {
 
 const shots = join(root, "docs/screenshots");
 
-let browser;
-
-before(async () => {
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-});
+const shared = pageAndChromium({ serve: false });
 
 // The page is kept for offline play: its service worker runs and its cache holds every file.
 async function keptOffline(page) {
@@ -60,7 +52,7 @@ function stop(server) {
 test("a second visit starts and plays with the network cut", async () => {
   const dir = await pageCopy();
   const { address, server } = await servePage(dir);
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
@@ -102,7 +94,7 @@ test("a second visit starts and plays with the network cut", async () => {
 test("a new build replaces the old one once the player agrees, and the progress stays", async () => {
   const dir = await pageCopy();
   const { address, server } = await servePage(dir);
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   const page = await context.newPage();
   try {
     await page.goto(address + "?tutorials=off");
@@ -143,7 +135,7 @@ test("a new build replaces the old one once the player agrees, and the progress 
 
 test("the back gesture closes the topmost window, and does nothing in the shop", async () => {
   const { address, server } = await servePage();
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   const page = await context.newPage();
   try {
     await page.goto(address + "?tutorials=off");
@@ -181,7 +173,7 @@ test("the back gesture closes the topmost window, and does nothing in the shop",
 
 test("a browser that will not keep the game's storage is said once in the settings window", async () => {
   const { address, server } = await servePage();
-  const context = await browser.newContext(PHONE);
+  const context = await shared.browser.newContext(PHONE);
   // This browser refuses persistent storage, as many do for a page not added to the home screen.
   await context.addInitScript(() => {
     navigator.storage.persisted = () => Promise.resolve(false);
@@ -215,7 +207,7 @@ test("a browser that will not keep the game's storage is said once in the settin
 
 test("a phone on its side shows the portrait game centred, with a hint to turn it", async () => {
   const { address, server } = await servePage();
-  const context = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
+  const context = await shared.browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
   const page = await context.newPage();
   try {
     await page.goto(address + "?tutorials=off");
@@ -234,7 +226,7 @@ test("a phone on its side shows the portrait game centred, with a hint to turn i
     await stop(server);
   }
   // Upright, no hint.
-  const upright = await browser.newContext(PHONE);
+  const upright = await shared.browser.newContext(PHONE);
   const page2 = await upright.newPage();
   const second = await servePage();
   try {

@@ -3,17 +3,16 @@
 // nothing stored imports that file through the file picker and plays on with it, also after a
 // reload. A damaged file changes nothing and the player is told. Saves
 // docs/screenshots/web-import-damaged.png.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import {
-  PHONE,
   allStored,
   gameState as state,
-  launchChromium,
+  pageAndChromium,
+  PHONE,
   root,
-  servePage,
   started,
   tap,
   waitForState,
@@ -24,27 +23,15 @@ const settings = "Canvas/SettingsWindow/Panel";
 const room = "Canvas/MiniRoomWindow/Panel";
 const relaxed = "Canvas/RelaxedWindow";
 
-let server;
-let browser;
-let address;
-
-before(async () => {
-  ({ address, server } = await servePage());
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = pageAndChromium();
 
 // A new player's phone: the game started, English chosen, the news closed.
 async function newPhone() {
-  const context = await browser.newContext({ ...PHONE, acceptDownloads: true });
+  const context = await shared.browser.newContext({ ...PHONE, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
-  await page.goto(address + "?tutorials=off");
+  await page.goto(shared.address + "?tutorials=off");
   await started(page);
   await tap(page, "Canvas/LanguageWindow/Panel/English");
   await tap(page, "Canvas/LanguageWindow/Panel/Close");
