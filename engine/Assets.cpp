@@ -57,11 +57,23 @@ Assets::Assets(fs::path root) : root_(std::move(root)) {
 void Assets::Index() {
     std::error_code ec;
     if (root_.empty() || !fs::is_directory(root_, ec)) return;
-    std::vector<fs::path> files;
+    // A stable order decides which duplicate wins: the order of paths, name by name. That is the
+    // order of their texts with each separator made a zero byte, which no name holds, and
+    // comparing texts spares taking each path apart.
+    std::vector<std::string> keys;
     for (auto it = fs::recursive_directory_iterator(root_, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) files.push_back(it->path());
-    std::sort(files.begin(), files.end());  // a stable order decides which duplicate wins
+        if (it->is_regular_file(ec)) {
+            keys.push_back(it->path().native());
+            std::replace(keys.back().begin(), keys.back().end(), '/', '\0');
+        }
+    std::sort(keys.begin(), keys.end());
+    std::vector<fs::path> files;
+    files.reserve(keys.size());
+    for (std::string& key : keys) {
+        std::replace(key.begin(), key.end(), '\0', '/');
+        files.emplace_back(std::move(key));
+    }
     // Every file found is the root's path, a separator and names without "." or "..": its folder
     // is the part between, cut from the text.
     const std::size_t rootLength = root_.generic_string().size();

@@ -50,6 +50,21 @@ const MethodInfo* TypeInfo::FindMethod(const std::string& method) const {
     return it == methods.end() ? nullptr : &*it;
 }
 
+void TypeInfo::ReadField(Component& c, const std::string& field, const Json& j,
+                         LoadContext& ctx) const {
+    auto f = std::find_if(fields.rbegin(), fields.rend(), [&](auto& x) { return x.name == field; });
+    if (f == fields.rend()) ctx.Fail("unknown field");
+    f->read(c, j, ctx);
+}
+
+void TypeInfo::CopyFields(Component& dst, const Component& src) const {
+    for (const auto& f : fields) f.copy(dst, src);
+}
+
+void TypeInfo::RemapFields(Component& c, const RefMap& map) const {
+    for (const auto& f : fields) f.remap(c, map);
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
     static ComponentRegistry registry;
     return registry;
@@ -91,7 +106,7 @@ std::unique_ptr<Component> ComponentRegistry::Clone(const Component& source) con
         return nullptr;
     }
     auto copy = info->create();
-    if (info->copy) info->copy(*copy, source);
+    info->CopyFields(*copy, source);
     copy->SetEnabled(source.enabled());
     return copy;
 }

@@ -228,13 +228,20 @@ private:
     }
 };
 
-template <class S, class M>
-typename FieldSet<S>::Field MakeField(std::string name, M S::*member) {
-    return {
-        std::move(name),
-        [member](S& s, const Json& j, LoadContext& ctx) { FieldCodec<M>::Read(s.*member, j, ctx); },
-        [member](S& dst, const S& src) { dst.*member = src.*member; },
-        [member](S& s, const RefMap& map) { FieldCodec<M>::Remap(s.*member, map); }};
+// A field of S reached through a Holder that S is or derives from: a component's fields are kept
+// as fields of Component.
+template <class Holder, class S, class M>
+typename FieldSet<Holder>::Field MakeField(std::string name, M S::*member) {
+    return {std::move(name),
+            [member](Holder& h, const Json& j, LoadContext& ctx) {
+                FieldCodec<M>::Read(static_cast<S&>(h).*member, j, ctx);
+            },
+            [member](Holder& dst, const Holder& src) {
+                static_cast<S&>(dst).*member = static_cast<const S&>(src).*member;
+            },
+            [member](Holder& h, const RefMap& map) {
+                FieldCodec<M>::Remap(static_cast<S&>(h).*member, map);
+            }};
 }
 
 // Declares the fields of a struct used in scene files.
@@ -243,7 +250,7 @@ class StructBuilder {
 public:
     template <class M>
     StructBuilder& Field(std::string name, M S::*member) {
-        StructFields<S>().fields.push_back(MakeField(std::move(name), member));
+        StructFields<S>().fields.push_back(MakeField<S>(std::move(name), member));
         return *this;
     }
 };
@@ -253,12 +260,16 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::vector<std::string> fieldNames;
-    std::function<void(Component&, const std::string& field, const Json&, LoadContext&)> read;
-    std::function<void(Component&, const Component&)> copy;
-    std::function<void(Component&, const RefMap&)> remap;
+    // In the order declared, a base type's first; a later field of the same name hides an
+    // earlier one when read.
+    std::vector<FieldSet<Component>::Field> fields;
     std::vector<MethodInfo> methods;
 
     const MethodInfo* FindMethod(const std::string& method) const;
+    // Reads one scene-set field, failing on a name the type does not declare.
+    void ReadField(Component& c, const std::string& field, const Json& j, LoadContext& ctx) const;
+    void CopyFields(Component& dst, const Component& src) const;
+    void RemapFields(Component& c, const RefMap& map) const;
 };
 
 template <class T>
@@ -314,25 +325,9 @@ public:
     template <class M, class C>
     TypeBuilder& Field(std::string name, M C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        auto f = MakeField<C, M>(name, member);
         info_.fieldNames.push_back(name);
-        auto previousRead = info_.read;
-        info_.read = [f, previousRead](Component& c, const std::string& n, const Json& j,
-                                       LoadContext& ctx) {
-            if (n == f.name) return f.read(static_cast<T&>(c), j, ctx);
-            if (previousRead) return previousRead(c, n, j, ctx);
-            ctx.Fail("unknown field");
-        };
-        auto previousCopy = info_.copy;
-        info_.copy = [f, previousCopy](Component& dst, const Component& src) {
-            if (previousCopy) previousCopy(dst, src);
-            f.copy(static_cast<T&>(dst), static_cast<const T&>(src));
-        };
-        auto previousRemap = info_.remap;
-        info_.remap = [f, previousRemap](Component& c, const RefMap& map) {
-            if (previousRemap) previousRemap(c, map);
-            f.remap(static_cast<T&>(c), map);
-        };
+        M T::*inType = member;  // reached through T, whichever base declares it
+        info_.fields.push_back(MakeField<Component>(std::move(name), inType));
         return *this;
     }
 
@@ -364,9 +359,7 @@ public:
         if (!base) return *this;
         info_.fieldNames.insert(info_.fieldNames.end(), base->fieldNames.begin(),
                                 base->fieldNames.end());
-        info_.read = base->read;
-        info_.copy = base->copy;
-        info_.remap = base->remap;
+        info_.fields = base->fields;
         info_.methods = base->methods;
         return *this;
     }

@@ -1,32 +1,75 @@
 #include "engine/Json.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kb {
 
 namespace {
 
-// The deepest nesting of lists and objects in the text, counted outside strings; stops counting
-// once it passes `limit`.
-int NestingDepth(const std::string& text, int limit) {
+// What a byte is to the reader outside strings.
+enum class ByteKind : unsigned char { Word, Space, Quote, Open, Close, Mark };
+
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'}) kinds[c] = ByteKind::Space;
+    kinds['"'] = ByteKind::Quote;
+    kinds['['] = kinds['{'] = ByteKind::Open;
+    kinds[']'] = kinds['}'] = ByteKind::Close;
+    kinds[','] = kinds[':'] = ByteKind::Mark;
+    return kinds;
+}();
+
+ByteKind KindOf(char c) {
+    return kByteKinds[static_cast<unsigned char>(c)];
+}
+
+struct Compacted {
+    std::string text;
+    int depth = 0;  // the deepest nesting of lists and objects, counted up to one past the limit
+};
+
+// The text without the spaces, tabs and line ends between its tokens, which make up most of an
+// indented game file and cost the parser far more than this pass; where two bare words (numbers,
+// true, false, null) would touch, one space stays, so that nothing becomes valid that was not.
+// Leading blanks stay too: a byte order mark is one only at the very start.
+Compacted Compact(const std::string& text, int limit) {
+    Compacted out;
+    out.text.reserve(text.size());
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && KindOf(text[i]) == ByteKind::Space) ++i;
+    std::size_t from = 0;  // the first byte not yet copied
     int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit) break;
-        } else if (c == ']' || c == '}') {
-            --depth;
+    while (i < n) {
+        switch (KindOf(text[i])) {
+            case ByteKind::Space: {
+                out.text.append(text, from, i - from);
+                std::size_t next = i;
+                while (next < n && KindOf(text[next]) == ByteKind::Space) ++next;
+                if (next < n && !out.text.empty() && KindOf(out.text.back()) == ByteKind::Word &&
+                    KindOf(text[next]) == ByteKind::Word)
+                    out.text += ' ';
+                i = from = next;
+                continue;
+            }
+            case ByteKind::Quote:
+                for (++i; i < n && text[i] != '"';) i += text[i] == '\\' && i + 1 < n ? 2 : 1;
+                break;
+            case ByteKind::Open:
+                out.depth = std::max(out.depth, ++depth);
+                if (out.depth > limit) return out;
+                break;
+            case ByteKind::Close:
+                --depth;
+                break;
+            default:
+                break;
         }
+        if (i < n) ++i;
     }
-    return deepest;
+    out.text.append(text, from, n - from);
+    return out;
 }
 
 // The length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
@@ -72,11 +115,17 @@ std::optional<Json> ParseJson(const std::string& text, std::string* error, bool*
         *repaired = valid != text;
         if (*repaired) return ParseJson(valid, error);
     }
-    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+    Compacted compact = Compact(text, kMaxJsonDepth);
+    if (compact.depth > kMaxJsonDepth) {
         if (error)
             *error = "lists and objects are nested deeper than " + std::to_string(kMaxJsonDepth) +
                      " levels";
         return std::nullopt;
+    }
+    try {
+        return Json::parse(compact.text);
+    } catch (const Json::exception&) {
+        // Read again as it stands, so that the message's line and column are the text's own.
     }
     try {
         return Json::parse(text);

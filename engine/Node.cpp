@@ -48,9 +48,18 @@ void Node::SetName(std::string name) {
 Node::~Node() = default;
 
 std::string Node::Path() const {
-    if (!parent_) return "";
-    std::string up = parent_->Path();
-    return up.empty() ? name_ : up + "/" + name_;
+    // Sized first and filled from the end: one allocation however deep the node is.
+    std::size_t length = 0;
+    for (const Node* n = this; n->parent_; n = n->parent_) length += n->name_.size() + 1;
+    if (length == 0) return "";
+    std::string path(length - 1, '/');
+    std::size_t end = path.size();
+    for (const Node* n = this; n->parent_; n = n->parent_) {
+        end -= n->name_.size();
+        path.replace(end, n->name_.size(), n->name_);
+        if (end > 0) --end;
+    }
+    return path;
 }
 
 Node* Node::child(std::size_t index) const {
@@ -354,8 +363,8 @@ std::unique_ptr<Node> CloneTree(const Node& source, RefMap& map) {
 
 void RemapTree(Node& node, const RefMap& map) {
     for (auto& c : node.components())
-        if (const TypeInfo* info = ComponentRegistry::Instance().Find(*c); info && info->remap)
-            info->remap(*c, map);
+        if (const TypeInfo* info = ComponentRegistry::Instance().Find(*c))
+            info->RemapFields(*c, map);
     for (std::size_t i = 0; i < node.childCount(); ++i) RemapTree(*node.child(i), map);
 }
 

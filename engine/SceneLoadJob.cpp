@@ -21,14 +21,20 @@ SceneLoadJob SceneLoadJob::Named(Engine& engine, const std::string& sceneName) {
     return SceneLoadJob(engine, engine.assets().root() / "scenes" / (file + ".json"));
 }
 
+// Walks the containers underneath the JSON value's own iterators, which cost more than the
+// visit itself on a file of this size.
 void SceneLoadJob::CollectPictures(const Json& node) {
-    if (node.is_object()) {
-        if (auto it = node.find("sprite");
-            it != node.end() && it->is_string() && !it->get<std::string>().empty())
-            pictures_.push_back(it->get<std::string>());
-        for (const auto& [key, value] : node.items()) CollectPictures(value);
-    } else if (node.is_array()) {
-        for (const auto& value : node) CollectPictures(value);
+    if (node.is_array()) {
+        for (const Json& value : node.get_ref<const Json::array_t&>())
+            if (value.is_structured()) CollectPictures(value);
+    } else if (node.is_object()) {
+        for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
+            if (value.is_structured())
+                CollectPictures(value);
+            else if (key == "sprite" && value.is_string() &&
+                     !value.get_ref<const std::string&>().empty())
+                pictures_.push_back(value.get_ref<const std::string&>());
+        }
     }
 }
 

@@ -139,10 +139,8 @@ struct Reader {
             if (it.key() == "enabled") {
                 if (!it.value().is_boolean()) ctx.Fail("expected true or false");
                 component->SetEnabled(it.value().get<bool>());
-            } else if (info->read) {
-                info->read(*component, it.key(), it.value(), ctx);
             } else {
-                ctx.Fail("unknown field");
+                info->ReadField(*component, it.key(), it.value(), ctx);
             }
         }
         ctx.field.clear();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -57,6 +59,33 @@ TEST(AssetsTest, APictureStillToComeIsReadOnceItHasArrived) {
     later->DecodePixels();
     EXPECT_EQ(platform.decoded, 1) << "decoded once";
     EXPECT_FALSE(log.Contains("Later", LogLevel::Warning)) << "waiting for a file is no fault";
+}
+
+TEST(AssetsTest, OfTwoNamesakesTheFirstPathNameByNameWins) {
+    // Folder names that sort before their own prefix as plain text ('-' and '.' come before '/').
+    struct Case {
+        std::vector<std::string> files;
+        std::string winner;
+    };
+    const Case cases[] = {
+        {{"a-b/Pick.ttf", "a/Pick.ttf"}, "a/Pick.ttf"},
+        {{"a.b/Pick.ttf", "a/x/Pick.ttf"}, "a/x/Pick.ttf"},
+        {{"b/Pick.ttf", "a/z/Pick.ttf"}, "a/z/Pick.ttf"},
+        {{"ab/Pick.ttf", "a/b/Pick.ttf"}, "a/b/Pick.ttf"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        for (const std::string& file : c.files) {
+            fs::create_directories((dir.path() / file).parent_path());
+            std::ofstream(dir.path() / file);
+        }
+        LogCapture log;
+        Assets assets(dir.path());
+        auto found = assets.FontPath("Pick");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(*found, dir.path() / c.winner);
+        EXPECT_TRUE(log.Contains("Two assets are named", LogLevel::Warning));
+    }
 }
 
 }  // namespace

@@ -63,6 +63,37 @@ TEST(Json, DeepNestingIsRefusedWithAClearError) {
     EXPECT_NE(error.find("not JSON"), std::string::npos) << error;
 }
 
+TEST(Json, BlanksBetweenTokensChangeNeitherTheValueNorWhatIsRefused) {
+    const std::string texts[] = {
+        "{\n  \"a b\" : [ 1 ,\t2.5 ,\r\n -3e2 ] ,\n  \"c\" : \"  x \\\"  y  \"\n}\n",
+        "  [true , false , null]  ",
+        "\xEF\xBB\xBF {\"bom\": 1}",
+        "\"\\\\\" ",
+        "[1 2]",  // two numbers do not become one
+        "[- 1]",
+        "[tr ue]",
+        "[\"a\" \"b\"]",
+        "  \xEF\xBB\xBF{}",  // a byte order mark after blanks is not one
+        "[1,]",
+        "",
+        "   ",
+        "\"open",
+        "[\"a\\",
+    };
+    for (const std::string& text : texts) {
+        Json plain = Json::parse(text, nullptr, false);
+        auto read = ParseJson(text);
+        ASSERT_EQ(read.has_value(), !plain.is_discarded()) << text;
+        if (read) {
+            EXPECT_EQ(*read, plain) << text;
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(ParseJson("{\n\n  \"a\": }", &error));
+    EXPECT_NE(error.find("line 3, column 8"), std::string::npos)
+        << "the place of a fault is the text's own: " << error;
+}
+
 TEST(Json, BytesThatAreNotUtf8CostOnlyTheirOwnText) {
     const std::string kReplacement = "\xEF\xBF\xBD";
     struct Case {
