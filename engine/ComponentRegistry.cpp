@@ -112,8 +112,10 @@ std::unique_ptr<Component> ComponentRegistry::Clone(const Component& source) con
 }
 
 Component* FindComponentOfType(Node& node, const std::type_index& type) {
-    for (auto& c : node.components())
-        if (std::type_index(typeid(*c)) == type) return c.get();
+    for (auto& c : node.components()) {
+        const Component& component = *c;
+        if (std::type_index(typeid(component)) == type) return c.get();
+    }
     return nullptr;
 }
 

@@ -4,6 +4,16 @@
 #include <SDL_image.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// The page's download of a file the game offers, and its file picker (web/transfer.js).
+EM_JS(int, kb_offer_file, (const char* name, const char* contents), {
+    if (!Module.kbOfferFile) return 0;
+    return Module.kbOfferFile(UTF8ToString(name), UTF8ToString(contents)) ? 1 : 0;
+});
+EM_JS(int, kb_choose_file, (const char* into), {
+    if (!Module.kbChooseFile) return 0;
+    return Module.kbChooseFile(UTF8ToString(into)) ? 1 : 0;
+});
 #endif
 
 #include <algorithm>
@@ -79,12 +89,7 @@ std::string SdlPlatform::SystemLanguage() const {
 // desktop none of either.
 bool SdlPlatform::OfferFile(const std::string& fileName, const std::string& contents) {
 #ifdef __EMSCRIPTEN__
-    return EM_ASM_INT(
-               {
-                   if (!Module.kbOfferFile) return 0;
-                   return Module.kbOfferFile(UTF8ToString($0), UTF8ToString($1)) ? 1 : 0;
-               },
-               fileName.c_str(), contents.c_str()) != 0;
+    return kb_offer_file(fileName.c_str(), contents.c_str()) != 0;
 #else
     (void)fileName;
     (void)contents;
@@ -94,12 +99,7 @@ bool SdlPlatform::OfferFile(const std::string& fileName, const std::string& cont
 
 bool SdlPlatform::ChooseFile(const std::filesystem::path& into) {
 #ifdef __EMSCRIPTEN__
-    return EM_ASM_INT(
-               {
-                   if (!Module.kbChooseFile) return 0;
-                   return Module.kbChooseFile(UTF8ToString($0)) ? 1 : 0;
-               },
-               into.string().c_str()) != 0;
+    return kb_choose_file(into.string().c_str()) != 0;
 #else
     (void)into;
     return false;
