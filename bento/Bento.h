@@ -11,8 +11,6 @@
 
 namespace kb {
 
-using ItemRef = std::shared_ptr<ItemSOBuilder>;
-
 // The items of one part of a bento, in the order they were put in.
 struct BentoPartsItemsStruct {
     BentoParts bentoParts = BentoParts::Carbs;

@@ -15,7 +15,6 @@
 
 namespace kb {
 
-using ItemRef = std::shared_ptr<ItemSOBuilder>;
 using ItemList = std::vector<ItemRef>;
 
 // The run's view of the food catalogue: every working copy, the current menu's items per bento

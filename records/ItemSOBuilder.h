@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "records/Enumerations.h"
@@ -32,5 +33,8 @@ struct ItemSOBuilder {
     const std::string& Icon() const { return itemIcon.empty() ? itemSprite : itemIcon; }
     void Read(RecordReader& r);
 };
+
+// The catalogue holds each food item once; orders, bentos and the inventory share it.
+using ItemRef = std::shared_ptr<ItemSOBuilder>;
 
 }  // namespace kb
