@@ -76,6 +76,11 @@ public:
 
     // Notes the placed objects and writes the room half a second later.
     void UpdateObjectsInScene();
+    // Writes nothing more of the room until it is loaded again: its file is being replaced.
+    void StopSaving() {
+        StopAllRoutines();
+        editingScene = false;
+    }
     // The room as the file would hold it now.
     MiniRoomSave CurrentSave() const;
     const std::shared_ptr<RecordList<MiniRoomObjectFactory>>& MiniRoomObjectFactories() const {

@@ -65,6 +65,11 @@ public:
     // Writes the progress at once, on leaving the game. Nothing is written before a load has
     // finished, so that a run that never loaded cannot replace the saved progress.
     bool SaveNow();
+    // Writes nothing more until the next load: the files underneath are being replaced.
+    void StopSaving() {
+        StopAllRoutines();
+        gameLoaded = false;
+    }
 
     // The record of the progress as it stands.
     Save CurrentSave() const;

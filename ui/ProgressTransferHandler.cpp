@@ -201,14 +201,8 @@ bool ProgressTransferHandler::Replace(const ProgressFile& progress) {
 
 void ProgressTransferHandler::StartAgain() {
     // Nothing of the running game writes its progress again: the restart reads the new files.
-    if (auto* saves = SaveHandler::Of(GameManager::Instance)) {
-        saves->StopAllRoutines();
-        saves->gameLoaded = false;
-    }
-    if (auto* room = MiniRoomHandler::Instance) {
-        room->StopAllRoutines();
-        room->editingScene = false;
-    }
+    if (auto* saves = SaveHandler::Of(GameManager::Instance)) saves->StopSaving();
+    if (auto* room = MiniRoomHandler::Instance) room->StopSaving();
     if (auto* bentos = RelaxedBentoHandler::Instance) bentos->StopAllRoutines();
     if (!ReplaceScene(scene(), kLoaderScene))
         engine().Stop("the imported progress is in place; start the game again to play it");
