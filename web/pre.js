@@ -168,24 +168,43 @@ function kbLaterDone() {
   if (Module["onContentArrived"]) Module["onContentArrived"]();
 }
 
-Module["preRun"] = [].concat(Module["preRun"] || [], function () {
-  addRunDependency("kotori-bento content list");
+// The game waits for the list: without it, most pictures and sounds would be missing for the
+// whole visit. A download that fails is tried again after the same growing pause as the content;
+// a list that is not valid JSON will not mend itself, so the game starts with the first part alone.
+function kbFetchList(failures) {
+  function retry(error) {
+    console.warn("kotori-bento: the list of the rest of the content is still to come:", error);
+    setTimeout(function () {
+      kbFetchList(failures + 1);
+    }, KB_RETRY_MS * Math.min(failures + 1, 12));
+  }
+  function start(list) {
+    kbPlaceLater(list);
+    removeRunDependency("kotori-bento content list");
+    // Once the game runs: until then the first part and the game itself have the connection.
+    Module["postRun"] = [].concat(Module["postRun"] || [], function () {
+      kbFetchLater(list);
+    });
+  }
   fetch("content-later.json")
     .then(function (response) {
       if (!response.ok) throw new Error("content-later.json: " + response.status);
-      return response.json();
+      return response.text();
     })
-    .then(function (list) {
-      kbPlaceLater(list);
-      removeRunDependency("kotori-bento content list");
-      // Once the game runs: until then the first part and the game itself have the connection.
-      Module["postRun"] = [].concat(Module["postRun"] || [], function () {
-        kbFetchLater(list);
-      });
-    })
-    .catch(function (error) {
-      // Without the list the game starts with the first screen's content alone.
-      console.warn("kotori-bento: the rest of the content cannot be listed:", error);
-      removeRunDependency("kotori-bento content list");
-    });
+    .then(function (text) {
+      var list;
+      try {
+        list = JSON.parse(text);
+        if (!Array.isArray(list)) throw new Error("not a list of files");
+      } catch (error) {
+        console.warn("kotori-bento: content-later.json is damaged; playing with the first part:", error);
+        return removeRunDependency("kotori-bento content list");
+      }
+      start(list);
+    }, retry);
+}
+
+Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+  addRunDependency("kotori-bento content list");
+  kbFetchList(0);
 });

@@ -1,5 +1,6 @@
 // The browser game's content in two parts: the first screen takes taps while the later part is
-// still on its way, and a download of it that breaks off is taken up again until every file is in.
+// still on its way, and a download of it (or of its list) that fails is taken up again until every
+// file is in.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { gameState as state, pageAndChromium, PHONE, tap, tappable } from "../page-server.mjs";
@@ -8,6 +9,11 @@ const shared = pageAndChromium();
 
 test("the first screen comes before the later content, which arrives after a broken download", async () => {
   const context = await shared.browser.newContext(PHONE);
+  // The list of the later part fails once: the game waits and asks again.
+  let lists = 0;
+  await context.route("**/content-later.json", (route) =>
+    ++lists > 1 ? route.continue() : route.fulfill({ status: 503, body: "busy" }),
+  );
   let release;
   const held = new Promise((resolve) => (release = resolve));
   let downloads = 0;
@@ -31,6 +37,7 @@ test("the first screen comes before the later content, which arrives after a bro
   release();
   await page.waitForFunction(() => Module.kbContent.arriving.size === 0, null, { timeout: 60_000 });
   assert.equal(downloads, 2, "the broken download is taken up again");
+  assert.ok(lists >= 2, "the failed list is asked for again");
   // Every later file has its bytes, as listed.
   const wrong = await page.evaluate(async () => {
     const list = await (await fetch("content-later.json")).json();
