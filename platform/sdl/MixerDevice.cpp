@@ -77,12 +77,6 @@ std::unique_ptr<MixerLibrary> MixerLibrary::Load(std::string& error) {
     return mix;
 }
 
-MixerLibrary::~MixerLibrary() {
-#ifndef __EMSCRIPTEN__
-    if (handle) ::dlclose(handle);
-#endif
-}
-
 std::unique_ptr<MixerDevice> MixerDevice::Open(std::string& error) {
     auto mix = MixerLibrary::Load(error);
     if (!mix) return nullptr;

@@ -19,9 +19,10 @@ namespace kb::sdl {
 struct MixerLibrary {
     // Null, saying why, when the library cannot be loaded.
     static std::unique_ptr<MixerLibrary> Load(std::string& error);
-    ~MixerLibrary();
 
-    void* handle = nullptr;  // dlopen's, null when built in
+    // dlopen's, null when built in. Never closed: the libraries SDL_mixer brings keep state of
+    // their own that unloading them would leave dangling.
+    void* handle = nullptr;
     decltype(&Mix_Init) Init = nullptr;
     decltype(&Mix_Quit) Quit = nullptr;
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;

@@ -404,6 +404,12 @@ or off, or a change to the tree. The bot keeps the nodes it found by path until 
 goes or a node is added, removed, renamed or destroyed; the data folder resolves each of its
 paths once; the log gathers its lines and writes them together (at once for a warning, else
 within a second and at exit).
+
+At the start, game files are read with one open, one stat and a read each and go straight into
+their values through a reader of valid JSON (the library's parser reads only a text it gives up
+on, to say what is wrong); the content is listed by one walk of each folder, the folder's own
+entries saying which are files. SDL_image, SDL_ttf and SDL_mixer, with the libraries they bring,
+are opened when first needed, so a headless start loads 55 libraries instead of 84.
 """
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, or when the OpenGL renderer is
