@@ -214,6 +214,72 @@ TEST(Json, TextsAreReadAsTheLibraryReadsThemOrRefusedAsItRefusesThem) {
     }
 }
 
+// A scene-like text of about `nodes` * 200 bytes: nodes with texts, numbers, words and lists of
+// components, nested a few levels, so that a large one is read in parts.
+std::string LargeText(int nodes) {
+    std::string text = "{\"name\": \"big\", \"children\": [";
+    for (int i = 0; i < nodes; ++i) {
+        if (i > 0) text += ",";
+        text += "{\"name\": \"n" + std::to_string(i) + "\", \"rect\": {\"pos\": [" +
+                std::to_string(i) + ", -" + std::to_string(i) +
+                ".5e-1]}, \"active\": " + (i % 3 ? "true" : "false") +
+                ", \"components\": [{\"type\": \"Text\", \"text\": \"caf\xC3\xA9 \\u00e9 \\\"" +
+                std::to_string(i) + "\\\"\", \"size\": null}], \"children\": [" +
+                (i % 50 == 0 ? "{\"name\": \"inner\", \"children\": [[[], {}], [1, 2, 3]]}" : "") +
+                "]}";
+    }
+    return text + "]}";
+}
+
+TEST(Json, LargeTextsReadInPartsGiveTheLibrarysValueAndRefuseWhatItRefuses) {
+    const std::string large = LargeText(3000);
+    ASSERT_GT(large.size(), 256u * 1024) << "large enough to be read in parts";
+    auto read = ParseJson(large);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(SameValue(*read, Json::parse(large)));
+
+    // A name given twice at the top keeps its last, large, value.
+    const std::string twice = "{\"a\": " + large + ", \"a\": " + LargeText(2000) + "}";
+    read = ParseJson(twice);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(SameValue(*read, Json::parse(twice)));
+
+    auto broken = [&](std::size_t at, const std::string& with) {
+        std::string text = large;
+        text.replace(at, 1, with);
+        return text;
+    };
+    const std::size_t middle = large.find("\"n1500\"");
+    const std::string faults[] = {
+        broken(large.find('}', middle), ""),        // an object left open inside a part
+        broken(large.find(']', middle), "}"),       // a list closed as an object
+        broken(large.find(',', middle), ",,"),      // two commas
+        broken(large.find("true", middle), "tru"),  // a word cut short
+        broken(large.find('"', middle), "\"\x01"),  // a control byte in a text
+        broken(large.size() - 1, "]"),              // the end closed wrongly
+        large + " x",                               // something after the value
+    };
+    for (const std::string& text : faults) {
+        std::string error;
+        EXPECT_FALSE(ParseJson(text, &error)) << text.substr(middle, 300);
+        EXPECT_NE(error.find("not JSON"), std::string::npos) << error;
+        EXPECT_TRUE(Json::parse(text, nullptr, false).is_discarded()) << "a fault indeed";
+    }
+
+    // The nesting limit holds inside a part as in the whole: the list of a node in the top list
+    // is 4 deep.
+    const std::size_t list = large.find("\"children\": [", middle) + 13;
+    for (int depth : {kMaxJsonDepth - 4, kMaxJsonDepth - 3}) {
+        std::string deep = large;
+        deep.insert(list, std::string(depth, '[') + std::string(depth, ']') + ",");
+        std::string error;
+        EXPECT_EQ(ParseJson(deep, &error).has_value(), depth == kMaxJsonDepth - 4) << depth;
+        if (depth > kMaxJsonDepth - 4) {
+            EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(Json, EveryShippedFileIsReadAsTheLibraryReadsIt) {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(KB_SOURCE_ASSETS)) {
