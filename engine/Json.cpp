@@ -2,14 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <clocale>
 #include <cstdlib>
 #include <string_view>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace kb {
 
@@ -99,56 +95,6 @@ std::size_t Utf8Sequence(const std::string& text, std::size_t i) {
     return length;
 }
 
-// The lists and objects of a text, found by one scan, so that a large text can be read in parts
-// on several threads: a container of at most `chunk` bytes is a part (a marker holds its place
-// until a thread has read it), a larger one is read in place and its own containers shared out
-// the same way.
-struct Split {
-    struct Part {
-        std::size_t begin, end;
-        int depth;  // of the container holding it
-    };
-    // By container, in the order they open: where it opens and closes, and the first container
-    // opened after it closes.
-    std::vector<std::size_t> open, close, after;
-    std::size_t next = 0;  // the next container the reader meets
-    std::size_t chunk = 0;
-    std::vector<Part> parts;
-};
-
-#ifndef __EMSCRIPTEN__  // the page runs the game on one thread
-// False when the brackets do not pair up or nest too deep: the plain reading then says what is
-// wrong.
-bool FindContainers(const std::string& text, Split& split) {
-    std::vector<std::size_t> open;
-    const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        switch (KindOf(text[i])) {
-            case ByteKind::Quote:
-                for (++i; i < n && text[i] != '"';) i += text[i] == '\\' ? 2 : 1;
-                if (i >= n) return false;
-                break;
-            case ByteKind::Open:
-                if (open.size() >= static_cast<std::size_t>(kMaxJsonDepth)) return false;
-                open.push_back(split.open.size());
-                split.open.push_back(i);
-                split.close.push_back(0);
-                split.after.push_back(0);
-                break;
-            case ByteKind::Close:
-                if (open.empty()) return false;
-                split.close[open.back()] = i;
-                split.after[open.back()] = split.open.size();
-                open.pop_back();
-                break;
-            default:
-                break;
-        }
-    }
-    return open.empty();
-}
-#endif
-
 // Reads JSON text straight into a value, the way the library's own parser would build it, for
 // game files that are valid JSON: it is several times faster, as it copies strings by the run
 // instead of by the byte and reads numbers in place. Anything it does not take as it stands
@@ -156,17 +102,7 @@ bool FindContainers(const std::string& text, Split& split) {
 // up, and the library's parser then reads the text and says what is wrong.
 class FastReader {
 public:
-    // With a split, small containers are left as parts, each marked by a binary value (a kind
-    // no text makes) whose subtype is the part's number.
-    explicit FastReader(const std::string& text, Split* split = nullptr)
-        : text_(text), split_(split), at_(0), end_(text.size()) {}
-
-    // One part of a split text, which must be exactly one value.
-    bool ReadPart(Json& out, const Split::Part& part) {
-        at_ = part.begin;
-        end_ = part.end;
-        return Value(out, part.depth) && at_ == end_;
-    }
+    explicit FastReader(const std::string& text) : text_(text), at_(0) {}
 
     std::optional<Json> Read() {
         if (*std::localeconv()->decimal_point != '.') return std::nullopt;
@@ -174,12 +110,12 @@ public:
         SkipBlanks();
         if (!Value(value, 0)) return std::nullopt;
         SkipBlanks();
-        if (at_ != end_) return std::nullopt;
+        if (at_ != text_.size()) return std::nullopt;
         return value;
     }
 
 private:
-    bool More() const { return at_ < end_; }
+    bool More() const { return at_ < text_.size(); }
     char Peek() const { return text_[at_]; }
 
     void SkipBlanks() {
@@ -197,12 +133,9 @@ private:
         if (!More()) return false;
         switch (Peek()) {
             case '{':
-            case '[': {
-                bool failed = false;
-                if (split_ && Defer(out, depth, failed)) return true;
-                if (failed) return false;
-                return Peek() == '{' ? Object(out, depth + 1) : Array(out, depth + 1);
-            }
+                return Object(out, depth + 1);
+            case '[':
+                return Array(out, depth + 1);
             case '"': {
                 std::string s;
                 if (!String(s)) return false;
@@ -218,23 +151,6 @@ private:
             default:
                 return Number(out);
         }
-    }
-
-    // At a container of a split text: leaves a small one as a part (true), or goes on to read
-    // a large one here (false). A container the scan did not see there fails the reading.
-    bool Defer(Json& out, int depth, bool& failed) {
-        Split& s = *split_;
-        if (s.next >= s.open.size() || s.open[s.next] != at_) return failed = true, false;
-        const std::size_t i = s.next;
-        if (s.close[i] + 1 - at_ > s.chunk) {
-            ++s.next;
-            return false;
-        }
-        out = Json::binary({}, s.parts.size());
-        s.parts.push_back({at_, s.close[i] + 1, depth});
-        s.next = s.after[i];
-        at_ = s.close[i] + 1;
-        return true;
     }
 
     template <class V>
@@ -424,55 +340,8 @@ private:
     }
 
     const std::string& text_;
-    Split* split_;
     std::size_t at_;
-    std::size_t end_;
 };
-
-#ifndef __EMSCRIPTEN__
-// Puts each part read in its marker's place; the containers around them were read in place.
-void FillParts(Json& value, std::vector<Json>& parts) {
-    if (value.is_binary()) {
-        value = std::move(parts[static_cast<std::size_t>(value.get_binary().subtype())]);
-    } else if (value.is_array()) {
-        for (Json& item : value.get_ref<Json::array_t&>()) FillParts(item, parts);
-    } else if (value.is_object()) {
-        for (auto& [key, item] : value.get_ref<Json::object_t&>()) FillParts(item, parts);
-    }
-}
-
-// A text from this size up is read in parts on several threads, when there are cores for them.
-constexpr std::size_t kReadInPartsFrom = 256 * 1024;
-
-std::optional<Json> ReadInParts(const std::string& text) {
-    const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
-    if (threads < 2) return std::nullopt;
-    Split split;
-    if (!FindContainers(text, split)) return std::nullopt;
-    // Enough parts for the threads to share out evenly.
-    split.chunk = std::max<std::size_t>(16 * 1024, text.size() / 64);
-    auto value = FastReader(text, &split).Read();
-    if (!value) return std::nullopt;
-    std::vector<Json> parts(split.parts.size());
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{false};
-    auto read = [&] {
-        for (std::size_t k; !failed && (k = next++) < parts.size();)
-            if (!FastReader(text).ReadPart(parts[k], split.parts[k])) failed = true;
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(read);
-    } catch (const std::system_error&) {
-        // Fewer threads read it: the parts are shared out all the same.
-    }
-    read();
-    for (std::thread& helper : helpers) helper.join();
-    if (failed) return std::nullopt;
-    FillParts(*value, parts);
-    return value;
-}
-#endif
 
 }  // namespace
 
@@ -498,10 +367,6 @@ std::optional<Json> ParseJson(const std::string& text, std::string* error, bool*
         *repaired = valid != text;
         if (*repaired) return ParseJson(valid, error);
     }
-#ifndef __EMSCRIPTEN__
-    if (text.size() >= kReadInPartsFrom)
-        if (auto read = ReadInParts(text)) return read;
-#endif
     if (auto read = FastReader(text).Read()) return read;
     Compacted compact = Compact(text, kMaxJsonDepth);
     if (compact.depth > kMaxJsonDepth) {
