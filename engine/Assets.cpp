@@ -1,6 +1,7 @@
 #include "engine/Assets.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -37,8 +38,12 @@ void Sprite::DecodePixels() const {
 
 namespace {
 
-std::optional<Assets::Kind> KindOf(const fs::path& p) {
-    std::string ext = p.extension().string();
+// By the file name's extension, as fs::path takes it apart: from its last dot, unless that is
+// the first byte.
+std::optional<Assets::Kind> KindOf(std::string_view name, std::size_t& stem) {
+    stem = name.rfind('.');
+    if (stem == std::string_view::npos || stem == 0) return std::nullopt;
+    std::string ext(name.substr(stem));
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return std::tolower(c); });
     if (ext == ".png" || ext == ".webp") return Assets::Kind::Sprite;
@@ -57,38 +62,21 @@ Assets::Assets(fs::path root) : root_(std::move(root)) {
 void Assets::Index() {
     std::error_code ec;
     if (root_.empty() || !fs::is_directory(root_, ec)) return;
-    // A stable order decides which duplicate wins: the order of paths, name by name. That is the
-    // order of their texts with each separator made a zero byte, which no name holds, and
-    // comparing texts spares taking each path apart.
-    std::vector<std::string> keys;
-    for (auto it = fs::recursive_directory_iterator(root_, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file(ec)) {
-            keys.push_back(it->path().native());
-            std::replace(keys.back().begin(), keys.back().end(), '/', '\0');
-        }
-    std::sort(keys.begin(), keys.end());
-    std::vector<fs::path> files;
-    files.reserve(keys.size());
-    for (std::string& key : keys) {
-        std::replace(key.begin(), key.end(), '\0', '/');
-        files.emplace_back(std::move(key));
-    }
-    // Every file found is the root's path, a separator and names without "." or "..": its folder
-    // is the part between, cut from the text.
-    const std::size_t rootLength = root_.generic_string().size();
-    for (const auto& path : files) {
-        auto kind = KindOf(path);
-        if (!kind) continue;
-        std::string name = path.stem().string();
-        std::string inside = path.generic_string().substr(rootLength);
-        if (!inside.empty() && inside.front() == '/') inside.erase(0, 1);
+    // In path order, which decides which of two files of the same name wins.
+    for (const std::string& inside : ListFiles(root_, true)) {
         const auto slash = inside.rfind('/');
+        const std::string_view file =
+            std::string_view(inside).substr(slash == std::string::npos ? 0 : slash + 1);
+        std::size_t stem = 0;
+        auto kind = KindOf(file, stem);
+        if (!kind) continue;
+        std::string name(file.substr(0, stem));
         std::string folder = slash == std::string::npos ? std::string() : inside.substr(0, slash);
-        auto [it, added] = entries_.try_emplace({*kind, name}, Entry{path, std::move(folder)});
+        auto [it, added] =
+            entries_.try_emplace({*kind, name}, Entry{root_ / inside, std::move(folder)});
         if (!added)
             Log::Warning("Two assets are named \"" + name + "\": " + it->second.path.string() +
-                         " and " + path.string() + "; the first is used");
+                         " and " + (root_ / inside).string() + "; the first is used");
     }
 }
 

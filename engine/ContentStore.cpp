@@ -1,6 +1,7 @@
 #include "engine/ContentStore.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Files.h"
@@ -10,55 +11,70 @@ namespace kb {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool IsRecordFile(const std::string& file) {
+    const auto slash = file.rfind('/');
+    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+    // ".json" alone is a name without an extension, as fs::path takes it apart.
+    return file.size() - name > 5 && file.ends_with(".json");
+}
+
+}  // namespace
+
 ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     if (!fs::is_directory(root_, ec)) return;
-    for (auto it = fs::recursive_directory_iterator(root_, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-        auto [at, added] = byName_.try_emplace(it->path().stem().string(), it->path());
+    for (const std::string& file : ListFiles(root_, true)) {
+        if (!IsRecordFile(file)) continue;
+        const auto slash = file.rfind('/');
+        std::string name = file.substr(slash == std::string::npos ? 0 : slash + 1);
+        name.resize(name.size() - 5);
+        auto [at, added] = byName_.try_emplace(std::move(name), file);
         if (!added)
-            Log::Warning("Two records are named \"" + at->first + "\": " + at->second.string() +
-                         " and " + it->path().string() + "; the first is used");
+            Log::Warning("Two records are named \"" + at->first + "\": " +
+                         (root_ / at->second).string() + " and " + (root_ / file).string() +
+                         "; the first is used");
     }
 }
 
-const RecordFile* ContentStore::Parsed(const fs::path& file) {
-    if (auto it = parsed_.find(file); it != parsed_.end()) return it->second.get();
+const RecordFile* ContentStore::Parsed(const std::string& inside) {
+    if (auto it = parsed_.find(inside); it != parsed_.end()) return it->second.get();
     std::unique_ptr<RecordFile> record;
+    const fs::path file = root_ / inside;
     auto text = ReadFile(file);
     std::string error;
     auto json = text ? ParseJson(*text, &error) : std::nullopt;
     if (json && json->is_object()) {
+        const auto slash = inside.rfind('/');
         record = std::make_unique<RecordFile>();
-        record->name = file.stem().string();
-        record->folder = file.parent_path().lexically_relative(root_).generic_string();
+        record->name = inside.substr(slash == std::string::npos ? 0 : slash + 1);
+        record->name.resize(record->name.size() - 5);
+        record->folder = slash == std::string::npos ? std::string(".") : inside.substr(0, slash);
         record->file = file;
         record->json = std::move(*json);
     } else {
         Log::Warning("Skipped the record file " + file.string() + ": it is not a JSON object" +
                      (error.empty() ? "" : " (" + error + ")"));
     }
-    return (parsed_[file] = std::move(record)).get();
+    return (parsed_[inside] = std::move(record)).get();
 }
 
-std::vector<const RecordFile*> ContentStore::Under(const fs::path& folder, bool recursive) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    auto add = [&](const fs::directory_entry& e) {
-        if (e.is_regular_file(ec) && e.path().extension() == ".json") files.push_back(e.path());
+std::vector<const RecordFile*> ContentStore::Under(const std::string& folder, bool recursive) {
+    // Named as the records folder's listing names its files, however the folder was written.
+    std::string base = fs::path(folder).lexically_normal().generic_string();
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    if (base == ".") base.clear();
+    std::vector<std::string> files;
+    for (std::string& file : ListFiles(root_ / base, recursive))
+        if (IsRecordFile(file)) files.push_back(base.empty() ? file : base + "/" + file);
+    // By file name alone, across the folders below.
+    auto name = [](const std::string& file) {
+        return std::string_view(file).substr(file.rfind('/') + 1);
     };
-    if (recursive) {
-        for (auto it = fs::recursive_directory_iterator(folder, ec);
-             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-            add(*it);
-    } else {
-        for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
-             it.increment(ec))
-            add(*it);
-    }
-    std::sort(files.begin(), files.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    std::stable_sort(files.begin(), files.end(), [&](const std::string& a, const std::string& b) {
+        return name(a) < name(b);
+    });
     std::vector<const RecordFile*> records;
     for (const auto& f : files)
         if (const RecordFile* r = Parsed(f)) records.push_back(r);
@@ -66,11 +82,11 @@ std::vector<const RecordFile*> ContentStore::Under(const fs::path& folder, bool 
 }
 
 std::vector<const RecordFile*> ContentStore::Folder(const std::string& folder) {
-    return Under(root_ / folder, false);
+    return Under(folder, false);
 }
 
 std::vector<const RecordFile*> ContentStore::Label(const std::string& label) {
-    return Under(root_ / label, true);
+    return Under(label, true);
 }
 
 const RecordFile* ContentStore::Find(const std::string& name) {

@@ -35,12 +35,13 @@ public:
     const RecordFile* Find(const std::string& name);
 
 private:
-    const RecordFile* Parsed(const std::filesystem::path& file);
-    std::vector<const RecordFile*> Under(const std::filesystem::path& folder, bool recursive);
+    // Files are named by their paths inside the records folder, "/" between names.
+    const RecordFile* Parsed(const std::string& inside);
+    std::vector<const RecordFile*> Under(const std::string& folder, bool recursive);
 
     std::filesystem::path root_;
-    std::map<std::filesystem::path, std::unique_ptr<RecordFile>> parsed_;  // null when unreadable
-    std::map<std::string, std::filesystem::path> byName_;
+    std::map<std::string, std::unique_ptr<RecordFile>> parsed_;  // null when unreadable
+    std::map<std::string, std::string> byName_;
 };
 
 }  // namespace kb

@@ -1,12 +1,13 @@
 #include "engine/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -73,7 +74,89 @@ bool Promote(const fs::path& temp, const fs::path& real, const std::string& cont
     return errno == EXDEV && WriteFileAtomically(target, contents) && ::unlink(temp.c_str()) == 0;
 }
 
+void RefuseLarge(const fs::path& path, std::uintmax_t size) {
+    Log::Warning("The file " + path.string() + " is " + std::to_string(size) +
+                 " bytes, more than the " + std::to_string(kMaxFileBytes) +
+                 " a game file may have; it is not read");
+}
+
+// The rest of an open file, read to its end (a file that is not a regular one, or that grows
+// while it is read, has no size to trust), refused past kMaxFileBytes.
+std::optional<std::string> ReadAll(int fd, const fs::path& path, const struct stat& info) {
+    if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > kMaxFileBytes) {
+        RefuseLarge(path, static_cast<std::uintmax_t>(info.st_size));
+        return std::nullopt;
+    }
+    std::string text;
+    // One byte more than the size, so that the end is seen in the same read.
+    text.resize(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) + 1 : 4096);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == text.size()) {
+            if (text.size() > kMaxFileBytes) {
+                RefuseLarge(path, text.size());
+                return std::nullopt;
+            }
+            text.resize(text.size() * 2);
+        }
+        ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    text.resize(filled);
+    return text;
+}
+
+// Adds the files of folder `inside` (relative to `root`, "" for the root itself) to `files`, and
+// with `recursive` those below it.
+void ListInto(const std::string& root, const std::string& inside, bool recursive,
+              std::vector<std::string>& files) {
+    const std::string at = inside.empty() ? root : root + "/" + inside;
+    DIR* dir = ::opendir(at.c_str());
+    if (!dir) {
+        if (!inside.empty())
+            Log::Warning("Cannot read the folder " + at + ": " + std::strerror(errno));
+        return;
+    }
+    std::vector<std::string> folders;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        unsigned char type = entry->d_type;
+        struct stat info {};
+        // Without a type from the folder, or for a link, the file itself says what it is; a link
+        // counts only as the file it leads to.
+        if ((type == DT_UNKNOWN || type == DT_LNK) &&
+            ::fstatat(::dirfd(dir), name.c_str(), &info, 0) == 0)
+            type = S_ISREG(info.st_mode)                        ? DT_REG
+                   : S_ISDIR(info.st_mode) && type == DT_UNKNOWN ? DT_DIR
+                                                                 : DT_UNKNOWN;
+        std::string relative = inside.empty() ? name : inside + "/" + name;
+        if (type == DT_REG)
+            files.push_back(std::move(relative));
+        else if (type == DT_DIR && recursive)
+            folders.push_back(std::move(relative));
+    }
+    ::closedir(dir);
+    for (const std::string& folder : folders) ListInto(root, folder, recursive, files);
+}
+
 }  // namespace
+
+std::vector<std::string> ListFiles(const fs::path& folder, bool recursive) {
+    std::vector<std::string> files;
+    std::string root = folder.native();
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    ListInto(root, "", recursive, files);
+    // Path order is the order of the texts with each separator made a zero byte, which no name
+    // holds.
+    for (std::string& file : files) std::replace(file.begin(), file.end(), '/', '\0');
+    std::sort(files.begin(), files.end());
+    for (std::string& file : files) std::replace(file.begin(), file.end(), '\0', '/');
+    return files;
+}
 
 bool WriteFileAtomically(const fs::path& path, const std::string& contents, std::string* error) {
     return WriteFileAtomically(path, fs::path(), contents, error);
@@ -131,20 +214,15 @@ bool WriteFileAtomically(const fs::path& path, const fs::path& temp, const std::
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;
-    if (auto size = fs::file_size(path, ec); !ec && size > kMaxFileBytes) {
-        Log::Warning("The file " + path.string() + " is " + std::to_string(size) +
-                     " bytes, more than the " + std::to_string(kMaxFileBytes) +
-                     " a game file may have; it is not read");
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    // One open, one stat and a read or two straight into the text: the game reads a few hundred
+    // files as it starts.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode)) text = ReadAll(fd, path, info);
+    ::close(fd);
+    return text;
 }
 
 std::optional<fs::path> SetAside(const fs::path& file, const std::string& suffix, bool keep) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace kb {
 
@@ -95,6 +96,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::filesyste
                          const std::string& contents, std::string* error = nullptr);
 // The whole file; nothing when it cannot be read or is larger than kMaxFileBytes (logged).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+// The regular files in a folder (with `recursive`, also in the folders below it), symbolic links
+// to files among them, a folder reached through a link not entered: paths relative to the folder,
+// "/" between names, in path order (names compared as bytes, folder by folder). Empty when the
+// folder cannot be read; a folder below it that cannot be read is left out with a warning.
+std::vector<std::string> ListFiles(const std::filesystem::path& folder, bool recursive);
 // Moves (or, with `keep`, copies) the file to its name plus `suffix`, numbered past any copies
 // already there. Returns where it went, or nothing (logged) when it could not.
 std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,

@@ -1,6 +1,7 @@
 #include "engine/SceneLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/ComponentRegistry.h"
@@ -76,16 +77,21 @@ struct Reader {
     // a stretching preset resets the size along the axes it stretches.
     void ReadRect(RectTransform& r, const Json& j) {
         if (!j.is_object()) ctx.Fail("\"rect\" must be an object");
-        static const std::vector<std::string> kOrder = {
+        static const std::array<std::string, 10> kOrder = {
             "anchor", "anchorMin", "anchorMax", "pivot",    "size",
             "pos",    "offsets",   "scale",     "rotation", "turn"};
-        for (auto it = j.begin(); it != j.end(); ++it)
-            if (std::find(kOrder.begin(), kOrder.end(), it.key()) == kOrder.end()) {
-                ctx.field = "rect." + it.key();
+        // One pass over the members, each put in its place in that order.
+        std::array<const Json*, kOrder.size()> values{};
+        for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+            auto at = std::find(kOrder.begin(), kOrder.end(), key);
+            if (at == kOrder.end()) {
+                ctx.field = "rect." + key;
                 ctx.Fail("unknown field");
             }
-        for (const std::string& k : kOrder)
-            if (auto it = j.find(k); it != j.end()) ReadRectField(r, k, *it);
+            values[static_cast<std::size_t>(at - kOrder.begin())] = &value;
+        }
+        for (std::size_t i = 0; i < kOrder.size(); ++i)
+            if (values[i]) ReadRectField(r, kOrder[i], *values[i]);
         ctx.field.clear();
     }
 

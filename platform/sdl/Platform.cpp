@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -20,7 +22,6 @@ EM_JS(int, kb_choose_file, (const char* into), {
 #include <array>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -187,10 +188,12 @@ std::optional<ImageSize> WebpSize(const ImageHeader& h) {
 }  // namespace
 
 std::optional<ImageSize> SdlPlatform::ReadImageSize(const std::filesystem::path& path) {
+    // The first bytes alone, with no stream's buffer: a scene asks for a few hundred sizes.
     ImageHeader header{};
-    std::ifstream in(path, std::ios::binary);
-    bool read = in.read(reinterpret_cast<char*>(header.data()), header.size()).gcount() ==
-                static_cast<std::streamsize>(header.size());
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bool read =
+        fd >= 0 && ::read(fd, header.data(), header.size()) == static_cast<ssize_t>(header.size());
+    if (fd >= 0) ::close(fd);
     std::optional<ImageSize> size = read ? PngSize(header) : std::nullopt;
     if (read && !size) size = WebpSize(header);
     if (!size || size->width <= 0 || size->height <= 0) {

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "engine/Json.h"
@@ -270,6 +272,35 @@ TEST(DataDir, OversizedFilesAreRefusedWithTheirSize) {
     EXPECT_TRUE(log.Contains(std::to_string(kMaxFileBytes + 1) + " bytes", LogLevel::Warning));
     fs::resize_file(big, 2);
     EXPECT_EQ(ReadFile(big), "{}");
+}
+
+TEST(Files, ReadingGivesTheWholeTextOfFilesAndNothingOfFolders) {
+    test::TempDir tmp;
+    const std::string large(200'000, 'x');  // more than one read's worth of a small buffer
+    { std::ofstream(tmp.path() / "large.json") << large; }
+    { std::ofstream(tmp.path() / "empty.json"); }
+    fs::create_directory(tmp.path() / "folder.json");
+    EXPECT_EQ(ReadFile(tmp.path() / "large.json"), large);
+    EXPECT_EQ(ReadFile(tmp.path() / "empty.json"), "");
+    EXPECT_EQ(ReadFile(tmp.path() / "folder.json"), std::nullopt);
+    EXPECT_EQ(ReadFile(tmp.path() / "missing.json"), std::nullopt);
+}
+
+TEST(Files, ListingGivesRegularFilesInPathOrderWithoutEnteringLinkedFolders) {
+    test::TempDir tmp;
+    const fs::path& root = tmp.path();
+    for (const char* folder : {"a", "a/b", "c"}) fs::create_directories(root / folder);
+    for (const char* file : {"z.png", "a-b.png", "a/x.png", "a/b/y.png", "c/o.png"})
+        std::ofstream(root / file) << "x";
+    fs::create_symlink(root / "z.png", root / "a/linked.png");
+    fs::create_symlink(root / "c", root / "a/linkedFolder");
+    fs::create_symlink(root / "gone.png", root / "a/broken.png");
+    // A folder comes before a name that only starts like it ("a/..." before "a-b.png").
+    EXPECT_EQ(ListFiles(root, true),
+              (std::vector<std::string>{"a/b/y.png", "a/linked.png", "a/x.png", "a-b.png",
+                                        "c/o.png", "z.png"}));
+    EXPECT_EQ(ListFiles(root / "a", false), (std::vector<std::string>{"linked.png", "x.png"}));
+    EXPECT_EQ(ListFiles(root / "missing", true), std::vector<std::string>{});
 }
 
 // The file-size limit of the process, as a full disk: writes beyond it fail with EFBIG.

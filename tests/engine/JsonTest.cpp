@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <string>
 
+#include "engine/Files.h"
 #include "engine/Json.h"
 
 namespace kb {
@@ -92,6 +96,136 @@ TEST(Json, BlanksBetweenTokensChangeNeitherTheValueNorWhatIsRefused) {
     EXPECT_FALSE(ParseJson("{\n\n  \"a\": }", &error));
     EXPECT_NE(error.find("line 3, column 8"), std::string::npos)
         << "the place of a fault is the text's own: " << error;
+}
+
+// Equal values of the same kinds all the way down: 1, 1u and 1.0 compare equal as values.
+::testing::AssertionResult SameValue(const Json& a, const Json& b) {
+    if (a.type() != b.type())
+        return ::testing::AssertionFailure()
+               << a.dump() << " and " << b.dump() << " differ in kind";
+    if (a.is_array()) {
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << "lists differ in length";
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (auto same = SameValue(a[i], b[i]); !same) return same;
+        return ::testing::AssertionSuccess();
+    }
+    if (a.is_object()) {
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << "objects differ in size";
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (!b.contains(it.key())) return ::testing::AssertionFailure() << "no " << it.key();
+            if (auto same = SameValue(it.value(), b[it.key()]); !same) return same;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    if (a != b) return ::testing::AssertionFailure() << a.dump() << " != " << b.dump();
+    return ::testing::AssertionSuccess();
+}
+
+// What the library's own parser makes of a text: the value, or nothing when it refuses it.
+std::optional<Json> LibraryRead(const std::string& text) {
+    Json plain = Json::parse(text, nullptr, false);
+    if (plain.is_discarded()) return std::nullopt;
+    return plain;
+}
+
+TEST(Json, TextsAreReadAsTheLibraryReadsThemOrRefusedAsItRefusesThem) {
+    const std::string texts[] = {
+        // numbers: unsigned, signed and floating kinds, and the limits between them
+        "0",
+        "-0",
+        "7",
+        "-7",
+        "18446744073709551615",
+        "18446744073709551616",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "1.5",
+        "-0.0",
+        "1e2",
+        "1E+2",
+        "-1.25e-3",
+        "123456789012345678901234567890",
+        "0.1",
+        "2.2250738585072014e-308",
+        "01",
+        "1.",
+        ".5",
+        "1e",
+        "1e+",
+        "-",
+        "--1",
+        "+1",
+        "1e999",
+        "-1e999",
+        "0x10",
+        "[1.5e3,-0,0]",
+        // texts and their escapes
+        "\"\"",
+        "\"a\\\"b\\\\c\\/d\"",
+        "\"\\b\\f\\n\\r\\t\"",
+        "\"\\u00e9\\u0041\\u20AC\"",
+        "\"\\ud83c\\udf71\"",
+        "\"\\u0000\"",
+        "\"\\udc00\"",
+        "\"\\ud800\"",
+        "\"\\ud800\\u0041\"",
+        "\"\\ud800\\udbff\"",
+        "\"\\u12G4\"",
+        "\"\\u12\"",
+        "\"\\x\"",
+        "\"a\tb\"",
+        "\"a\nb\"",
+        "\"caf\xC3\xA9 \xE3\x81\x8A \xF0\x9F\x8D\xB1\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"cut \xE3\x81\"",
+        "\"\xFF\"",
+        std::string("\"a\0b\"", 5),
+        // lists, objects and words
+        "[]",
+        "{}",
+        "[[],{}]",
+        "{\"a\":1,\"a\":2}",
+        "{\"b\":{\"c\":[true,false,null]},\"a\":\"x\"}",
+        "{\"a\":}",
+        "{,}",
+        "[1,,2]",
+        "{\"a\" 1}",
+        "{1:2}",
+        "{\"a\":1,}",
+        "[1]]",
+        "{\"a\":1}}",
+        "tru",
+        "nul",
+        "falsey",
+        "true false",
+        "null",
+        std::string("[1]\0", 4),
+        "[1] x",
+    };
+    for (const std::string& text : texts) {
+        auto expected = LibraryRead(text);
+        auto read = ParseJson(text);
+        ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+        if (read) {
+            EXPECT_TRUE(SameValue(*read, *expected)) << text;
+        }
+    }
+}
+
+TEST(Json, EveryShippedFileIsReadAsTheLibraryReadsIt) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(KB_SOURCE_ASSETS)) {
+        if (entry.path().extension() != ".json") continue;
+        auto text = ReadFile(entry.path());
+        ASSERT_TRUE(text) << entry.path();
+        auto read = ParseJson(*text);
+        ASSERT_TRUE(read) << entry.path();
+        EXPECT_TRUE(SameValue(*read, Json::parse(*text))) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 100) << "the content's files were not found";
 }
 
 TEST(Json, BytesThatAreNotUtf8CostOnlyTheirOwnText) {

@@ -88,12 +88,17 @@ class Load:
         return f"load average {self.start:.1f} at the start, {self.end:.1f} at the end"
 
 
-def run(cmd, cwd=None):
-    """Runs cmd to its end: wall seconds, CPU seconds, peak resident MiB, standard output."""
+def run(cmd, cwd=None, stdin=None):
+    """Runs cmd to its end (with `stdin`, bytes, as its standard input): wall seconds, CPU
+    seconds, peak resident MiB, standard output."""
     out = tempfile.TemporaryFile()
+    source = subprocess.DEVNULL
+    if stdin is not None:
+        source = tempfile.TemporaryFile()
+        source.write(stdin)
+        source.seek(0)
     start = time.monotonic()
-    proc = subprocess.Popen(cmd, stdout=out, stderr=subprocess.DEVNULL,
-                            stdin=subprocess.DEVNULL, cwd=cwd)
+    proc = subprocess.Popen(cmd, stdout=out, stderr=subprocess.DEVNULL, stdin=source, cwd=cwd)
     _, status, usage = os.wait4(proc.pid, 0)
     wall = time.monotonic() - start
     proc.returncode = os.waitstatus_to_exitcode(status)
@@ -143,6 +148,44 @@ def start_up(build):
         shutil.rmtree(data, ignore_errors=True)
         os.unlink(script.name)
     return {"wall": wall, "cpu": cpu, "peak": peak}
+
+
+def frames_to_shop(build):
+    """The frames a fresh start runs before the shop scene has been built: one `state` after
+    each frame, on the virtual clock, so the same for every run of the same content."""
+    data = tempfile.mkdtemp(prefix="kb-perf-")
+    try:
+        _, _, _, out = run([build / "kotori-bento", "--headless", "--script", "-", "--data-dir",
+                            data], stdin=b"frames 1\nstate\n" * 2000)
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+    for frame, line in enumerate(out.splitlines(), 1):
+        if json.loads(line).get("scenes") == ["Game"]:
+            return frame
+    raise RuntimeError(f"{build}: no shop after 2000 frames")
+
+
+def shop_first_frame(build, frames):
+    """From the process's start to the end of the shop's first frame (the one after the frame
+    that built it): the script runs those frames, then prints the game's state, whose line is
+    flushed at once; the wall time is taken when it arrives."""
+    data = tempfile.mkdtemp(prefix="kb-perf-")
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as script:
+        script.write(f"frames {frames + 1}\nstate\nquit\n")
+    try:
+        start = time.monotonic()
+        proc = subprocess.Popen([build / "kotori-bento", "--headless", "--script", script.name,
+                                 "--data-dir", data], stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        line = proc.stdout.readline()
+        wall = time.monotonic() - start
+        proc.stdout.read()
+        if proc.wait() != 0 or "Game" not in json.loads(line)["scenes"]:
+            raise RuntimeError(f"{build}: the shop's first frame did not come")
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+        os.unlink(script.name)
+    return {"wall": wall}
 
 
 def benchmark(build, name):
@@ -207,7 +250,9 @@ def headless_section(builds, runs, labels):
         plain = builds.pairs(runs, lambda b: bot(b, BOT_DAYS))
         quiet = builds.pairs(runs, lambda b: bot(b, BOT_DAYS, ["--no-tutorials"]))
         starts = builds.pairs(runs, start_up)
-    frames = plain["after"][0]["summary"]["frames"]
+        frames = frames_to_shop(builds.after)
+        shops = builds.pairs(runs, lambda b: shop_first_frame(b, frames))
+    day_frames = plain["after"][0]["summary"]["frames"]
     per_minute = lambda r: BOT_DAYS / r["wall"] * 60
     per_minute_cpu = lambda r: BOT_DAYS / r["cpu"] * 60
     frame_us = lambda r: r["wall"] / r["summary"]["frames"] * 1e6
@@ -223,6 +268,10 @@ def headless_section(builds, runs, labels):
         ]
     rows.append(figure_row("headless start-up to a loaded shop", starts, lambda r: r["wall"] * 1e3,
                            " ms", "`kotori-bento --headless --script S`, S = `wait 3`, `quit`"))
+    rows.append(figure_row("headless start to the shop's first frame", shops,
+                           lambda r: r["wall"] * 1e3, " ms",
+                           "`kotori-bento --headless --script S`, S = `frames N`, `state`: until "
+                           "its line arrives"))
     same = all(r["days"] == results["after"][0]["days"]
                for results in (plain, quiet) for r in results["after"] + results["before"])
     out.append("## The headless game\n")
@@ -232,7 +281,7 @@ def headless_section(builds, runs, labels):
         "the run-by-run ratios (for days a minute, above 1 is faster; for times and memory, "
         "below 1 is faster or smaller). Days a minute count wall time, start-up and file syncs "
         "included; \"of CPU\" counts the process's user and system time instead. The 20-day run "
-        f"is {frames:,} frames."))
+        f"is {day_frames:,} frames; a fresh start builds the shop in its frame {frames:,}."))
     out.append(table(["Figure", "Before", "After", "After / before", "Command"], rows))
     out.append("\n" + paragraph("The bot's day lines (`{\"day\": ...}`) were " + (
         "the same in every run of both builds, with and without tutorials." if same else
@@ -355,6 +404,12 @@ or off, or a change to the tree. The bot keeps the nodes it found by path until 
 goes or a node is added, removed, renamed or destroyed; the data folder resolves each of its
 paths once; the log gathers its lines and writes them together (at once for a warning, else
 within a second and at exit).
+
+At the start, game files are read with one open, one stat and a read each and go straight into
+their values through a reader of valid JSON (the library's parser reads only a text it gives up
+on, to say what is wrong); the content is listed by one walk of each folder, the folder's own
+entries saying which are files. SDL_image, SDL_ttf and SDL_mixer, with the libraries they bring,
+are opened when first needed, so a headless start loads 55 libraries instead of 84.
 """
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, or when the OpenGL renderer is
