@@ -95,15 +95,15 @@ void Scene::Frame() {
     if (componentsStale_) RebuildComponentLists();
     // Only the frame's start rebuilds the lists: a change made during the frame shows from the
     // next.
-    const bool started = !starting_.empty();
-    if (started) {
-        for (auto* c : starting_)
-            if (!c->started_ && c->awoken_ && Runs(*c)) {
-                c->started_ = true;
-                c->Start();
-            }
-        std::erase_if(starting_, [](const Component* c) { return c->started_; });
-    }
+    // A component that cannot start yet (switched off) stays listed without starting anything.
+    bool started = false;
+    for (auto* c : starting_)
+        if (!c->started_ && c->awoken_ && Runs(*c)) {
+            c->started_ = true;
+            started = true;
+            c->Start();
+        }
+    if (started) std::erase_if(starting_, [](const Component* c) { return c->started_; });
     bool idle = false;  // some component turned out to have nothing to do each frame
     for (auto* c : updating_)
         if (c->started_ && Runs(*c)) {
