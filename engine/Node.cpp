@@ -258,7 +258,8 @@ Rect Node::LocalRect() const {
 Affine Node::LocalMatrixIn(const Rect& pr) const {
     Vec2 anchorRef{pr.x + pr.w * Lerp(rect_.anchorMin.x, rect_.anchorMax.x, rect_.pivot.x),
                    pr.y + pr.h * Lerp(rect_.anchorMin.y, rect_.anchorMax.y, rect_.pivot.y)};
-    float squash = std::cos(rect_.turn * kPi / 180.0f);
+    const float angle = rect_.turn * kPi / 180.0f;
+    const float squash = angle == 0 ? 1.0f : std::cos(angle);  // the cosine of a zero is one
     return Affine::Translate(anchorRef + rect_.anchoredPosition) * Affine::Rotate(rect_.rotation) *
            Affine::Scale({rect_.scale.x * squash, rect_.scale.y});
 }
