@@ -1,5 +1,9 @@
 #include "app/Inspect.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -22,16 +26,41 @@ Node* NodeFinder::Find(const std::string& path) {
     return at->second;
 }
 
+namespace {
+
+std::size_t SlotOf(const char* path, std::size_t mask) {
+    return static_cast<std::size_t>(
+               (reinterpret_cast<std::uintptr_t>(path) * 0x9E3779B97F4A7C15ull) >> 32) &
+           mask;
+}
+
+}  // namespace
+
 Node* NodeFinder::Find(const char* path) {
     if (!Unchanged()) Forget();
-    auto [at, added] = foundAt_.try_emplace(path, nullptr);
-    if (added) at->second = FindNode(engine_, path);
-    return at->second;
+    const std::size_t mask = foundAt_.size() - 1;
+    std::size_t at = SlotOf(path, mask);
+    for (; foundAt_[at].path; at = (at + 1) & mask)
+        if (foundAt_[at].path == path) return foundAt_[at].node;
+    Node* node = FindNode(engine_, path);
+    foundAt_[at] = {path, node};
+    if (2 * ++foundAtCount_ > foundAt_.size()) {
+        std::vector<Slot> kept(2 * foundAt_.size());
+        std::swap(kept, foundAt_);
+        for (const Slot& slot : kept)
+            if (slot.path) {
+                std::size_t to = SlotOf(slot.path, foundAt_.size() - 1);
+                while (foundAt_[to].path) to = (to + 1) & (foundAt_.size() - 1);
+                foundAt_[to] = slot;
+            }
+    }
+    return node;
 }
 
 void NodeFinder::Forget() {
     found_.clear();
-    foundAt_.clear();
+    std::fill(foundAt_.begin(), foundAt_.end(), Slot{});
+    foundAtCount_ = 0;
 }
 
 bool NodeFinder::Unchanged() {

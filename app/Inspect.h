@@ -38,7 +38,14 @@ private:
     Engine& engine_;
     std::vector<std::uint64_t> versions_;  // the engine's scenes version, then each scene's
     std::unordered_map<std::string, Node*> found_;
-    std::unordered_map<const char*, Node*> foundAt_;
+    // The answers for paths known by their address, in an open-addressed table at most half
+    // full: the bot asks a few dozen of them every frame.
+    struct Slot {
+        const char* path = nullptr;  // null: an empty slot
+        Node* node = nullptr;
+    };
+    std::vector<Slot> foundAt_ = std::vector<Slot>(64);
+    std::size_t foundAtCount_ = 0;
 };
 
 // One line per node: indentation, name, "(hidden)" when inactive, and its component types.

@@ -27,8 +27,7 @@ std::string PointerProblem(Engine& engine, Node& node,
         return "its centre (" + std::to_string(centre.x) + ", " + std::to_string(centre.y) +
                ") is outside the " + std::to_string(static_cast<int>(Scene::kCanvas.x)) + " x " +
                std::to_string(static_cast<int>(Scene::kCanvas.y)) + " screen";
-    Scene& scene = engine.SceneAt(centre);
-    Node* hit = PointerRouter::HitTest(scene, centre);
+    Node* hit = engine.HitAt(centre).node;
     if (!hit) return "nothing there takes the pointer";
     Component* owner = nullptr;
     PointerHandler* handler = nullptr;

@@ -84,6 +84,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable has run without a matching OnDisable
+    bool leaving_ = false;         // the scene is taking it out of its lists
 };
 
 }  // namespace kb

@@ -49,13 +49,16 @@ void Engine::ComponentDestroyed(const Component& component) {
 
 void Engine::RoutePointer(const std::vector<PointerEvent>& events) {
     if (scenes_.empty()) return;
-    for (auto& e : events) router_.Route(SceneAt(e.position), e);
+    // A move follows its press wherever the pointer is: no need to look what is under it.
+    for (auto& e : events)
+        router_.Route(e.type == PointerEvent::Type::Move ? PointerRouter::Hit{} : HitAt(e.position),
+                      e);
 }
 
-Scene& Engine::SceneAt(Vec2 p) const {
+PointerRouter::Hit Engine::HitAt(Vec2 p) const {
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it)
-        if (PointerRouter::HitTest(**it, p)) return **it;
-    return *scenes_.back();
+        if (Node* hit = PointerRouter::HitTest(**it, p)) return {it->get(), hit};
+    return {scenes_.back().get(), nullptr};
 }
 
 void Engine::Frame(float realDelta) {
@@ -74,7 +77,7 @@ void Engine::EndOfFrame() {
     }
     prefs_.LookForTheFile(clock_.unscaledDeltaTime);
     if (prefs_.dirty()) prefs_.Save();
-    Log::FlushWhenDue();
+    Log::FlushWhenDue(clock_.unscaledDeltaTime);
 }
 
 }  // namespace kb

@@ -75,8 +75,9 @@ public:
     // Routes this frame's pointer events: a press goes to the topmost scene with something under
     // the pointer; moves and releases follow their press.
     void RoutePointer(const std::vector<PointerEvent>& events);
-    // The topmost scene with a node that takes the pointer at p (the top scene when none has).
-    Scene& SceneAt(Vec2 p) const;
+    // The topmost scene with a node that takes the pointer at p and that node (the top scene and
+    // null when none has one).
+    PointerRouter::Hit HitAt(Vec2 p) const;
 
 private:
     Platform& platform_;

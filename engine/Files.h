@@ -72,6 +72,8 @@ class FileWatch {
 public:
     // The file is on disk as the game last read or wrote it.
     void Kept() { kept_ = true; }
+    // Whether a file is watched at all: Gone is false until one was kept.
+    bool watching() const { return kept_; }
     // True, once, when the file was kept and is gone now; `seconds` have passed since the last
     // call.
     bool Gone(const std::filesystem::path& file, float seconds);

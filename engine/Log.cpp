@@ -16,6 +16,8 @@ using SteadyClock = std::chrono::steady_clock;
 // buffer is large and at exit, instead of one write (and one look for the file) a line.
 constexpr std::size_t kPendingBytes = 64 * 1024;
 constexpr auto kFlushInterval = std::chrono::seconds(1);
+// The frames' real seconds between two looks at the clock for a flush.
+constexpr float kLookInterval = 0.1f;
 
 struct LogState {
     std::mutex mutex;
@@ -23,6 +25,7 @@ struct LogState {
     std::unique_ptr<std::ofstream> file;
     std::string pending;
     SteadyClock::time_point flushedAt = SteadyClock::now();
+    float played = 0;  // frame seconds since the clock was last looked at
     bool quiet = false;
     bool infoToStderr = true;
     Log::Sink sink;
@@ -83,9 +86,12 @@ void Log::Flush() {
     s.Flush();
 }
 
-void Log::FlushWhenDue() {
+void Log::FlushWhenDue(float frameSeconds) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
+    s.played += frameSeconds;
+    if (s.played < kLookInterval) return;
+    s.played = 0;
     if (SteadyClock::now() - s.flushedAt >= kFlushInterval) s.Flush();
 }
 

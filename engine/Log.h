@@ -28,7 +28,9 @@ public:
     // Writes the lines still waiting to the file: now, or when a second has passed since the
     // last time.
     static void Flush();
-    static void FlushWhenDue();
+    // Called once a frame with the frame's real seconds: the clock is looked at only every tenth
+    // of a second of play, not every frame.
+    static void FlushWhenDue(float frameSeconds);
 
     // Returns the previous sink so captures can nest.
     static Sink ExchangeSink(Sink sink);

@@ -95,6 +95,8 @@ struct Affine {
     // Degrees, counter-clockwise on screen (y down), like a UI rotation about the screen axis.
     static Affine Rotate(float degrees) {
         float r = -degrees * kPi / 180.0f;
+        // Unturned (nearly every node): the cosine and sine of a zero are known to the bit.
+        if (r == 0) return {1, r, -r, 1, 0, 0};
         float cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }

@@ -137,7 +137,7 @@ Node& Node::AddChild(std::unique_ptr<Node> node, int index) {
     // A subtree that was in a scene before has new ancestors; a new one has derived nothing yet.
     if (ref.scene_) AncestryChanged();
     if (scene_ != ref.scene_) ref.SetScene(scene_);
-    TreeChanged();
+    if (scene_) scene_->ListLater(ref);
     if (scene_ && scene_->built()) scene_->SubtreeAttached(ref);
     return ref;
 }
@@ -154,6 +154,7 @@ std::unique_ptr<Node> Node::DetachChild(Node& node) {
     owned->parent_ = nullptr;
     owned->RefreshActiveInHierarchy();
     AncestryChanged();
+    if (scene_) scene_->Unlist(*owned);
     if (scene_ && scene_->built() && wasActive) owned->PropagateActive(false);
     return owned;
 }
@@ -165,6 +166,7 @@ void Node::SetParent(Node& newParent, int index) {
     parent_ = &newParent;
     RefreshActiveInHierarchy();
     AncestryChanged();
+    if (scene_) scene_->ListLater(*this);
     bool nowActive = activeInHierarchy();
     if (scene_ && scene_->built() && wasActive != nowActive) PropagateActive(nowActive);
 }
@@ -181,7 +183,7 @@ void Node::SetSiblingIndex(int index) {
     if ((index < 0 || index > last ? last : index) == from) return;
     auto owned = parent_->RemoveChild(from);
     parent_->InsertChild(index, std::move(owned));
-    TreeChanged();
+    if (scene_) scene_->ListLater(*this);
 }
 
 void Node::RefreshActiveInHierarchy() {
@@ -189,10 +191,6 @@ void Node::RefreshActiveInHierarchy() {
     if (now == activeInHierarchy_) return;  // the subtree below already agrees
     activeInHierarchy_ = now;
     for (auto& c : children_) c->RefreshActiveInHierarchy();
-}
-
-void Node::TreeChanged() const {
-    if (scene_) scene_->TreeChanged();
 }
 
 void Node::AncestryChanged() const {
@@ -207,7 +205,8 @@ void Node::SetActive(bool active) {
     bool now = activeInHierarchy();
     // Below a hidden ancestor nothing that the scene lists changes.
     if (was == now) return;
-    TreeChanged();
+    if (scene_ && now) scene_->ListLater(*this);
+    if (scene_ && !now) scene_->NodeHidden();
     if (scene_ && scene_->built()) PropagateActive(now);
 }
 
@@ -229,6 +228,7 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     ref.pointerHandler_ = dynamic_cast<PointerHandler*>(&ref);
     components_.push_back(std::move(component));
     AncestryChanged();
+    if (scene_) scene_->ListLater(*this);
     if (scene_ && scene_->built()) scene_->ComponentAdded(ref);
     return ref;
 }
@@ -258,7 +258,8 @@ Rect Node::LocalRect() const {
 Affine Node::LocalMatrixIn(const Rect& pr) const {
     Vec2 anchorRef{pr.x + pr.w * Lerp(rect_.anchorMin.x, rect_.anchorMax.x, rect_.pivot.x),
                    pr.y + pr.h * Lerp(rect_.anchorMin.y, rect_.anchorMax.y, rect_.pivot.y)};
-    float squash = std::cos(rect_.turn * kPi / 180.0f);
+    const float angle = rect_.turn * kPi / 180.0f;
+    const float squash = angle == 0 ? 1.0f : std::cos(angle);  // the cosine of a zero is one
     return Affine::Translate(anchorRef + rect_.anchoredPosition) * Affine::Rotate(rect_.rotation) *
            Affine::Scale({rect_.scale.x * squash, rect_.scale.y});
 }
@@ -336,8 +337,8 @@ void Node::SetWorldPosition(Vec2 position) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    TreeChanged();
     if (scene_) {
+        scene_->NodeHidden();
         scene_->PathsChanged();
         scene_->QueueDestroy(*this);
     }

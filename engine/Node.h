@@ -141,9 +141,7 @@ private:
     void IndexChildren() const;
     // Recomputes the kept visibility of this node and, where it changed, of its subtree.
     void RefreshActiveInHierarchy();
-    // Tell the scene that an activation, order or destruction changed, or that a node's ancestors
-    // or components did.
-    void TreeChanged() const;
+    // Tells the scene that a node's ancestors or components changed.
     void AncestryChanged() const;
     Vec2 ParentSize() const;
     Rect RectOfSize(Vec2 size) const;
@@ -156,7 +154,8 @@ private:
     bool active_ = true;
     bool activeInHierarchy_ = true;  // active_ and every ancestor's, kept up to date
     bool destroyed_ = false;
-    std::uint8_t roles_ = 0;  // the roles of its components together
+    bool listPending_ = false;  // the scene lists this subtree's components at the next frame
+    std::uint8_t roles_ = 0;    // the roles of its components together
     RectTransform rect_;
     std::vector<std::unique_ptr<Node>> children_;
     // The children by the hashes of their names, made again at the first search after a change

@@ -21,6 +21,8 @@ Node* HitNode(Node& node, const Node::Placement& at, Vec2 p) {
     for (std::size_t i = node.childCount(); i-- > 0;) {
         Node& child = *node.child(i);
         if (!child.activeSelf() || child.destroyed()) continue;
+        // A node without graphic or children takes nothing: its placement is not worked out.
+        if (child.childCount() == 0 && !child.HasRole(kGraphicRole)) continue;
         if (Node* hit = HitNode(child, node.ChildPlacement(child, at), p)) return hit;
     }
     if (!node.HasRole(kGraphicRole)) return nullptr;
@@ -74,19 +76,19 @@ bool PointerRouter::Alive(Component* c) {
     return c && c->isActiveAndEnabled();
 }
 
-void PointerRouter::Route(Scene& scene, const PointerEvent& e) {
+void PointerRouter::Route(const Hit& at, const PointerEvent& e) {
     switch (e.type) {
         case PointerEvent::Type::Down:
-            Down(scene, e);
+            Down(at, e);
             break;
         case PointerEvent::Type::Move:
-            Move(scene, e);
+            Move(e);
             break;
         case PointerEvent::Type::Up:
-            Up(scene, e);
+            Up(at, e);
             break;
         case PointerEvent::Type::Scroll:
-            Scroll(scene, e);
+            Scroll(at, e);
             break;
     }
 }
@@ -103,10 +105,10 @@ void PointerRouter::Forget(const Component* c) {
     }
 }
 
-void PointerRouter::Down(Scene& scene, const PointerEvent& e) {
+void PointerRouter::Down(const Hit& at, const PointerEvent& e) {
     Press p;
-    p.scene = &scene;
-    p.node = HitTest(scene, e.position);
+    p.scene = at.scene;
+    p.node = at.node;
     p.data = {e.pointerId, e.position, e.position, {0, 0}};
     FindHandler(p.node, Kind::Press, &p.press);
     FindHandler(p.node, Kind::Click, &p.click);
@@ -115,7 +117,7 @@ void PointerRouter::Down(Scene& scene, const PointerEvent& e) {
     presses_[e.pointerId] = p;
 }
 
-void PointerRouter::Move(Scene&, const PointerEvent& e) {
+void PointerRouter::Move(const PointerEvent& e) {
     auto it = presses_.find(e.pointerId);
     if (it == presses_.end()) return;
     Press& p = it->second;
@@ -129,7 +131,7 @@ void PointerRouter::Move(Scene&, const PointerEvent& e) {
     if (p.dragging && Alive(p.drag)) AsHandler(p.drag)->OnDrag(p.data);
 }
 
-void PointerRouter::Up(Scene&, const PointerEvent& e) {
+void PointerRouter::Up(const Hit& at, const PointerEvent& e) {
     auto it = presses_.find(e.pointerId);
     if (it == presses_.end()) return;
     Press p = it->second;
@@ -141,15 +143,17 @@ void PointerRouter::Up(Scene&, const PointerEvent& e) {
         if (Alive(p.drag)) AsHandler(p.drag)->OnEndDrag(p.data);
         return;
     }
+    // The click goes to what is under the pointer in the scene of the press.
+    Node* under = at.scene == p.scene ? at.node : HitTest(*p.scene, e.position);
     Component* clickAtUp = nullptr;
-    FindHandler(HitTest(*p.scene, e.position), Kind::Click, &clickAtUp);
+    FindHandler(under, Kind::Click, &clickAtUp);
     if (Alive(p.click) && clickAtUp == p.click) AsHandler(p.click)->OnPointerClick(p.data);
 }
 
 // The wheel goes to the nearest scrolling control under the pointer that accepts input.
-void PointerRouter::Scroll(Scene& scene, const PointerEvent& e) {
+void PointerRouter::Scroll(const Hit& at, const PointerEvent& e) {
     Component* owner = nullptr;
-    PointerHandler* h = FindHandler(HitTest(scene, e.position), Kind::Scroll, &owner);
+    PointerHandler* h = FindHandler(at.node, Kind::Scroll, &owner);
     if (h && Alive(owner) && h->AcceptsInput())
         h->OnScroll({e.pointerId, e.position, e.position, e.scroll});
 }

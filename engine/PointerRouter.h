@@ -16,7 +16,14 @@ class PointerRouter {
 public:
     static constexpr float kDragThreshold = 10;  // canvas pixels before a press becomes a drag
 
-    void Route(Scene& scene, const PointerEvent& event);
+    // Where a pointer is: the topmost scene with a node that takes it there and that node, or
+    // the top scene and null when none has one.
+    struct Hit {
+        Scene* scene = nullptr;
+        Node* node = nullptr;
+    };
+    // Routes an event at the place `at` the pointer is (for a move, any: it follows its press).
+    void Route(const Hit& at, const PointerEvent& event);
     // Forgets presses into a scene that is going away.
     void Forget(const Scene& scene);
     // Drops presses that refer to a component about to be destroyed.
@@ -38,10 +45,10 @@ private:
         bool dragging = false;
         PointerEventData data;
     };
-    void Down(Scene& scene, const PointerEvent& e);
-    void Move(Scene& scene, const PointerEvent& e);
-    void Up(Scene& scene, const PointerEvent& e);
-    static void Scroll(Scene& scene, const PointerEvent& e);
+    void Down(const Hit& at, const PointerEvent& e);
+    void Move(const PointerEvent& e);
+    void Up(const Hit& at, const PointerEvent& e);
+    static void Scroll(const Hit& at, const PointerEvent& e);
     static bool Alive(Component* c);
 
     std::map<int, Press> presses_;

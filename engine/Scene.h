@@ -51,16 +51,18 @@ public:
     void SubtreeAttached(Node& node);
     void NodeActivationChanged(Node& node, bool nowActive);
     void QueueDestroy(Node& node);
-    // An activation, a sibling order or a destruction changed: the component list is rebuilt.
-    void TreeChanged() {
-        componentsStale_ = true;
+    // The node's subtree may have components to list, or to list in another place: it was shown,
+    // attached, moved or given a component. The lists take it in at the next frame's start.
+    void ListLater(Node& node);
+    // A node was hidden or destroyed: its subtree leaves the lists at the next frame's start.
+    void NodeHidden() {
+        listsStale_ = true;
         ++treeVersion_;
     }
-    // A node changed parents or gained a component: what was derived from ancestors is stale too.
-    void AncestryChanged() {
-        TreeChanged();
-        ++ancestryVersion_;
-    }
+    // A subtree leaves the scene: its components leave the lists at once, before they can go.
+    void Unlist(Node& subtree);
+    // A node changed parents or gained a component: what was derived from ancestors is stale.
+    void AncestryChanged() { ++ancestryVersion_; }
     // Changes whenever a node changes parents or gains a component, so that what is derived from
     // a node's ancestors can be kept until then.
     std::uint64_t ancestryVersion() const { return ancestryVersion_; }
@@ -71,7 +73,9 @@ public:
 
 private:
     void AwakeAndEnable(Node& node);
-    void RebuildComponentLists();
+    // Brings the component lists up to date with the tree: what was hidden, destroyed or moved
+    // leaves them, and what was shown, attached or moved comes in at its place in scene order.
+    void RefreshComponentLists();
     // Every listed component sits on a visible node until the tree changes, so until then only
     // its own switch is asked.
     bool Runs(const Component& c) const {
@@ -80,7 +84,19 @@ private:
     // The controls look at their state again, when something their looks depend on may have
     // changed since they last did.
     void RefreshLooks(bool started);
-    void ListComponents(const Node& node);
+    // The components of the visible part of the node's subtree, in scene order, as the lists take
+    // them.
+    struct Listing {
+        std::vector<Component*> updating, starting;
+        std::vector<Selectable*> looks;
+    };
+    void ListComponents(const Node& node, Listing& out);
+    // Lists the subtree's components at their place, unless it is hidden, outside the tree or
+    // comes in with a pending node above it.
+    void TakeIn(Node& node);
+    // Marks the subtree's components as leaving the lists (in `leaving_`); `forget` also drops
+    // its nodes from the pending ones.
+    void MarkLeaving(Node& node, bool forget);
     void DestroyQueued();
     void NotifyDestroy(Node& node);
 
@@ -93,14 +109,20 @@ private:
     bool tearingDown_ = false;
     std::vector<Node*> destroyQueue_;
     // Of the components of visible nodes, in scene order, the ones that may still do something
-    // each frame and the ones still to start, rebuilt only after the tree changed.
+    // each frame and the ones still to start, kept up to date at each frame's start. A slot of a
+    // component that left the scene during a frame is null until then.
     std::vector<Component*> updating_;
     std::vector<Component*> starting_;
     std::vector<Selectable*> looks_;  // the controls of visible nodes
+    // The nodes whose subtrees the lists take in at the next frame's start, each marked
+    // `listPending_`; one below another of them comes in with that one.
+    std::vector<Node*> pending_;
+    Listing listing_;                  // kept for its room
+    std::vector<Component*> leaving_;  // the components marked `leaving_`
     // What the controls' looks were last worked out from: Engine::lookChanges(), the
     // component lists and the ancestry.
     std::uint64_t lookChanges_ = 0, lookListVersion_ = 0, lookAncestryVersion_ = 0;
-    bool componentsStale_ = true;
+    bool listsStale_ = true;
     std::uint64_t treeVersion_ = 1;
     std::uint64_t listVersion_ = 0;  // treeVersion_ when the lists were rebuilt
     std::uint64_t ancestryVersion_ = 1;

@@ -92,6 +92,7 @@ void MiniRoomHandler::SetBackground(std::shared_ptr<MiniRoomObjectFactory> miniR
 }
 
 void MiniRoomHandler::Update(float) {
+    if (!file_.watching()) return;  // nothing written or read yet, so nothing to miss
     auto file = engine().files().Resolve(savePath);
     if (file && file_.Gone(*file, engine().clock().unscaledDeltaTime)) UpdateObjectsInScene();
 }

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "effects/Toast.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "i18n/TranslatedLabels.h"
@@ -156,19 +157,29 @@ void ItemButton::CheckLockedStatus() {
 void ItemButton::LockItem() {
     if (!thisButton) return;
     isUnlocked = false;
-    if (Node* overlay = node().Find(kLockName)) overlay->SetActive(true);
+    if (Node* overlay = Lock().overlay) overlay->SetActive(true);
     ChangePriceTag();
 }
 
 void ItemButton::UnlockItem() {
     if (!thisButton) return;
     isUnlocked = true;
-    if (Node* overlay = node().Find(kLockName)) overlay->SetActive(false);
+    if (Node* overlay = Lock().overlay) overlay->SetActive(false);
+}
+
+const ItemButton::LockParts& ItemButton::Lock() {
+    const Scene* scene = node().scene();
+    if (!scene || scene != lockScene_ || scene->pathVersion() != lockPaths_) {
+        lock_.overlay = node().Find(kLockName);
+        lock_.price = lock_.overlay ? lock_.overlay->Find(kPriceName) : nullptr;
+        lockScene_ = scene;
+        lockPaths_ = scene ? scene->pathVersion() : 0;
+    }
+    return lock_;
 }
 
 void ItemButton::ChangePriceTag() {
-    Node* overlay = node().Find(kLockName);
-    Node* price = overlay ? overlay->Find(kPriceName) : nullptr;
+    Node* price = Lock().price;
     Text* label = price ? price->GetComponent<Text>() : nullptr;
     if (!itemSOBuilder || !label) return;
     label->text = std::to_string(itemSOBuilder->buyPrice);

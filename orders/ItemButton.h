@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -62,10 +63,20 @@ private:
     void Reread();
     bool BelowLevel() const;
     void ShowLevelHint();
+    // The lock overlay and its price tag: found again only after the scene's paths changed, as
+    // every change of the day asks each button for them.
+    struct LockParts {
+        Node* overlay = nullptr;
+        Node* price = nullptr;
+    };
+    const LockParts& Lock();
 
     Subscription stateChanged_, inventoryLoaded_, itemUnlocked_, orderSuccess_, orderFailed_,
         levelUp_, sceneChanged_, translated_, menuChanged_;
     UnlockRequest purchase_, video_;  // a food may ask for coins and a video at once
+    LockParts lock_;
+    const Scene* lockScene_ = nullptr;  // the scene and its pathVersion() when lock_ was found
+    std::uint64_t lockPaths_ = 0;
 };
 
 }  // namespace kb

@@ -39,6 +39,8 @@ struct Save {
     // The list entries of this record that `written` lacks, each as `list "entry"`: what writing
     // `written` in its place would lose (names of things this game does not have, say).
     std::vector<std::string> EntriesMissingFrom(const Save& written) const;
+    // Two records are equal when every member is: their texts are then the same too.
+    bool operator==(const Save&) const = default;
 };
 
 // "name,True" entries: the name and whether the flag part says True.

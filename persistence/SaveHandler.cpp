@@ -44,6 +44,7 @@ Routine SaveHandler::LoadSequence() {
         parsed = Save::FromText(t, &problems, &base);
         return parsed.has_value();
     });
+    written_.reset();
     if (!text) {
         onGameLoadedEvent.Raise(this, {});
         gameLoaded = true;
@@ -126,12 +127,18 @@ bool SaveHandler::SaveNow() {
 
 bool SaveHandler::WriteSave() {
     DataDir& files = engine().files();
-    std::string text = CurrentSave().ToText();
+    Save current = CurrentSave();
     // Most autosaves find the progress as it was: writing the same bytes again would change
     // nothing on disk but cost the syncs. Only a file that has gone (its folder deleted while the
     // game runs) is written again.
-    if (onDisk_ == text && files.Exists(path)) return true;
+    if (written_ == current && files.Exists(path)) return true;
+    std::string text = current.ToText();
+    if (onDisk_ == text && files.Exists(path)) {
+        written_ = std::move(current);
+        return true;
+    }
     onDisk_.reset();
+    written_.reset();
     std::string error;
     if (!files.WriteThrough(path, tempSavePath, text, &error)) {
         // A full disk fails every autosave: one warning for the whole run of failures.
@@ -144,6 +151,7 @@ bool SaveHandler::WriteSave() {
                   " failed saves");
     writeFailures_ = 0;
     onDisk_ = std::move(text);
+    written_ = std::move(current);
     return true;
 }
 

@@ -94,6 +94,9 @@ private:
     // The save file's text as the game last wrote or read it; none when that is not known (before
     // a load, after a failed write), so that the next autosave writes.
     std::optional<std::string> onDisk_;
+    // The record the game last wrote, while onDisk_ is its text: an unchanged progress is known by
+    // this record alone, without writing its text out again.
+    std::optional<Save> written_;
 };
 
 }  // namespace kb

@@ -139,6 +139,7 @@ void RelaxedBentoHandler::Start() {
 void RelaxedBentoHandler::Update(float) {
     if (engine().input().GetKeyDown(Key::F5)) SaveBentos();
     if (engine().input().GetKeyDown(Key::F7)) LoadBentos();
+    if (!file_.watching()) return;  // nothing written or read yet, so nothing to miss
     auto file = engine().files().Resolve(path);
     if (file && file_.Gone(*file, engine().clock().unscaledDeltaTime)) SaveBentos();
 }

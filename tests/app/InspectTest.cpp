@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Inspect.h"
 #include "engine/Engine.h"
@@ -55,6 +56,25 @@ TEST(NodeFinder, KeepsItsAnswersOnlyUntilTheTreeChanges) {
         EXPECT_EQ(finder.Find("Canvas/Shop/Sign"), step.expected()) << step.what << ", literal";
         EXPECT_EQ(finder.Find(path), FindNode(w.engine(), path)) << step.what;
     }
+}
+
+// Far more paths known by their address than the finder first has room for: each keeps its own
+// answer as the room grows, and loses it with the tree's next change.
+TEST(NodeFinder, KeepsManyPathsKnownByTheirAddressApart) {
+    test::TestWorld w;
+    std::vector<std::string> paths;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 200; ++i) {
+        paths.push_back("n" + std::to_string(i));
+        nodes.push_back(&w.root().CreateChild(paths.back()));
+    }
+    NodeFinder finder(w.engine());
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            ASSERT_EQ(finder.Find(paths[i].c_str()), nodes[i]) << paths[i] << ", round " << round;
+    nodes[7]->SetName("gone");
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        ASSERT_EQ(finder.Find(paths[i].c_str()), i == 7 ? nullptr : nodes[i]) << paths[i];
 }
 
 }  // namespace

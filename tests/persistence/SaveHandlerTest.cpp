@@ -119,6 +119,15 @@ TEST_F(SaveFixture, AutosaveWritesOnlyWhatChanged) {
     auto text = ReadFile(file);
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\"playerMoney\": 654"), std::string::npos) << *text;
+    // Each change is written, a change back to an earlier progress too.
+    for (int money : {655, 654}) {
+        s.shop->player.SetMoney(money);
+        s.shop->world.Seconds(5);
+        text = ReadFile(file);
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->find("\"playerMoney\": " + std::to_string(money)), std::string::npos)
+            << *text;
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(SaveFolder(s)), fs::directory_iterator()), 1)
         << "only the save file is left in the folder";
 }

@@ -110,6 +110,26 @@ TEST_F(AdsFixture, AnAdLockedItemTappedWhileClosedIsEarnedByWatchingTheBreak) {
     EXPECT_TRUE(service->IsRewardedVideoAvailable()) << "the next video is loaded at once";
 }
 
+// The button keeps its lock overlay between changes of the day: one made again is the one it
+// shows and labels from then on.
+TEST_F(AdsFixture, ALockMadeAgainIsTheOneTheButtonShowsAndLabels) {
+    Make();
+    Node& button = dango->node();
+    Node* old = button.Find(ItemButton::kLockName);
+    ASSERT_TRUE(old && old->activeSelf());
+    const std::string label = old->Find("Price")->GetComponent<Text>()->text;
+    old->SetName("Old");
+    old->SetActive(false);
+    Node& lock = button.CreateChild(ItemButton::kLockName);
+    lock.SetActive(false);
+    auto& price = lock.CreateChild(ItemButton::kPriceName).AddComponent<Text>();
+    price.text = "stale";
+    dango->ChangeCurrentState(ItemButton::State::STOPPED);
+    EXPECT_TRUE(lock.activeSelf());
+    EXPECT_FALSE(old->activeSelf());
+    EXPECT_EQ(price.text, label);
+}
+
 TEST_F(AdsFixture, DecliningCreditsNothingAndALaterRewardReachesNoOne) {
     Make();
     std::int32_t before = Money();

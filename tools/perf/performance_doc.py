@@ -394,7 +394,8 @@ python3 tools/perf/performance_doc.py --build build/release [--before OTHER_BUIL
 The headless driver draws only when a script asks for a picture, so its frames cost the game's
 logic alone: the scene calls `Update` only on the components that have something to do each
 frame (one whose `Update` is the engine's empty one is dropped from the list the first time it
-runs), starts new components from a list of those still to start, and finds components of the
+runs), starts new components from a list of those still to start (both lists kept up to date
+with each change to the tree, not made again from the whole tree), and finds components of the
 kinds the hit test and the drawing pass look for (graphics, groups, masks, outlines) by a role
 each such class names, without a `dynamic_cast`. A node finds a child by name through a table
 of its children's name hashes, and works out its world matrix and size in one walk from the root.
@@ -403,7 +404,7 @@ out their look again only after an interactable switch, a press, a control or gr
 or off, or a change to the tree. The bot keeps the nodes it found by path until a scene comes or
 goes or a node is added, removed, renamed or destroyed; the data folder resolves each of its
 paths once; the log gathers its lines and writes them together (at once for a warning, else
-within a second and at exit).
+within a second or so and at exit).
 
 At the start, game files are read with one open, one stat and a read each and go straight into
 their values through a reader of valid JSON (the library's parser reads only a text it gives up
