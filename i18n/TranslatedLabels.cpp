@@ -25,7 +25,8 @@ std::string Translate(const std::string& key, std::initializer_list<std::string>
     std::string text = translations ? translations->GetText(key) : std::string();
     std::size_t index = 0;
     for (const std::string& arg : args) {
-        std::string mark = "{" + std::to_string(index++) + "}";
+        std::string mark = "{}";
+        mark.insert(1, std::to_string(index++));
         for (auto at = text.find(mark); at != std::string::npos;
              at = text.find(mark, at + arg.size()))
             text.replace(at, mark.size(), arg);

@@ -14,7 +14,9 @@ namespace kb {
 
 namespace {
 std::string Signed(std::int32_t value) {
-    return (value >= 0 ? "+" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0) text.insert(0, 1, '+');
+    return text;
 }
 }  // namespace
 
