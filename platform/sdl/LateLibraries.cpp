@@ -1,15 +1,18 @@
-// SDL_image and SDL_ttf on the desktop, opened at the first call that needs them instead of with
-// the program: with the libraries they bring (FreeType, HarfBuzz, GLib, the JPEG, TIFF and WebP
-// decoders...) they are a fifth of what the program would load, and a headless run draws no text
-// and decodes a picture only when a tap asks where it is clear. The game calls the functions as
-// SDL's headers declare them; these definitions find the library's own and pass the call on.
-// A start asked for (IMG_Init, TTF_Init) before the library is open is counted and made when it
-// opens. When it cannot be opened, each call fails with SDL's error saying why, as a failed call
-// of the library itself would. The browser build has both libraries built in.
+// SDL_image, SDL_ttf and SDL_mixer on the desktop, opened at the first call that needs them
+// instead of with the program: with the libraries they bring (FreeType, HarfBuzz, GLib, the JPEG,
+// TIFF, WebP and sound decoders...) they are a third of what the program would load, and a
+// headless run plays no sound, draws no text and decodes a picture only when a tap asks where it
+// is clear. The game calls the functions as SDL's headers declare them; these definitions find
+// the library's own and pass the call on. A start asked for (IMG_Init, TTF_Init, Mix_Init) before
+// the library is open is counted and made when it opens. When it cannot be opened, each call
+// fails with SDL's error saying why, as a failed call of the library itself would. A library is
+// never closed: those it brings keep state of their own that unloading them would leave dangling.
+// The browser build has all three built in.
 #ifndef __EMSCRIPTEN__
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <dlfcn.h>
 
@@ -29,7 +32,7 @@ public:
 
     // The library's function of that name, the library opened (and started as often as asked so
     // far) at the first call; null, with SDL's error set, when it cannot be had. Looked up at
-    // each call: these are calls that decode a file or draw a text.
+    // each call: these are calls that decode a file, draw a text or start a sound.
     template <class F>
     F Function(const char* name) {
         std::lock_guard lock(mutex_);
@@ -94,12 +97,21 @@ LateLibrary& Fonts() {
     return library;
 }
 
+LateLibrary& Sound() {
+    static LateLibrary library("libSDL2_mixer-2.0.so.0", [](void* handle, int, int flags) {
+        if (auto init = reinterpret_cast<decltype(&Mix_Init)>(::dlsym(handle, "Mix_Init")))
+            init(flags);
+    });
+    return library;
+}
+
 }  // namespace
 
 }  // namespace kb::sdl
 
 using kb::sdl::Fonts;
 using kb::sdl::Image;
+using kb::sdl::Sound;
 
 // Until the library opens, a start claims every format asked for: whether one is missing shows
 // at the first picture.
@@ -164,6 +176,69 @@ SDL_Surface* TTF_RenderUTF8_Blended_Wrapped(TTF_Font* font, const char* text, SD
     auto real = Fonts().Function<decltype(&TTF_RenderUTF8_Blended_Wrapped)>(
         "TTF_RenderUTF8_Blended_Wrapped");
     return real ? real(font, text, fg, wrapLength) : nullptr;
+}
+
+// The mixer is opened by the first device that opens; until then only its start is counted.
+int Mix_Init(int flags) {
+    if (!Sound().Start(flags)) return flags;
+    auto real = Sound().Function<decltype(&Mix_Init)>("Mix_Init");
+    return real ? real(flags) : 0;
+}
+
+void Mix_Quit(void) {
+    if (!Sound().Stop()) return;
+    auto real = Sound().Function<decltype(&Mix_Quit)>("Mix_Quit");
+    if (real) real();
+}
+
+int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
+    auto real = Sound().Function<decltype(&Mix_OpenAudio)>("Mix_OpenAudio");
+    return real ? real(frequency, format, channels, chunksize) : -1;
+}
+
+void Mix_CloseAudio(void) {
+    auto real = Sound().Function<decltype(&Mix_CloseAudio)>("Mix_CloseAudio");
+    if (real) real();
+}
+
+int Mix_QuerySpec(int* frequency, Uint16* format, int* channels) {
+    auto real = Sound().Function<decltype(&Mix_QuerySpec)>("Mix_QuerySpec");
+    return real ? real(frequency, format, channels) : 0;
+}
+
+int Mix_AllocateChannels(int numchans) {
+    auto real = Sound().Function<decltype(&Mix_AllocateChannels)>("Mix_AllocateChannels");
+    return real ? real(numchans) : 0;
+}
+
+Mix_Chunk* Mix_LoadWAV(const char* file) {
+    auto real = Sound().Function<decltype(&Mix_LoadWAV)>("Mix_LoadWAV");
+    return real ? real(file) : nullptr;
+}
+
+void Mix_FreeChunk(Mix_Chunk* chunk) {
+    auto real = Sound().Function<decltype(&Mix_FreeChunk)>("Mix_FreeChunk");
+    if (real) real(chunk);
+}
+
+int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops) {
+    auto real = Sound().Function<decltype(&Mix_PlayChannel)>("Mix_PlayChannel");
+    return real ? real(channel, chunk, loops) : -1;
+}
+
+int Mix_HaltChannel(int channel) {
+    auto real = Sound().Function<decltype(&Mix_HaltChannel)>("Mix_HaltChannel");
+    return real ? real(channel) : -1;
+}
+
+int Mix_Playing(int channel) {
+    auto real = Sound().Function<decltype(&Mix_Playing)>("Mix_Playing");
+    return real ? real(channel) : 0;
+}
+
+int Mix_Volume(int channel, int volume) {
+    auto real = Sound().Function<decltype(&Mix_Volume)>("Mix_Volume");
+    return real ? real(channel, volume) : 0;
 }
 
 #endif
