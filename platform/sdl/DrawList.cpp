@@ -26,9 +26,23 @@ constexpr float kCoverShare = 0.5f;
 constexpr int kCoverDepth = 2;
 
 std::uint64_t Mix(std::uint64_t hash, const void* bytes, std::size_t size) {
-    // FNV-1a.
+    // FNV-1a over whole 8-byte words, each spread by a xorshift: a frame's draws are hashed every
+    // frame, and byte by byte that cost more than drawing what changed.
     auto* p = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
+    auto step = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0x100000001b3ull;
+        hash ^= hash >> 29;
+    };
+    for (; size >= 8; p += 8, size -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        step(word);
+    }
+    if (size > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, size);
+        step(word | std::uint64_t{size} << 56);
+    }
     return hash;
 }
 
@@ -147,6 +161,7 @@ void DrawList::Reset(Color color) {
     draws_.clear();
     vertices_.clear();
     indices_.clear();
+    hashes_.clear();
     covers_.clear();
 }
 
@@ -160,8 +175,7 @@ void DrawList::Add(const DrawTarget::Texture* texture, std::span<const DrawTarge
            static_cast<std::uint32_t>(vertices.size()),
            static_cast<std::uint32_t>(indices_.size()),
            static_cast<std::uint32_t>(indices.size()),
-           {},
-           0xcbf29ce484222325ull};
+           {}};
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (const auto& v : vertices) {
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
@@ -169,18 +183,13 @@ void DrawList::Add(const DrawTarget::Texture* texture, std::span<const DrawTarge
     }
     d.bounds = {x0, y0, x1 - x0, y1 - y0};
     if (clip) d.bounds = Intersection(d.bounds, Snapped(*clip));
-    d.hash = Mix(d.hash, &texture, sizeof texture);
-    d.hash = Mix(d.hash, &color, sizeof color);
-    if (clip) d.hash = Mix(d.hash, &*clip, sizeof *clip);
-    d.hash = Mix(d.hash, vertices.data(), vertices.size_bytes());
-    d.hash = Mix(d.hash, indices.data(), indices.size_bytes());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     draws_.push_back(d);
 }
 
 bool DrawList::Same(const Draw& a, const DrawList& other, const Draw& b) const {
-    if (a.hash != b.hash || a.texture != b.texture || !(a.color == b.color) || a.clip != b.clip ||
+    if (a.texture != b.texture || !(a.color == b.color) || a.clip != b.clip ||
         a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
         return false;
     // Bit for bit: the same bits draw the same pixels.
@@ -232,14 +241,31 @@ void DrawList::Paint(SurfaceTarget& target, const Rect& area, float margin, std:
     Replay(target, area, 0, end);
 }
 
+const std::vector<std::uint64_t>& DrawList::Hashes() const {
+    if (hashes_.size() == draws_.size()) return hashes_;
+    hashes_.clear();
+    for (const Draw& d : draws_) {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        hash = Mix(hash, &d.texture, sizeof d.texture);
+        hash = Mix(hash, &d.color, sizeof d.color);
+        if (d.clip) hash = Mix(hash, &*d.clip, sizeof *d.clip);
+        hash = Mix(hash, &vertices_[d.firstVertex], d.vertexCount * sizeof(DrawTarget::Vertex));
+        hash = Mix(hash, &indices_[d.firstIndex], d.indexCount * sizeof(int));
+        hashes_.push_back(hash);
+    }
+    return hashes_;
+}
+
 std::vector<int> DrawList::Matches(const DrawList& before, const DrawList& after) {
+    const std::vector<std::uint64_t>& beforeHashes = before.Hashes();
+    const std::vector<std::uint64_t>& afterHashes = after.Hashes();
     std::unordered_map<std::uint64_t, std::vector<int>> byHash;
     for (int j = 0; j < static_cast<int>(before.draws_.size()); ++j)
-        byHash[before.draws_[j].hash].push_back(j);
+        byHash[beforeHashes[j]].push_back(j);
     std::vector<bool> taken(before.draws_.size(), false);
     std::vector<int> matches(after.draws_.size(), -1);
     for (std::size_t i = 0; i < after.draws_.size(); ++i) {
-        auto bucket = byHash.find(after.draws_[i].hash);
+        auto bucket = byHash.find(afterHashes[i]);
         if (bucket == byHash.end()) continue;
         for (int j : bucket->second)
             if (!taken[j] && after.Same(after.draws_[i], before, before.draws_[j])) {
@@ -252,8 +278,17 @@ std::vector<int> DrawList::Matches(const DrawList& before, const DrawList& after
     return matches;
 }
 
+bool DrawList::SameInOrder(const DrawList& before, const DrawList& after) {
+    if (before.draws_.size() != after.draws_.size()) return false;
+    for (std::size_t i = 0; i < after.draws_.size(); ++i)
+        if (!after.Same(after.draws_[i], before, before.draws_[i])) return false;
+    return true;
+}
+
 std::vector<Rect> DrawList::Damage(const DrawList& before, const DrawList& after, Rect canvas) {
     if (!(before.clear_ == after.clear_)) return {canvas};
+    // A frame at rest repeats the last one draw for draw: no need to pair them up.
+    if (SameInOrder(before, after)) return {};
     std::vector<int> matches = Matches(before, after);
     std::vector<bool> kept(before.draws_.size(), false);
     std::vector<Rect> areas;

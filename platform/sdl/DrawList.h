@@ -42,7 +42,6 @@ private:
         std::optional<Rect> clip;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         Rect bounds;  // every canvas pixel the draw can touch
-        std::uint64_t hash;
     };
 
     // Draws [from, to) of the list that can touch `area`, clipped to it (all of them when no area
@@ -54,6 +53,11 @@ private:
     void Paint(SurfaceTarget& target, const Rect& area, float margin, std::size_t end,
                int depth) const;
     bool Same(const Draw& a, const DrawList& other, const Draw& b) const;
+    // Whether the two lists hold the same draws in the same order.
+    static bool SameInOrder(const DrawList& before, const DrawList& after);
+    // Per draw, a hash of everything Same compares; made when first asked for, since a frame
+    // equal to the last one needs none.
+    const std::vector<std::uint64_t>& Hashes() const;
     // For each draw of `after`, the index of the same draw in `before` kept in order, or -1.
     static std::vector<int> Matches(const DrawList& before, const DrawList& after);
 
@@ -61,6 +65,7 @@ private:
     std::vector<Draw> draws_;
     std::vector<DrawTarget::Vertex> vertices_;
     std::vector<int> indices_;
+    mutable std::vector<std::uint64_t> hashes_;
     // Per draw, where it sets the pixels and hides what is under them (often nowhere); made by
     // the first Paint of the frame.
     mutable std::vector<Rect> covers_;

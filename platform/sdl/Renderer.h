@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/Node.h"
 #include "platform/sdl/DrawTarget.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/TextCache.h"
@@ -13,7 +14,6 @@
 namespace kb {
 class Engine;
 class Image;
-class Node;
 class Outline;
 class Text;
 }  // namespace kb
@@ -36,12 +36,17 @@ public:
     void Draw(const Engine& engine);
 
 private:
-    // `parentAlpha` is the canvas-group fade over the node's parent.
-    void DrawNode(const Node& node, std::optional<Rect> clip, float parentAlpha);
-    void DrawImage(const Node& node, const Image& image, const Outline* outline, float alpha);
-    void DrawText(const Node& node, const Text& text, const Outline* outline, float alpha);
-    void Submit(const Node& node, const DrawTarget::Texture* texture, const Outline* outline,
-                Color color);
+    // An active node placed at `at` (worked out here when null); `parentAlpha` is the
+    // canvas-group fade over its parent. Placements are carried down the tree so that each
+    // node's is worked out once a frame.
+    void DrawNode(const Node& node, const Node::Placement* at, std::optional<Rect> clip,
+                  float parentAlpha);
+    void DrawImage(const Node& node, const Node::Placement& at, const Image& image,
+                   const Outline* outline, float alpha);
+    void DrawText(const Node& node, const Node::Placement& at, const Text& text,
+                  const Outline* outline, float alpha);
+    void Submit(const Node::Placement& at, const DrawTarget::Texture* texture,
+                const Outline* outline, Color color);
     const DrawTarget::Texture* SpriteTexture(const Image& image);
     void ApplyClip(const std::optional<Rect>& clip);
 

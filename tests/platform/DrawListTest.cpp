@@ -105,6 +105,12 @@ TEST(DrawListTest, DamageCoversWhatChangedAndNothingElse) {
                      Frame({kBack, overlapping, kLeft, kRight}),
                      {Intersection(kLeft.at, overlapping.at)},
                      {kRight.at, farAway}});
+    // The same number of draws, the same in all but one.
+    cases.push_back({"one of many",
+                     Frame({kBack, kLeft, kRight, kLeft, kRight}),
+                     Frame({kBack, kLeft, kRight, kLeft, tinted}),
+                     {kRight.at},
+                     {kLeft.at, farAway}});
     cases.push_back(
         {"clear colour", Frame({kBack}), Frame({kBack}, Color{0, 0, 0, 1}), {kCanvas}, {}});
     for (const Case& c : cases) {
