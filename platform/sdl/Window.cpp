@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -108,7 +109,27 @@ bool OpenGlInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// Whether the machine surely has no GPU: on Linux a GPU's driver shows itself as a device under
+// /dev/dri (or NVIDIA's own). Without one, OpenGL could only be one of Mesa's software
+// rasterisers, which, once loaded to find that out, keep some 70 MB for the whole run.
+bool NoGpu() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidiactl", error)) return false;
+    std::filesystem::directory_iterator dri("/dev/dri", error);
+    return error || dri == std::filesystem::directory_iterator();
+#else
+    return false;
+#endif
+}
+
 RendererPtr OpenRenderer(SDL_Window* window) {
+    // A renderer the environment names is tried as it asks.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGpu()) {
+        Log::Info("No GPU here; drawing the window in software");
+        RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        if (renderer) return renderer;
+    }
     // An OpenGL renderer on Mesa's llvmpipe is given up below for SDL's own software renderer,
     // but the drawing threads llvmpipe starts (one a core, each with its memory) would stay for
     // the whole run; asked for none, it does the little it is asked here on this thread. Only
