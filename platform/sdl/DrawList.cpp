@@ -217,14 +217,24 @@ void DrawList::Replay(DrawTarget& target, const std::optional<Rect>& area, std::
     if (applied) target.Clip(std::nullopt);
 }
 
+const std::vector<Rect>& DrawList::Covers() const {
+    // Worked out for the frames that differ from the last one only, not for every frame.
+    if (covers_.size() == draws_.size()) return covers_;
+    covers_.clear();
+    for (const Draw& d : draws_)
+        covers_.push_back(CoverOf(d.texture, {&vertices_[d.firstVertex], d.vertexCount},
+                                  {&indices_[d.firstIndex], d.indexCount}, d.color, d.clip));
+    return covers_;
+}
+
+float DrawList::CoverMargin(double scale) {
+    return scale > 0 ? static_cast<float>(std::ceil(kCoverMargin / scale))
+                     : std::numeric_limits<float>::infinity();
+}
+
 void DrawList::Paint(SurfaceTarget& target, const Rect& area) const {
-    // Worked out for the frames drawn in part only, not for every frame recorded.
-    if (covers_.empty())
-        for (const Draw& d : draws_)
-            covers_.push_back(CoverOf(d.texture, {&vertices_[d.firstVertex], d.vertexCount},
-                                      {&indices_[d.firstIndex], d.indexCount}, d.color, d.clip));
-    auto margin = static_cast<float>(std::ceil(kCoverMargin / target.scale()));
-    Paint(target, area, margin, draws_.size(), kCoverDepth);
+    Covers();
+    Paint(target, area, CoverMargin(target.scale()), draws_.size(), kCoverDepth);
 }
 
 void DrawList::Paint(SurfaceTarget& target, const Rect& area, float margin, std::size_t end,
@@ -285,21 +295,39 @@ bool DrawList::SameInOrder(const DrawList& before, const DrawList& after) {
     return true;
 }
 
-std::vector<Rect> DrawList::Damage(const DrawList& before, const DrawList& after, Rect canvas) {
+std::vector<Rect> DrawList::ChangedAreas(const std::vector<bool>& kept, float margin) const {
+    // The kept draws that hide what is under them, topmost first.
+    std::vector<std::pair<std::size_t, Rect>> hiding;
+    const std::vector<Rect>& covers = Covers();
+    for (std::size_t k = draws_.size(); k-- > 0;)
+        if (kept[k])
+            if (Rect core = Inside(covers[k], margin); !core.Empty()) hiding.emplace_back(k, core);
+    std::vector<Rect> areas;
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        if (kept[i]) continue;
+        Rect pixels = Snapped(draws_[i].bounds);
+        bool hidden = std::any_of(hiding.begin(), hiding.end(), [&](const auto& h) {
+            return h.first > i && Intersection(h.second, pixels) == pixels;
+        });
+        if (!hidden) areas.push_back(draws_[i].bounds);
+    }
+    return areas;
+}
+
+std::vector<Rect> DrawList::Damage(const DrawList& before, const DrawList& after, Rect canvas,
+                                   double scale) {
     if (!(before.clear_ == after.clear_)) return {canvas};
     // A frame at rest repeats the last one draw for draw: no need to pair them up.
     if (SameInOrder(before, after)) return {};
     std::vector<int> matches = Matches(before, after);
-    std::vector<bool> kept(before.draws_.size(), false);
-    std::vector<Rect> areas;
-    for (std::size_t i = 0; i < matches.size(); ++i) {
-        if (matches[i] >= 0)
-            kept[matches[i]] = true;
-        else
-            areas.push_back(after.draws_[i].bounds);
-    }
-    for (std::size_t j = 0; j < kept.size(); ++j)
-        if (!kept[j]) areas.push_back(before.draws_[j].bounds);
+    std::vector<bool> keptBefore(before.draws_.size(), false);
+    std::vector<bool> keptAfter(after.draws_.size(), false);
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        if (matches[i] >= 0) keptBefore[matches[i]] = keptAfter[i] = true;
+    // A change under a kept opaque draw shows in neither frame.
+    const float margin = CoverMargin(scale);
+    std::vector<Rect> areas = after.ChangedAreas(keptAfter, margin);
+    for (const Rect& r : before.ChangedAreas(keptBefore, margin)) areas.push_back(r);
     for (Rect& r : areas) {
         r = Intersection(r, canvas);
         if (!r.Empty()) r = Snapped(r);

@@ -30,10 +30,12 @@ public:
     // whatever the area showed before. Draws hidden under an opaque one are not drawn.
     void Paint(SurfaceTarget& target, const Rect& area) const;
 
-    // The canvas areas where `after` can differ from `before`: few rectangles covering every
-    // draw that is not in both frames in the same order. One rectangle covering the canvas when
-    // the clear colours differ.
-    static std::vector<Rect> Damage(const DrawList& before, const DrawList& after, Rect canvas);
+    // The canvas areas where `after` can differ from `before` drawn at `scale` target pixels per
+    // canvas pixel: few rectangles covering every draw that is not in both frames in the same
+    // order, unless an opaque draw in both hides it. One rectangle covering the canvas when the
+    // clear colours differ.
+    static std::vector<Rect> Damage(const DrawList& before, const DrawList& after, Rect canvas,
+                                    double scale);
 
 private:
     struct Draw {
@@ -53,6 +55,12 @@ private:
     void Paint(SurfaceTarget& target, const Rect& area, float margin, std::size_t end,
                int depth) const;
     bool Same(const Draw& a, const DrawList& other, const Draw& b) const;
+    // Per draw, where it sets the pixels and hides what is under them (often nowhere).
+    const std::vector<Rect>& Covers() const;
+    // How far inside a cover its pixels are surely set, in canvas pixels, at a target scale.
+    static float CoverMargin(double scale);
+    // The bounds of the draws not `kept`, but for those hidden under a later kept draw.
+    std::vector<Rect> ChangedAreas(const std::vector<bool>& kept, float margin) const;
     // Whether the two lists hold the same draws in the same order.
     static bool SameInOrder(const DrawList& before, const DrawList& after);
     // Per draw, a hash of everything Same compares; made when first asked for, since a frame
@@ -66,9 +74,7 @@ private:
     std::vector<DrawTarget::Vertex> vertices_;
     std::vector<int> indices_;
     mutable std::vector<std::uint64_t> hashes_;
-    // Per draw, where it sets the pixels and hides what is under them (often nowhere); made by
-    // the first Paint of the frame.
-    mutable std::vector<Rect> covers_;
+    mutable std::vector<Rect> covers_;  // made by the first Covers() of the frame
 };
 
 // A draw target that records into a draw list instead of drawing; textures are made by the

@@ -123,6 +123,11 @@ bool NoGpu() {
 #endif
 }
 
+// Window pixels per canvas pixel, the canvas letterboxed in a window of this size.
+double CanvasScale(Vec2 window) {
+    return std::min(window.x / double{Scene::kCanvas.x}, window.y / double{Scene::kCanvas.y});
+}
+
 RendererPtr OpenRenderer(SDL_Window* window) {
     // A renderer the environment names is tried as it asks.
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGpu()) {
@@ -314,8 +319,8 @@ void Window::Present(const Engine& engine) {
     DrawList& frame = recorder_->list();
     bool newSurface = NewSurface();  // asked every frame, so that it knows the last surface
     bool whole = std::exchange(redrawAll_, false) || newSurface;
-    redrawn_ =
-        whole ? std::vector<Rect>{kCanvasRect} : DrawList::Damage(shown_, frame, kCanvasRect);
+    redrawn_ = whole ? std::vector<Rect>{kCanvasRect}
+                     : DrawList::Damage(shown_, frame, kCanvasRect, CanvasScale(OutputSize()));
     if (!redrawn_.empty()) Show();
     std::swap(shown_, frame);
 }
@@ -342,10 +347,10 @@ void Window::Show() {
         Log::Warning(std::string("Cannot draw the window: ") + SDL_GetError());
         return;
     }
-    std::array<int, 2> size{surface->w, surface->h};
-    double scale = std::min(size[0] / Scene::kCanvas.x, size[1] / Scene::kCanvas.y);
-    Vec2 origin{static_cast<float>((size[0] - Scene::kCanvas.x * scale) / 2),
-                static_cast<float>((size[1] - Scene::kCanvas.y * scale) / 2)};
+    Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    double scale = CanvasScale(size);
+    Vec2 origin{static_cast<float>((size.x - Scene::kCanvas.x * scale) / 2),
+                static_cast<float>((size.y - Scene::kCanvas.y * scale) / 2)};
     inSoftware_->SetSurface(surface, scale, origin);
     if (redrawn_ == std::vector<Rect>{kCanvasRect}) {
         inSoftware_->Clear(frame.clearColor());

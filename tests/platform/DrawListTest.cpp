@@ -111,10 +111,47 @@ TEST(DrawListTest, DamageCoversWhatChangedAndNothingElse) {
                      Frame({kBack, kLeft, kRight, kLeft, tinted}),
                      {kRight.at},
                      {kLeft.at, farAway}});
+    // Under an opaque draw kept in both frames nothing shows; beside it or over it, it does.
+    const Quad cover = White({0, 0, 400, 400});
+    Quad redCover = cover;
+    redCover.color = {1, 0, 0, 1};
+    Quad halfCover = cover;
+    halfCover.color.a = 0.5f;
+    cases.push_back({"under a cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, moved, cover, kRight}),
+                     {},
+                     {kCanvas}});
+    cases.push_back({"gone under a cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, cover, kRight}),
+                     {},
+                     {kCanvas}});
+    Quad edge = White({360, 100, 50, 50});  // sticks out of the cover
+    cases.push_back({"out of a cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, edge, cover, kRight}),
+                     {edge.at},
+                     {kRight.at, farAway}});
+    cases.push_back({"over a cover",
+                     Frame({kBack, cover, kLeft, kRight}),
+                     Frame({kBack, cover, moved, kRight}),
+                     {kLeft.at, moved.at},
+                     {kRight.at, farAway}});
+    cases.push_back({"a changed cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, moved, redCover, kRight}),
+                     {cover.at},
+                     {kRight.at, farAway}});
+    cases.push_back({"a see-through cover",
+                     Frame({kBack, kLeft, halfCover, kRight}),
+                     Frame({kBack, moved, halfCover, kRight}),
+                     {kLeft.at, moved.at},
+                     {kRight.at, farAway}});
     cases.push_back(
         {"clear colour", Frame({kBack}), Frame({kBack}, Color{0, 0, 0, 1}), {kCanvas}, {}});
     for (const Case& c : cases) {
-        auto damage = DrawList::Damage(c.before, c.after, kCanvas);
+        auto damage = DrawList::Damage(c.before, c.after, kCanvas, 1);
         for (const Rect& r : c.changed) EXPECT_TRUE(Covers(damage, r)) << c.what;
         for (const Rect& r : c.kept) EXPECT_FALSE(Touches(damage, r)) << c.what;
     }
@@ -128,14 +165,15 @@ TEST(DrawListTest, ManyChangesMakeFewAreasOrTheWholeCanvas) {
         q.at.y += 5;
         moved.push_back(q);
     }
-    auto damage = DrawList::Damage(Frame(scattered), Frame(moved), kCanvas);
+    auto damage = DrawList::Damage(Frame(scattered), Frame(moved), kCanvas, 1);
     EXPECT_LE(damage.size(), 4u);
     for (const Quad& q : moved) EXPECT_TRUE(Covers(damage, q.at));
 
     Quad big = White({0, 0, 700, 1200});
     Quad bigger = big;
     bigger.at.w = 710;
-    EXPECT_EQ(DrawList::Damage(Frame({big}), Frame({bigger}), kCanvas), std::vector<Rect>{kCanvas});
+    EXPECT_EQ(DrawList::Damage(Frame({big}), Frame({bigger}), kCanvas, 1),
+              std::vector<Rect>{kCanvas});
 }
 
 }  // namespace
