@@ -288,10 +288,30 @@ std::vector<int> DrawList::Matches(const DrawList& before, const DrawList& after
     return matches;
 }
 
-bool DrawList::SameInOrder(const DrawList& before, const DrawList& after) {
-    if (before.draws_.size() != after.draws_.size()) return false;
-    for (std::size_t i = 0; i < after.draws_.size(); ++i)
-        if (!after.Same(after.draws_[i], before, before.draws_[i])) return false;
+bool DrawList::SameOn(const SurfaceTarget* surface, const Draw& a, const DrawList& other,
+                      const Draw& b) const {
+    if (Same(a, other, b)) return true;
+    auto print = [](const DrawList& list, const Draw& d, const SurfaceTarget& target) {
+        return target.Footprint(d.texture, {&list.vertices_[d.firstVertex], d.vertexCount},
+                                {&list.indices_[d.firstIndex], d.indexCount}, d.color, d.clip);
+    };
+    return surface && print(*this, a, *surface) == print(other, b, *surface);
+}
+
+bool DrawList::PairInPlace(const DrawList& before, const DrawList& after,
+                           const SurfaceTarget* surface, std::vector<bool>& keptBefore,
+                           std::vector<bool>& keptAfter) {
+    const std::size_t count = after.draws_.size();
+    if (before.draws_.size() != count) return false;
+    std::size_t misses = 0;
+    keptBefore.assign(count, true);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!after.SameOn(surface, after.draws_[i], before, before.draws_[i])) {
+            keptBefore[i] = false;
+            // Past a few, a draw added or taken away has likely moved the rest along.
+            if (++misses > std::max<std::size_t>(kMostAreas, count / 8)) return false;
+        }
+    keptAfter = keptBefore;
     return true;
 }
 
@@ -315,15 +335,22 @@ std::vector<Rect> DrawList::ChangedAreas(const std::vector<bool>& kept, float ma
 }
 
 std::vector<Rect> DrawList::Damage(const DrawList& before, const DrawList& after, Rect canvas,
-                                   double scale) {
+                                   double scale, const SurfaceTarget* surface) {
     if (!(before.clear_ == after.clear_)) return {canvas};
-    // A frame at rest repeats the last one draw for draw: no need to pair them up.
-    if (SameInOrder(before, after)) return {};
-    std::vector<int> matches = Matches(before, after);
-    std::vector<bool> keptBefore(before.draws_.size(), false);
-    std::vector<bool> keptAfter(after.draws_.size(), false);
-    for (std::size_t i = 0; i < matches.size(); ++i)
-        if (matches[i] >= 0) keptBefore[matches[i]] = keptAfter[i] = true;
+    // Any pairing of equal draws that keeps their order will do. A frame at rest or with a few
+    // things moving repeats the last one draw for draw, place for place; otherwise the longest
+    // run of equal draws in order is found.
+    std::vector<bool> keptBefore, keptAfter;
+    if (!PairInPlace(before, after, surface, keptBefore, keptAfter)) {
+        std::vector<int> matches = Matches(before, after);
+        keptBefore.assign(before.draws_.size(), false);
+        keptAfter.assign(after.draws_.size(), false);
+        for (std::size_t i = 0; i < matches.size(); ++i)
+            if (matches[i] >= 0) keptBefore[matches[i]] = keptAfter[i] = true;
+    }
+    if (std::find(keptAfter.begin(), keptAfter.end(), false) == keptAfter.end() &&
+        std::find(keptBefore.begin(), keptBefore.end(), false) == keptBefore.end())
+        return {};
     // A change under a kept opaque draw shows in neither frame.
     const float margin = CoverMargin(scale);
     std::vector<Rect> areas = after.ChangedAreas(keptAfter, margin);

@@ -32,10 +32,11 @@ public:
 
     // The canvas areas where `after` can differ from `before` drawn at `scale` target pixels per
     // canvas pixel: few rectangles covering every draw that is not in both frames in the same
-    // order, unless an opaque draw in both hides it. One rectangle covering the canvas when the
-    // clear colours differ.
+    // order, unless an opaque draw in both hides it. Drawn on `surface` as it is now placed,
+    // draws that set the same pixels there count as the same. One rectangle covering the canvas
+    // when the clear colours differ.
     static std::vector<Rect> Damage(const DrawList& before, const DrawList& after, Rect canvas,
-                                    double scale);
+                                    double scale, const SurfaceTarget* surface = nullptr);
 
 private:
     struct Draw {
@@ -61,8 +62,15 @@ private:
     static float CoverMargin(double scale);
     // The bounds of the draws not `kept`, but for those hidden under a later kept draw.
     std::vector<Rect> ChangedAreas(const std::vector<bool>& kept, float margin) const;
-    // Whether the two lists hold the same draws in the same order.
-    static bool SameInOrder(const DrawList& before, const DrawList& after);
+    // Same, or else setting the same pixels on the surface when there is one.
+    bool SameOn(const SurfaceTarget* surface, const Draw& a, const DrawList& other,
+                const Draw& b) const;
+    // Pairs the draws of two lists as long as each other place for place, marking those that are
+    // the same; false, the marks of no use, when the lists differ in length or in more than a few
+    // places.
+    static bool PairInPlace(const DrawList& before, const DrawList& after,
+                            const SurfaceTarget* surface, std::vector<bool>& keptBefore,
+                            std::vector<bool>& keptAfter);
     // Per draw, a hash of everything Same compares; made when first asked for, since a frame
     // equal to the last one needs none.
     const std::vector<std::uint64_t>& Hashes() const;

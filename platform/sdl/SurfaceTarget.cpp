@@ -1,6 +1,7 @@
 #include "platform/sdl/SurfaceTarget.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/sdl/Mesh.h"
@@ -154,16 +155,65 @@ SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, SDL_Surface& pix
     return it->second.pixels.get();
 }
 
-void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect& destination,
-                         SDL_Color c) {
+SDL_Rect SurfaceTarget::CopiedTo(const Rect& destination) const {
     // Edges at the nearest whole pixels, the same wherever the copy is clipped.
     auto edge = [](double p) { return static_cast<int>(std::lround(p)); };
     int x0 = edge(destination.x * scale_ + origin_.x);
     int y0 = edge(destination.y * scale_ + origin_.y);
     int x1 = edge((destination.x + destination.w) * scale_ + origin_.x);
     int y1 = edge((destination.y + destination.h) * scale_ + origin_.y);
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<std::int64_t> SurfaceTarget::Footprint(const Texture* texture,
+                                                   std::span<const Vertex> vertices,
+                                                   std::span<const int> indices, Color color,
+                                                   const std::optional<Rect>& clip) const {
+    // Everything Draw and the copies it makes read, in the order they read it.
+    SDL_Rect pixels = clip ? PixelsOf(*clip) : SDL_Rect{};
+    std::vector<std::int64_t> print{reinterpret_cast<std::intptr_t>(texture),
+                                    clip.has_value(),
+                                    pixels.x,
+                                    pixels.y,
+                                    pixels.w,
+                                    pixels.h,
+                                    ToByte(color.r),
+                                    ToByte(color.g),
+                                    ToByte(color.b),
+                                    ToByte(color.a)};
+    auto bitsOf = [&](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            print.push_back(-1);
+            return;
+        }
+        const Vertex& v = vertices[static_cast<std::size_t>(index)];
+        for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y})
+            print.push_back(std::bit_cast<std::int32_t>(f));
+    };
+    std::optional<Vec2> texels;
+    if (texture) texels = texture->size();
+    std::size_t at = 0;
+    for (; at + 6 <= indices.size(); at += 6) {
+        if (auto copy = Mesh::AsCopy(vertices, indices, at, texels)) {
+            SDL_Rect to = CopiedTo(copy->destination);
+            const Rect& from = copy->source;
+            print.insert(print.end(), {1, to.x, to.y, to.w, to.h, static_cast<int>(from.x),
+                                       static_cast<int>(from.y), static_cast<int>(from.w),
+                                       static_cast<int>(from.h)});
+            continue;
+        }
+        print.push_back(2);
+        for (std::size_t i = at; i < at + 6; ++i) bitsOf(indices[i]);
+    }
+    print.push_back(3);
+    for (; at < indices.size(); ++at) bitsOf(indices[at]);
+    return print;
+}
+
+void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect& destination,
+                         SDL_Color c) {
+    SDL_Rect to = CopiedTo(destination);
+    if (to.w <= 0 || to.h <= 0) return;
     if (!texture && c.a == 255) {
         SDL_FillRect(surface_, &to, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
         return;

@@ -319,8 +319,11 @@ void Window::Present(const Engine& engine) {
     DrawList& frame = recorder_->list();
     bool newSurface = NewSurface();  // asked every frame, so that it knows the last surface
     bool whole = std::exchange(redrawAll_, false) || newSurface;
-    redrawn_ = whole ? std::vector<Rect>{kCanvasRect}
-                     : DrawList::Damage(shown_, frame, kCanvasRect, CanvasScale(OutputSize()));
+    // In software the frame is compared in the window's own pixels.
+    const SurfaceTarget* pixels = inSoftware_ && PlaceOnSurface() ? inSoftware_.get() : nullptr;
+    redrawn_ =
+        whole ? std::vector<Rect>{kCanvasRect}
+              : DrawList::Damage(shown_, frame, kCanvasRect, CanvasScale(OutputSize()), pixels);
     if (!redrawn_.empty()) Show();
     std::swap(shown_, frame);
 }
@@ -333,6 +336,17 @@ bool Window::NewSurface() {
     return std::exchange(shownOn_, now) != now;
 }
 
+bool Window::PlaceOnSurface() {
+    SDL_Surface* surface = shownOn_.first;  // as NewSurface found it this frame
+    if (!surface) return false;
+    Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    double scale = CanvasScale(size);
+    Vec2 origin{static_cast<float>((size.x - Scene::kCanvas.x * scale) / 2),
+                static_cast<float>((size.y - Scene::kCanvas.y * scale) / 2)};
+    inSoftware_->SetSurface(surface, scale, origin);
+    return true;
+}
+
 void Window::Show() {
     const DrawList& frame = recorder_->list();
     if (!inSoftware_) {
@@ -342,16 +356,10 @@ void Window::Show() {
         SDL_RenderPresent(renderer_.get());
         return;
     }
-    SDL_Surface* surface = shownOn_.first;  // as NewSurface found it this frame
-    if (!surface) {
+    if (!PlaceOnSurface()) {
         Log::Warning(std::string("Cannot draw the window: ") + SDL_GetError());
         return;
     }
-    Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    double scale = CanvasScale(size);
-    Vec2 origin{static_cast<float>((size.x - Scene::kCanvas.x * scale) / 2),
-                static_cast<float>((size.y - Scene::kCanvas.y * scale) / 2)};
-    inSoftware_->SetSurface(surface, scale, origin);
     if (redrawn_ == std::vector<Rect>{kCanvasRect}) {
         inSoftware_->Clear(frame.clearColor());
         frame.Replay(*inSoftware_);

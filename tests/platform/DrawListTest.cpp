@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SurfaceTarget.h"
 
 namespace kb::test {
 namespace {
@@ -154,6 +158,42 @@ TEST(DrawListTest, DamageCoversWhatChangedAndNothingElse) {
         auto damage = DrawList::Damage(c.before, c.after, kCanvas, 1);
         for (const Rect& r : c.changed) EXPECT_TRUE(Covers(damage, r)) << c.what;
         for (const Rect& r : c.kept) EXPECT_FALSE(Touches(damage, r)) << c.what;
+    }
+}
+
+TEST(DrawListTest, OnASurfaceMovesWithinAPixelAreNotChanges) {
+    sdl::SurfacePtr pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(pixels);
+    sdl::SurfaceTarget surface;
+    surface.SetSurface(pixels.get(), 0.5, {});
+    auto nudged = [](Quad q, float by) {
+        q.at.x += by;
+        return q;
+    };
+    struct Case {
+        std::string what;
+        DrawList after;
+        bool changes;
+    };
+    std::vector<Case> cases;
+    // At half size 100.4 and 150.4 still land on pixels 50 and 75.
+    cases.push_back({"nudged", Frame({kBack, nudged(kLeft, 0.4f), kRight}), false});
+    cases.push_back({"moved a pixel", Frame({kBack, nudged(kLeft, 1.2f), kRight}), true});
+    Quad tinted = kLeft;
+    tinted.color = {1, 1, 0.999f, 1};  // the same byte
+    cases.push_back({"tinted within a byte", Frame({kBack, tinted, kRight}), false});
+    tinted.color = {1, 1, 0.9f, 1};
+    cases.push_back({"tinted", Frame({kBack, tinted, kRight}), true});
+    DrawList before = Frame({kBack, kLeft, kRight});
+    for (const Case& c : cases) {
+        auto damage = DrawList::Damage(before, c.after, kCanvas, 0.5, &surface);
+        EXPECT_EQ(!damage.empty(), c.changes) << c.what;
+        if (c.changes) {
+            EXPECT_TRUE(Covers(damage, kLeft.at)) << c.what;
+        }
+        // Compared as drawn, not in the window's pixels, every one of them is a change.
+        EXPECT_FALSE(DrawList::Damage(before, c.after, kCanvas, 0.5).empty()) << c.what;
     }
 }
 
