@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Math.h"
 #include "engine/Node.h"
@@ -52,7 +52,7 @@ private:
 
     DrawTarget& target_;
     // Null when the picture could not be loaded.
-    std::map<std::string, std::unique_ptr<DrawTarget::Texture>> sprites_;
+    std::unordered_map<std::string, std::unique_ptr<DrawTarget::Texture>> sprites_;
     TextCache text_;
     Mesh mesh_;
     std::optional<Rect> appliedClip_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SdlWorld.h"
 #include "engine/Log.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -253,6 +255,31 @@ TEST(RendererTest, TextIsDrawnInsideItsRectangle) {
     EXPECT_GT(inside, 200);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(log.Count("NoSuchFont"), 1);
+}
+
+// Labels are kept from frame to frame; whatever of a label changes is drawn anew.
+TEST(RendererTest, ALabelIsDrawnAnewAfterEveryChange) {
+    SdlWorld world(KB_SOURCE_ASSETS);
+    SdlWorld::AddImage(world.root(), {0, 0, 720, 1280}, kBlack);
+    Node& label = SdlWorld::AddRect(world.root(), {0, 400, 720, 200}, "Label");
+    auto& text = label.AddComponent<Text>();
+    text.text = "I";
+    text.fontSize = 40;
+    auto lit = [&] {
+        Shot shot = world.Capture(360, 640);
+        return std::count_if(shot.pixels.begin(), shot.pixels.end(),
+                             [](const Rgba& p) { return p != kBlackPixel; });
+    };
+    auto one = lit();
+    EXPECT_EQ(lit(), one) << "the same label again";
+    text.text = "II";
+    auto two = lit();
+    EXPECT_GT(two, one + one / 2) << "a new text";
+    text.fontSize = 80;
+    EXPECT_GT(lit(), two * 2) << "a larger size";
+    text.fontSize = 40;
+    text.text = "I";
+    EXPECT_EQ(lit(), one) << "back as it was";
 }
 
 TEST(RendererTest, BestFitShrinksTextIntoItsRectangle) {
