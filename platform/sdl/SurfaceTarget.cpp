@@ -64,8 +64,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SurfaceTarget::SurfaceTarget() : triangles_(1, {}, RasterTarget::Order::Bgra) {
     // The window is drawn on the game's own thread; a frame should not take the machine.
     triangles_.SetMostThreads(1);
-    white_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat));
-    if (white_) SDL_FillRect(white_.get(), nullptr, 0xffffffff);
 }
 
 bool SurfaceTarget::CanDrawOn(const SDL_Surface& surface) {
@@ -210,6 +208,17 @@ std::vector<std::int64_t> SurfaceTarget::Footprint(const Texture* texture,
     return print;
 }
 
+SDL_Surface* SurfaceTarget::White(int w, int h) {
+    // Any part of it is the same white, so one surface serves every size up to its own.
+    if (white_ && white_->w >= w && white_->h >= h) return white_.get();
+    int width = std::max(w, white_ ? white_->w : 0), height = std::max(h, white_ ? white_->h : 0);
+    white_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    if (!white_) return nullptr;
+    SDL_FillRect(white_.get(), nullptr, 0xffffffff);
+    SDL_SetSurfaceBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+    return white_.get();
+}
+
 void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect& destination,
                          SDL_Color c) {
     SDL_Rect to = CopiedTo(destination);
@@ -218,22 +227,20 @@ void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect&
         SDL_FillRect(surface_, &to, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
         return;
     }
-    SDL_Surface* picture = white_.get();
-    std::uint64_t serial = 0;
-    SDL_Rect from{0, 0, 1, 1};
+    SDL_Surface* shown = nullptr;
+    SDL_Rect part{0, 0, to.w, to.h};
     if (texture) {
         auto* t = static_cast<const SurfaceTexture*>(texture);
-        picture = &t->pixels();
-        serial = t->serial();
-        from = {static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
-                static_cast<int>(source.h)};
+        SDL_Surface* picture = &t->pixels();
+        SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
+                      static_cast<int>(source.w), static_cast<int>(source.h)};
+        bool same = from.w == to.w && from.h == to.h;
+        shown = same ? picture : ScaledPicture(t->serial(), *picture, from, to.w, to.h);
+        if (same) part = from;
+    } else {
+        shown = White(to.w, to.h);
     }
-    if (!picture) return;
-    SDL_Surface* shown = from.w == to.w && from.h == to.h && texture
-                             ? picture
-                             : ScaledPicture(serial, *picture, from, to.w, to.h);
     if (!shown) return;
-    SDL_Rect part = shown == picture ? from : SDL_Rect{0, 0, to.w, to.h};
     SDL_SetSurfaceColorMod(shown, c.r, c.g, c.b);
     SDL_SetSurfaceAlphaMod(shown, c.a);
     // An opaque picture shown as it is replaces what is under it: a plain copy.

@@ -60,6 +60,8 @@ private:
     // The pixels of `source` (texels of `pixels`, whose serial names them) at w x h.
     SDL_Surface* ScaledPicture(std::uint64_t serial, SDL_Surface& pixels, const SDL_Rect& source,
                                int w, int h);
+    // A white surface at least w x h.
+    SDL_Surface* White(int w, int h);
     // The surface pixels a copy to a canvas rectangle sets, clips aside.
     SDL_Rect CopiedTo(const Rect& destination) const;
     void Copy(const Texture* texture, const Rect& source, const Rect& destination, SDL_Color color);
@@ -73,7 +75,7 @@ private:
     SDL_Rect clip_{};  // in surface pixels
     RasterTarget triangles_;
     std::map<ScaledKey, Scaled> scaled_;
-    SurfacePtr white_;  // the picture of plain-colour rectangles
+    SurfacePtr white_;  // plain-colour rectangles are parts of it, grown as they need
     std::uint64_t nextSerial_ = 1;
     std::int64_t frame_ = 0;
 };
