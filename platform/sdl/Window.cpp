@@ -123,9 +123,10 @@ bool NoGpu() {
 #endif
 }
 
-// Window pixels per canvas pixel, the canvas letterboxed in a window of this size.
+// Window pixels per canvas pixel, the canvas letterboxed in a window of this size (in single
+// precision, as the window has always been placed).
 double CanvasScale(Vec2 window) {
-    return std::min(window.x / double{Scene::kCanvas.x}, window.y / double{Scene::kCanvas.y});
+    return std::min(window.x / Scene::kCanvas.x, window.y / Scene::kCanvas.y);
 }
 
 RendererPtr OpenRenderer(SDL_Window* window) {
