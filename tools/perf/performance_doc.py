@@ -357,15 +357,20 @@ paths once; the log gathers its lines and writes them together (at once for a wa
 within a second and at exit).
 """
 
-WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, or when the OpenGL renderer is
-Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the windowing system's shared
-memory instead of SDL's OpenGL framebuffer emulation, and asks llvmpipe, whose renderer it gives
-up, to start no drawing threads of its own. Each frame is recorded as a list of draws
-and compared with the frame on screen: draws equal bit for bit and in the same order are kept,
-and only the areas of the others (merged into at most four rectangles) are drawn again, each
-picture scaled once to the window pixels it covers and copied unscaled, starting from the topmost
-opaque picture that covers most of an area. With a GPU, a frame equal to the last one is neither
-drawn nor presented; a changed one is drawn whole.
+WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, chosen straight away on Linux
+when no GPU device shows under /dev/dri, so that Mesa's OpenGL is never loaded, or when the OpenGL
+renderer turns out to be Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the
+windowing system's shared memory instead of SDL's OpenGL framebuffer emulation, and asks
+llvmpipe, whose renderer it gives up, to start no drawing threads of its own. Each frame is
+recorded as a list of draws (each node placed once from its parent, nothing placed under a
+faded-out canvas group) and compared with the frame on screen: draws equal bit for bit, or in
+software setting the same window pixels, and in the same order are kept, changes under an opaque
+draw both frames keep are ignored, and only the areas of the others (merged into at most four
+rectangles) are drawn again, each picture scaled once to the window pixels it covers and copied
+unscaled, starting from the topmost opaque picture that covers most of an area. With a GPU, a
+frame equal to the last one is neither drawn nor presented; a changed one is drawn whole. A
+picture's alpha mask, for the few buttons tested by their pictures' alpha, is decoded at its
+first hit test, in the window as headless.
 """
 
 
