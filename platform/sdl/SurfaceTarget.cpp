@@ -1,8 +1,8 @@
 #include "platform/sdl/SurfaceTarget.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/Mesh.h"
 
@@ -185,8 +185,11 @@ std::vector<std::int64_t> SurfaceTarget::Footprint(const Texture* texture,
             return;
         }
         const Vertex& v = vertices[static_cast<std::size_t>(index)];
-        for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y})
-            print.push_back(std::bit_cast<std::int32_t>(f));
+        for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y}) {
+            std::int32_t bits;  // libc++ 13, the browser's, has no std::bit_cast
+            std::memcpy(&bits, &f, sizeof bits);
+            print.push_back(bits);
+        }
     };
     std::optional<Vec2> texels;
     if (texture) texels = texture->size();
