@@ -36,14 +36,14 @@ BENCHMARKS = [
     ("BusyShopDayFrame", "every frame of a busy shop day the bot plays"),
     ("SceneFrameThousandNodes", "a frame of a 1,000-node scene with routines and tweens"),
     ("EventRaiseHundredSubscribers", "one raise of an event with 100 subscribers"),
-    ("LoadGameScene/0", "loading the game scene headless"),
-    ("LoadGameScene/1", "loading the game scene, its pictures decoded ahead as in the window"),
+    ("LoadGameScene", "loading the game scene headless"),
     ("SaveFile/1", "one save whose progress changed (a write, two syncs, a rename)"),
     ("SaveFile/0", "one save whose progress did not change"),
     ("HeadlessFrameWithRendering", "a game frame drawn whole in software, as for a `shot`"),
     ("WindowStartToFirstFrame", "the window: from SDL's start to the loading scene's first frame"),
     ("WindowFrameAtRest/0", "the window: a frame on a first start's language window"),
     ("WindowFrameAtRest/1", "the window: a frame in the closed shop"),
+    ("WindowShopDayFrame", "the window: a frame of a shop day the bot plays (CPU per frame)"),
 ]
 
 
@@ -146,7 +146,7 @@ def start_up(build):
 
 
 def benchmark(build, name):
-    pattern = "^" + re.escape(name) + "(/iterations:1)?$"
+    pattern = "^" + re.escape(name) + "(/iterations:[0-9]+)?$"
     _, _, _, out = run([build / "bench" / "kotori_bench", f"--benchmark_filter={pattern}",
                         "--benchmark_format=json"], cwd=tempfile.gettempdir())
     found = json.loads(out)["benchmarks"]
@@ -155,7 +155,7 @@ def benchmark(build, name):
     b = found[0]
     scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[b["time_unit"]]
     figures = {"wall_us": b["real_time"] * scale, "cpu_us": b["cpu_time"] * scale}
-    for counter in ("median_us", "p99_us", "cores"):
+    for counter in ("median_us", "p99_us", "process_cpu_us", "cores"):
         if counter in b:
             figures[counter] = b[counter]
     return figures
@@ -251,7 +251,7 @@ def benchmark_section(builds, runs, labels):
                 results["before"] = []
             keys = [("wall_us", " µs", "wall")]
             for counter, label in (("median_us", "median"), ("p99_us", "99th percentile"),
-                                   ("cores", "cores at 60 fps")):
+                                   ("process_cpu_us", "process CPU"), ("cores", "cores at 60 fps")):
                 if counter in results["after"][0]:
                     keys.append((counter, "" if counter == "cores" else " µs", label))
             for key, unit, label in keys:
