@@ -24,6 +24,9 @@ namespace kb::sdl {
 namespace {
 
 constexpr Rect kFullUv{0, 0, 1, 1};
+// A picture not drawn for this many frames (10 s at 60 frames a second) is let go.
+constexpr std::int64_t kKeepFrames = 600;
+constexpr std::int64_t kSweepFrames = 60;
 
 // What a node's components do to its own pictures and its children, found in one look.
 struct NodeEffects {
@@ -206,6 +209,16 @@ void Renderer::Draw(const Engine& engine) {
     }
     ApplyClip(std::nullopt);
     text_.EndFrame();
+    DropUnusedSprites();
+}
+
+void Renderer::DropUnusedSprites() {
+    // Looked over once a second rather than every frame: a frame at rest stays cheap. A picture
+    // the last frames drew is kept, so that no texture a shown frame names goes away.
+    if (++frame_ % kSweepFrames != 0) return;
+    std::erase_if(sprites_, [&](const auto& e) {
+        return e.second.texture && frame_ - e.second.lastUsed > kKeepFrames;
+    });
 }
 
 void Renderer::ApplyClip(const std::optional<Rect>& clip) {
@@ -251,7 +264,10 @@ void Renderer::DrawNode(const Node& node, const Node::Placement* at, std::option
 }
 
 const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
-    if (auto it = sprites_.find(image.sprite); it != sprites_.end()) return it->second.get();
+    if (auto it = sprites_.find(image.sprite); it != sprites_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
     std::unique_ptr<DrawTarget::Texture> texture;
     const Sprite* sprite = image.GetSprite();
     if (!sprite) {
@@ -266,7 +282,9 @@ const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
         if (!texture)
             Log::Warning("Cannot load sprite \"" + image.sprite + "\": " + IMG_GetError());
     }
-    return (sprites_[image.sprite] = std::move(texture)).get();
+    SpriteEntry& entry = sprites_[image.sprite];
+    entry = {std::move(texture), frame_};
+    return entry.texture.get();
 }
 
 void Renderer::DrawImage(const Node& node, const Node::Placement& at, const Image& image,

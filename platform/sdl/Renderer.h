@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ class Text;
 namespace kb::sdl {
 
 // Draws every scene of an engine onto a draw target, in canvas pixels. Scenes go back to front in
-// load order, nodes in sibling order. Textures are cached for this target.
+// load order, nodes in sibling order. Textures are cached for this target; a picture's is dropped
+// once it has not been drawn for a while, so that screens left behind do not keep their pictures.
 class Renderer {
 public:
     // Colour around and behind the canvas.
@@ -50,9 +52,17 @@ private:
     const DrawTarget::Texture* SpriteTexture(const Image& image);
     void ApplyClip(const std::optional<Rect>& clip);
 
+    // Lets go of the pictures not drawn for a while; they are loaded again when next drawn.
+    void DropUnusedSprites();
+
+    struct SpriteEntry {
+        std::unique_ptr<DrawTarget::Texture> texture;  // null when the picture could not be loaded
+        std::int64_t lastUsed = 0;
+    };
+
     DrawTarget& target_;
-    // Null when the picture could not be loaded.
-    std::unordered_map<std::string, std::unique_ptr<DrawTarget::Texture>> sprites_;
+    std::unordered_map<std::string, SpriteEntry> sprites_;
+    std::int64_t frame_ = 0;
     TextCache text_;
     Mesh mesh_;
     std::optional<Rect> appliedClip_;

@@ -9,6 +9,8 @@
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/RectMask.h"
 #include "engine/widgets/Text.h"
+#include "platform/sdl/RasterTarget.h"
+#include "platform/sdl/Renderer.h"
 
 namespace kb::test {
 namespace {
@@ -211,6 +213,42 @@ TEST(RendererTest, SpritesAreDrawnWithTheirAlphaAndSizeKnown) {
     EXPECT_EQ(sprite->height, 4);
     EXPECT_FLOAT_EQ(sprite->AlphaAt(0.1f, 0.5f), 0);
     EXPECT_FLOAT_EQ(sprite->AlphaAt(0.9f, 0.5f), 1);
+}
+
+// A picture drawn every frame keeps the pixels it was loaded with; one not drawn for 700 frames
+// (more than ten seconds) is let go and loaded again from its file when it is next drawn.
+TEST(RendererTest, APictureNotDrawnForAWhileIsLoadedAgainWhenNextDrawn) {
+    TempDir assets;
+    const auto file = assets.path() / "pics" / "Swatch.png";
+    auto paint = [&](Rgba colour) {
+        SdlWorld::WritePng(file, 4, 4, [&](int, int) { return colour; });
+    };
+    paint({0, 255, 0, 255});
+    SdlWorld world(assets.path());
+    Image& image = SdlWorld::AddImage(world.root(), {0, 0, 400, 200}, Color::White());
+    image.sprite = "Swatch";
+    world.Capture(18, 32);           // builds the scene
+    constexpr double kScale = 0.05;  // canvas (100, 100) is pixel (5, 5)
+    std::vector<std::uint8_t> pixels(36 * 64 * 4);
+    sdl::RasterTarget target(kScale, {});
+    target.SetView({0, 0, 36, 64}, pixels.data(), 36 * 4);
+    sdl::Renderer renderer(target);
+    auto draw = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            target.Clear(kBlack);
+            renderer.Draw(world.engine());
+            target.Finish();
+        }
+        const std::uint8_t* p = &pixels[(5 * 36 + 5) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(draw(1), (Rgba{0, 255, 0, 255}));
+    paint({0, 0, 255, 255});
+    EXPECT_EQ(draw(700), (Rgba{0, 255, 0, 255}));
+    image.node().SetActive(false);
+    EXPECT_EQ(draw(700), kBlackPixel);
+    image.node().SetActive(true);
+    EXPECT_EQ(draw(1), (Rgba{0, 0, 255, 255}));
 }
 
 TEST(RendererTest, SlicedCornersKeepTheirSize) {
