@@ -24,8 +24,8 @@ namespace kb::sdl {
 namespace {
 
 constexpr Rect kFullUv{0, 0, 1, 1};
-// A picture not drawn for this many frames (10 s at 60 frames a second) is let go.
-constexpr std::int64_t kKeepFrames = 600;
+// A picture not drawn for this many frames (a minute at 60 frames a second) is let go.
+constexpr std::int64_t kKeepFrames = 3600;
 constexpr std::int64_t kSweepFrames = 60;
 
 // What a node's components do to its own pictures and its children, found in one look.

@@ -215,8 +215,8 @@ TEST(RendererTest, SpritesAreDrawnWithTheirAlphaAndSizeKnown) {
     EXPECT_FLOAT_EQ(sprite->AlphaAt(0.9f, 0.5f), 1);
 }
 
-// A picture drawn every frame keeps the pixels it was loaded with; one not drawn for 700 frames
-// (more than ten seconds) is let go and loaded again from its file when it is next drawn.
+// A picture drawn every frame keeps the pixels it was loaded with; one not drawn for 3,700 frames
+// (over a minute) is let go and loaded again from its file when it is next drawn.
 TEST(RendererTest, APictureNotDrawnForAWhileIsLoadedAgainWhenNextDrawn) {
     TempDir assets;
     const auto file = assets.path() / "pics" / "Swatch.png";
@@ -244,9 +244,9 @@ TEST(RendererTest, APictureNotDrawnForAWhileIsLoadedAgainWhenNextDrawn) {
     };
     EXPECT_EQ(draw(1), (Rgba{0, 255, 0, 255}));
     paint({0, 0, 255, 255});
-    EXPECT_EQ(draw(700), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(draw(3700), (Rgba{0, 255, 0, 255}));
     image.node().SetActive(false);
-    EXPECT_EQ(draw(700), kBlackPixel);
+    EXPECT_EQ(draw(3700), kBlackPixel);
     image.node().SetActive(true);
     EXPECT_EQ(draw(1), (Rgba{0, 0, 255, 255}));
 }
