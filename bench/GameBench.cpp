@@ -120,32 +120,13 @@ void SaveFileThroughCopy(benchmark::State& state) {
 }
 BENCHMARK(SaveFileThroughCopy)->Unit(benchmark::kMicrosecond);
 
-// The headless platform's pictures, decoded while a scene loads as a window has them.
-class DecodingAhead : public NullPlatform {
-public:
-    std::optional<DecodedImage> DecodeImage(const std::filesystem::path& path) override {
-        return pictures_.DecodeImage(path);
-    }
-    std::optional<ImageSize> ReadImageSize(const std::filesystem::path& path) override {
-        return pictures_.ReadImageSize(path);
-    }
-    bool DecodesAhead() const override { return true; }
-
-private:
-    SdlPlatform pictures_{{.window = false, .audio = false}};
-};
-
-// Loading the game scene's pictures and building the scene: headless (sizes from the headers,
-// pixels at first use) and as the window does (the scene's pictures decoded behind the loading
-// bar).
+// Loading the game scene and building it, headless: the pictures' sizes read from their
+// headers, their pixels left for their first use.
 void LoadGameScene(benchmark::State& state) {
     Log::SetQuiet(true);
     RegisterEngineComponents();
     RegisterGameComponents();
-    const bool decodeAhead = state.range(0) != 0;
-    SdlPlatform headless({.window = false, .audio = false});
-    DecodingAhead windowLike;
-    Platform& platform = decodeAhead ? static_cast<Platform&>(windowLike) : headless;
+    SdlPlatform platform({.window = false, .audio = false});
     for (auto _ : state) {
         test::TempDir data;
         Assets assets(KB_SOURCE_ASSETS);
@@ -154,10 +135,9 @@ void LoadGameScene(benchmark::State& state) {
         while (!job.done()) job.Step();
         job.Activate();
     }
-    state.SetLabel(decodeAhead ? "pictures decoded ahead" : "headless");
     Log::SetQuiet(false);
 }
-BENCHMARK(LoadGameScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGameScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kb

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/Bot.h"
 #include "app/Options.h"
 #include "app/Runtime.h"
+#include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -80,6 +82,36 @@ void WindowFrameAtRest(benchmark::State& state) {
     Log::SetQuiet(false);
 }
 BENCHMARK(WindowFrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Every frame of a shop day in the window while the bot plays it (seed 1, no tutorials), from
+// the first order on: the time is a frame's wall time, `process_cpu_us` the process's CPU time per
+// frame (the window's own work, the bot's taps and the game included), `cores` that CPU at 60
+// frames a second.
+void WindowShopDayFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    test::TempDir data;
+    app::Options options = WindowOptions(data);
+    options.noTutorials = true;
+    app::Runtime game(options, true);
+    game.LoadScene(game.engine().assets().root() / "scenes" / "loader.json");
+    app::Bot bot(game.engine(), app::BotProfile{}, 1);
+    auto busy = [] {
+        auto* gm = GameManager::Instance;
+        return gm && gm->currentState == GameManager::GameState::PREPARING;
+    };
+    for (int i = 0; i < 60 * 60 && !busy(); ++i) game.Turn(&bot, kFrame);
+    if (!busy()) {
+        state.SkipWithError("the bot did not open the shop");
+        return;
+    }
+    const double cpu = ProcessSeconds();
+    for (auto _ : state) game.Turn(&bot, kFrame);
+    const double perFrame = (ProcessSeconds() - cpu) / static_cast<double>(state.iterations());
+    state.counters["process_cpu_us"] = perFrame * 1e6;
+    state.counters["cores"] = perFrame * 60;
+    Log::SetQuiet(false);
+}
+BENCHMARK(WindowShopDayFrame)->Iterations(60 * 200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace kb

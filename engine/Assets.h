@@ -14,8 +14,8 @@ namespace kb {
 class Platform;
 
 // A picture known by asset name. Its size comes from the file's header when the picture is first
-// asked for, its alpha mask from the platform's decoder when first needed (or while a scene loads
-// for a window); without a decoder (unit tests) a sprite has no pixels.
+// asked for, its alpha mask from the platform's decoder when first needed (a hit test); without a
+// decoder (unit tests) a sprite has no pixels.
 struct Sprite {
     std::string name;
     std::filesystem::path path;

@@ -50,9 +50,6 @@ public:
     virtual std::optional<DecodedImage> DecodeImage(const std::filesystem::path& path) = 0;
     // A picture's size read from its file's header, without decoding its pixels.
     virtual std::optional<ImageSize> ReadImageSize(const std::filesystem::path& path) = 0;
-    // True when frames are drawn to a screen: pictures are then decoded while a scene loads
-    // rather than at their first use.
-    virtual bool DecodesAhead() const = 0;
     virtual double SoundLength(const std::filesystem::path& path) = 0;
     // True while a content file is still on its way (the browser's page fetches most of the
     // content while the game runs): it is read once it has arrived, and its absence is not kept.
@@ -82,7 +79,6 @@ public:
     AudioDevice& audio() override { return audio_; }
     std::optional<DecodedImage> DecodeImage(const std::filesystem::path&) override { return {}; }
     std::optional<ImageSize> ReadImageSize(const std::filesystem::path&) override { return {}; }
-    bool DecodesAhead() const override { return false; }
     double SoundLength(const std::filesystem::path&) override { return 0; }
     bool CaptureScreen(const std::filesystem::path&) override { return false; }
     bool CaptureOffscreen(const std::filesystem::path&, int, int) override { return false; }

@@ -6,7 +6,6 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
-#include "engine/Platform.h"
 #include "engine/SceneError.h"
 #include "engine/SceneLoader.h"
 
@@ -50,11 +49,9 @@ void SceneLoadJob::Step() {
         pictures_.erase(std::unique(pictures_.begin(), pictures_.end()), pictures_.end());
         return;
     }
-    // A window decodes behind the loading bar; headless, a picture is decoded at its first use.
-    const bool decode = engine_.platform().DecodesAhead();
+    // A picture's size is read here from its file's header; its pixels wait for their first use.
     for (int i = 0; i < kPicturesPerStep && next_ < pictures_.size(); ++i)
-        if (const Sprite* sprite = engine_.assets().GetSprite(pictures_[next_++]); sprite && decode)
-            sprite->DecodePixels();
+        engine_.assets().GetSprite(pictures_[next_++]);
 }
 
 float SceneLoadJob::progress() const {

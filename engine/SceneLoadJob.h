@@ -13,7 +13,8 @@ class Engine;
 class Scene;
 
 // Loads a scene file a slice at a time, so a loading screen can show its progress: the file is
-// read, then every picture it names is decoded; Activate builds the scene and adds it.
+// read, then every picture it names is looked up (its size read); Activate builds the scene and
+// adds it.
 class SceneLoadJob {
 public:
     SceneLoadJob(Engine& engine, std::filesystem::path file);

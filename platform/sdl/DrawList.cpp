@@ -26,9 +26,23 @@ constexpr float kCoverShare = 0.5f;
 constexpr int kCoverDepth = 2;
 
 std::uint64_t Mix(std::uint64_t hash, const void* bytes, std::size_t size) {
-    // FNV-1a.
+    // FNV-1a over whole 8-byte words, each spread by a xorshift: a frame's draws are hashed every
+    // frame, and byte by byte that cost more than drawing what changed.
     auto* p = static_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ p[i]) * 0x100000001b3ull;
+    auto step = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0x100000001b3ull;
+        hash ^= hash >> 29;
+    };
+    for (; size >= 8; p += 8, size -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        step(word);
+    }
+    if (size > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, size);
+        step(word | std::uint64_t{size} << 56);
+    }
     return hash;
 }
 
@@ -147,6 +161,7 @@ void DrawList::Reset(Color color) {
     draws_.clear();
     vertices_.clear();
     indices_.clear();
+    hashes_.clear();
     covers_.clear();
 }
 
@@ -160,8 +175,7 @@ void DrawList::Add(const DrawTarget::Texture* texture, std::span<const DrawTarge
            static_cast<std::uint32_t>(vertices.size()),
            static_cast<std::uint32_t>(indices_.size()),
            static_cast<std::uint32_t>(indices.size()),
-           {},
-           0xcbf29ce484222325ull};
+           {}};
     float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
     for (const auto& v : vertices) {
         x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
@@ -169,18 +183,13 @@ void DrawList::Add(const DrawTarget::Texture* texture, std::span<const DrawTarge
     }
     d.bounds = {x0, y0, x1 - x0, y1 - y0};
     if (clip) d.bounds = Intersection(d.bounds, Snapped(*clip));
-    d.hash = Mix(d.hash, &texture, sizeof texture);
-    d.hash = Mix(d.hash, &color, sizeof color);
-    if (clip) d.hash = Mix(d.hash, &*clip, sizeof *clip);
-    d.hash = Mix(d.hash, vertices.data(), vertices.size_bytes());
-    d.hash = Mix(d.hash, indices.data(), indices.size_bytes());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     draws_.push_back(d);
 }
 
 bool DrawList::Same(const Draw& a, const DrawList& other, const Draw& b) const {
-    if (a.hash != b.hash || a.texture != b.texture || !(a.color == b.color) || a.clip != b.clip ||
+    if (a.texture != b.texture || !(a.color == b.color) || a.clip != b.clip ||
         a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
         return false;
     // Bit for bit: the same bits draw the same pixels.
@@ -208,14 +217,24 @@ void DrawList::Replay(DrawTarget& target, const std::optional<Rect>& area, std::
     if (applied) target.Clip(std::nullopt);
 }
 
+const std::vector<Rect>& DrawList::Covers() const {
+    // Worked out for the frames that differ from the last one only, not for every frame.
+    if (covers_.size() == draws_.size()) return covers_;
+    covers_.clear();
+    for (const Draw& d : draws_)
+        covers_.push_back(CoverOf(d.texture, {&vertices_[d.firstVertex], d.vertexCount},
+                                  {&indices_[d.firstIndex], d.indexCount}, d.color, d.clip));
+    return covers_;
+}
+
+float DrawList::CoverMargin(double scale) {
+    return scale > 0 ? static_cast<float>(std::ceil(kCoverMargin / scale))
+                     : std::numeric_limits<float>::infinity();
+}
+
 void DrawList::Paint(SurfaceTarget& target, const Rect& area) const {
-    // Worked out for the frames drawn in part only, not for every frame recorded.
-    if (covers_.empty())
-        for (const Draw& d : draws_)
-            covers_.push_back(CoverOf(d.texture, {&vertices_[d.firstVertex], d.vertexCount},
-                                      {&indices_[d.firstIndex], d.indexCount}, d.color, d.clip));
-    auto margin = static_cast<float>(std::ceil(kCoverMargin / target.scale()));
-    Paint(target, area, margin, draws_.size(), kCoverDepth);
+    Covers();
+    Paint(target, area, CoverMargin(target.scale()), draws_.size(), kCoverDepth);
 }
 
 void DrawList::Paint(SurfaceTarget& target, const Rect& area, float margin, std::size_t end,
@@ -232,14 +251,31 @@ void DrawList::Paint(SurfaceTarget& target, const Rect& area, float margin, std:
     Replay(target, area, 0, end);
 }
 
+const std::vector<std::uint64_t>& DrawList::Hashes() const {
+    if (hashes_.size() == draws_.size()) return hashes_;
+    hashes_.clear();
+    for (const Draw& d : draws_) {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        hash = Mix(hash, &d.texture, sizeof d.texture);
+        hash = Mix(hash, &d.color, sizeof d.color);
+        if (d.clip) hash = Mix(hash, &*d.clip, sizeof *d.clip);
+        hash = Mix(hash, &vertices_[d.firstVertex], d.vertexCount * sizeof(DrawTarget::Vertex));
+        hash = Mix(hash, &indices_[d.firstIndex], d.indexCount * sizeof(int));
+        hashes_.push_back(hash);
+    }
+    return hashes_;
+}
+
 std::vector<int> DrawList::Matches(const DrawList& before, const DrawList& after) {
+    const std::vector<std::uint64_t>& beforeHashes = before.Hashes();
+    const std::vector<std::uint64_t>& afterHashes = after.Hashes();
     std::unordered_map<std::uint64_t, std::vector<int>> byHash;
     for (int j = 0; j < static_cast<int>(before.draws_.size()); ++j)
-        byHash[before.draws_[j].hash].push_back(j);
+        byHash[beforeHashes[j]].push_back(j);
     std::vector<bool> taken(before.draws_.size(), false);
     std::vector<int> matches(after.draws_.size(), -1);
     for (std::size_t i = 0; i < after.draws_.size(); ++i) {
-        auto bucket = byHash.find(after.draws_[i].hash);
+        auto bucket = byHash.find(afterHashes[i]);
         if (bucket == byHash.end()) continue;
         for (int j : bucket->second)
             if (!taken[j] && after.Same(after.draws_[i], before, before.draws_[j])) {
@@ -252,19 +288,73 @@ std::vector<int> DrawList::Matches(const DrawList& before, const DrawList& after
     return matches;
 }
 
-std::vector<Rect> DrawList::Damage(const DrawList& before, const DrawList& after, Rect canvas) {
-    if (!(before.clear_ == after.clear_)) return {canvas};
-    std::vector<int> matches = Matches(before, after);
-    std::vector<bool> kept(before.draws_.size(), false);
+bool DrawList::SameOn(const SurfaceTarget* surface, const Draw& a, const DrawList& other,
+                      const Draw& b) const {
+    if (Same(a, other, b)) return true;
+    auto print = [](const DrawList& list, const Draw& d, const SurfaceTarget& target) {
+        return target.Footprint(d.texture, {&list.vertices_[d.firstVertex], d.vertexCount},
+                                {&list.indices_[d.firstIndex], d.indexCount}, d.color, d.clip);
+    };
+    return surface && print(*this, a, *surface) == print(other, b, *surface);
+}
+
+bool DrawList::PairInPlace(const DrawList& before, const DrawList& after,
+                           const SurfaceTarget* surface, std::vector<bool>& keptBefore,
+                           std::vector<bool>& keptAfter) {
+    const std::size_t count = after.draws_.size();
+    if (before.draws_.size() != count) return false;
+    std::size_t misses = 0;
+    keptBefore.assign(count, true);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!after.SameOn(surface, after.draws_[i], before, before.draws_[i])) {
+            keptBefore[i] = false;
+            // Past a few, a draw added or taken away has likely moved the rest along.
+            if (++misses > std::max<std::size_t>(kMostAreas, count / 8)) return false;
+        }
+    keptAfter = keptBefore;
+    return true;
+}
+
+std::vector<Rect> DrawList::ChangedAreas(const std::vector<bool>& kept, float margin) const {
+    // The kept draws that hide what is under them, topmost first.
+    std::vector<std::pair<std::size_t, Rect>> hiding;
+    const std::vector<Rect>& covers = Covers();
+    for (std::size_t k = draws_.size(); k-- > 0;)
+        if (kept[k])
+            if (Rect core = Inside(covers[k], margin); !core.Empty()) hiding.emplace_back(k, core);
     std::vector<Rect> areas;
-    for (std::size_t i = 0; i < matches.size(); ++i) {
-        if (matches[i] >= 0)
-            kept[matches[i]] = true;
-        else
-            areas.push_back(after.draws_[i].bounds);
+    for (std::size_t i = 0; i < draws_.size(); ++i) {
+        if (kept[i]) continue;
+        Rect pixels = Snapped(draws_[i].bounds);
+        bool hidden = std::any_of(hiding.begin(), hiding.end(), [&](const auto& h) {
+            return h.first > i && Intersection(h.second, pixels) == pixels;
+        });
+        if (!hidden) areas.push_back(draws_[i].bounds);
     }
-    for (std::size_t j = 0; j < kept.size(); ++j)
-        if (!kept[j]) areas.push_back(before.draws_[j].bounds);
+    return areas;
+}
+
+std::vector<Rect> DrawList::Damage(const DrawList& before, const DrawList& after, Rect canvas,
+                                   double scale, const SurfaceTarget* surface) {
+    if (!(before.clear_ == after.clear_)) return {canvas};
+    // Any pairing of equal draws that keeps their order will do. A frame at rest or with a few
+    // things moving repeats the last one draw for draw, place for place; otherwise the longest
+    // run of equal draws in order is found.
+    std::vector<bool> keptBefore, keptAfter;
+    if (!PairInPlace(before, after, surface, keptBefore, keptAfter)) {
+        std::vector<int> matches = Matches(before, after);
+        keptBefore.assign(before.draws_.size(), false);
+        keptAfter.assign(after.draws_.size(), false);
+        for (std::size_t i = 0; i < matches.size(); ++i)
+            if (matches[i] >= 0) keptBefore[matches[i]] = keptAfter[i] = true;
+    }
+    if (std::find(keptAfter.begin(), keptAfter.end(), false) == keptAfter.end() &&
+        std::find(keptBefore.begin(), keptBefore.end(), false) == keptBefore.end())
+        return {};
+    // A change under a kept opaque draw shows in neither frame.
+    const float margin = CoverMargin(scale);
+    std::vector<Rect> areas = after.ChangedAreas(keptAfter, margin);
+    for (const Rect& r : before.ChangedAreas(keptBefore, margin)) areas.push_back(r);
     for (Rect& r : areas) {
         r = Intersection(r, canvas);
         if (!r.Empty()) r = Snapped(r);

@@ -30,10 +30,13 @@ public:
     // whatever the area showed before. Draws hidden under an opaque one are not drawn.
     void Paint(SurfaceTarget& target, const Rect& area) const;
 
-    // The canvas areas where `after` can differ from `before`: few rectangles covering every
-    // draw that is not in both frames in the same order. One rectangle covering the canvas when
-    // the clear colours differ.
-    static std::vector<Rect> Damage(const DrawList& before, const DrawList& after, Rect canvas);
+    // The canvas areas where `after` can differ from `before` drawn at `scale` target pixels per
+    // canvas pixel: few rectangles covering every draw that is not in both frames in the same
+    // order, unless an opaque draw in both hides it. Drawn on `surface` as it is now placed,
+    // draws that set the same pixels there count as the same. One rectangle covering the canvas
+    // when the clear colours differ.
+    static std::vector<Rect> Damage(const DrawList& before, const DrawList& after, Rect canvas,
+                                    double scale, const SurfaceTarget* surface = nullptr);
 
 private:
     struct Draw {
@@ -42,7 +45,6 @@ private:
         std::optional<Rect> clip;
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         Rect bounds;  // every canvas pixel the draw can touch
-        std::uint64_t hash;
     };
 
     // Draws [from, to) of the list that can touch `area`, clipped to it (all of them when no area
@@ -54,6 +56,24 @@ private:
     void Paint(SurfaceTarget& target, const Rect& area, float margin, std::size_t end,
                int depth) const;
     bool Same(const Draw& a, const DrawList& other, const Draw& b) const;
+    // Per draw, where it sets the pixels and hides what is under them (often nowhere).
+    const std::vector<Rect>& Covers() const;
+    // How far inside a cover its pixels are surely set, in canvas pixels, at a target scale.
+    static float CoverMargin(double scale);
+    // The bounds of the draws not `kept`, but for those hidden under a later kept draw.
+    std::vector<Rect> ChangedAreas(const std::vector<bool>& kept, float margin) const;
+    // Same, or else setting the same pixels on the surface when there is one.
+    bool SameOn(const SurfaceTarget* surface, const Draw& a, const DrawList& other,
+                const Draw& b) const;
+    // Pairs the draws of two lists as long as each other place for place, marking those that are
+    // the same; false, the marks of no use, when the lists differ in length or in more than a few
+    // places.
+    static bool PairInPlace(const DrawList& before, const DrawList& after,
+                            const SurfaceTarget* surface, std::vector<bool>& keptBefore,
+                            std::vector<bool>& keptAfter);
+    // Per draw, a hash of everything Same compares; made when first asked for, since a frame
+    // equal to the last one needs none.
+    const std::vector<std::uint64_t>& Hashes() const;
     // For each draw of `after`, the index of the same draw in `before` kept in order, or -1.
     static std::vector<int> Matches(const DrawList& before, const DrawList& after);
 
@@ -61,9 +81,8 @@ private:
     std::vector<Draw> draws_;
     std::vector<DrawTarget::Vertex> vertices_;
     std::vector<int> indices_;
-    // Per draw, where it sets the pixels and hides what is under them (often nowhere); made by
-    // the first Paint of the frame.
-    mutable std::vector<Rect> covers_;
+    mutable std::vector<std::uint64_t> hashes_;
+    mutable std::vector<Rect> covers_;  // made by the first Covers() of the frame
 };
 
 // A draw target that records into a draw list instead of drawing; textures are made by the

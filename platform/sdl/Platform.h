@@ -44,7 +44,9 @@ public:
     AudioDevice& audio() override;
     std::optional<DecodedImage> DecodeImage(const std::filesystem::path& path) override;
     std::optional<ImageSize> ReadImageSize(const std::filesystem::path& path) override;
-    bool DecodesAhead() const override { return window_ != nullptr; }
+    // A window too decodes a picture's alpha mask at its first hit test: few pictures are ever
+    // tested by their alpha, and the masks of every picture of the shop, decoded behind the
+    // loading screen, took about 25 MB and the processor long after the shop had opened.
     double SoundLength(const std::filesystem::path& path) override;
     bool ContentArriving(const std::filesystem::path& path) const override;
     // Headless, this draws the scenes at canvas size like CaptureOffscreen.

@@ -24,6 +24,9 @@ namespace kb::sdl {
 namespace {
 
 constexpr Rect kFullUv{0, 0, 1, 1};
+// A picture not drawn for this many frames (a minute at 60 frames a second) is let go.
+constexpr std::int64_t kKeepFrames = 3600;
+constexpr std::int64_t kSweepFrames = 60;
 
 // What a node's components do to its own pictures and its children, found in one look.
 struct NodeEffects {
@@ -54,6 +57,12 @@ NodeEffects EffectsOf(const Node& node, float parentAlpha) {
         }
     }
     return effects;
+}
+
+// Node::LocalRect() of a node placed at `at`, without walking up to the root again.
+Rect LocalRect(const Node& node, const Node::Placement& at) {
+    Vec2 pivot = node.rect().pivot;
+    return {-pivot.x * at.size.x, -pivot.y * at.size.y, at.size.x, at.size.y};
 }
 
 Vec2 TextureSize(const DrawTarget::Texture* texture) {
@@ -194,9 +203,22 @@ void Renderer::Draw(const Engine& engine) {
     // Nothing is drawn outside the canvas: in a wider or taller window the bars stay empty, even
     // under things that slide off the picture.
     const Rect canvas{0, 0, Scene::kCanvas.x, Scene::kCanvas.y};
-    for (auto& scene : engine.scenes()) DrawNode(scene->root(), canvas, 1);
+    for (auto& scene : engine.scenes()) {
+        const Node& root = scene->root();
+        if (root.activeSelf() && !root.destroyed()) DrawNode(root, nullptr, canvas, 1);
+    }
     ApplyClip(std::nullopt);
     text_.EndFrame();
+    DropUnusedSprites();
+}
+
+void Renderer::DropUnusedSprites() {
+    // Looked over once a second rather than every frame: a frame at rest stays cheap. A picture
+    // the last frames drew is kept, so that no texture a shown frame names goes away.
+    if (++frame_ % kSweepFrames != 0) return;
+    std::erase_if(sprites_, [&](const auto& e) {
+        return e.second.texture && frame_ - e.second.lastUsed > kKeepFrames;
+    });
 }
 
 void Renderer::ApplyClip(const std::optional<Rect>& clip) {
@@ -205,30 +227,47 @@ void Renderer::ApplyClip(const std::optional<Rect>& clip) {
     target_.Clip(clip);
 }
 
-void Renderer::DrawNode(const Node& node, std::optional<Rect> clip, float parentAlpha) {
-    if (!node.activeSelf() || node.destroyed()) return;
+void Renderer::DrawNode(const Node& node, const Node::Placement* at, std::optional<Rect> clip,
+                        float parentAlpha) {
     // The fade is carried down the tree rather than gathered again from every node's ancestors.
     NodeEffects effects = EffectsOf(node, parentAlpha);
-    ApplyClip(clip);
-    if (node.HasRole(kGraphicRole))
+    // Under a faded-out canvas group nothing is drawn, unless a group further down ignores the
+    // fade; such a subtree is only walked for those groups, without placing its nodes.
+    const bool shown = effects.alpha > 0;
+    std::optional<Node::Placement> found;
+    if (shown && !at) at = &found.emplace(node.WorldPlacement());
+    if (shown && node.HasRole(kGraphicRole)) {
+        ApplyClip(clip);
         for (auto& c : node.components()) {
             if (!c->enabled()) continue;
             const std::uint8_t roles = c->Roles();
             if (roles & kImageRole)
-                DrawImage(node, static_cast<const Image&>(*c), effects.outline, effects.alpha);
+                DrawImage(node, *at, static_cast<const Image&>(*c), effects.outline, effects.alpha);
             else if (roles & kTextRole)
-                DrawText(node, static_cast<const Text&>(*c), effects.outline, effects.alpha);
+                DrawText(node, *at, static_cast<const Text&>(*c), effects.outline, effects.alpha);
         }
+    }
     if (effects.masks) {
         clip = clip ? Intersection(*clip, node.WorldBounds()) : node.WorldBounds();
         if (clip->Empty()) return;
     }
-    for (std::size_t i = 0; i < node.childCount(); ++i)
-        DrawNode(*node.child(i), clip, effects.alpha);
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        const Node& child = *node.child(i);
+        if (!child.activeSelf() || child.destroyed()) continue;
+        if (!shown) {
+            DrawNode(child, nullptr, clip, effects.alpha);
+            continue;
+        }
+        Node::Placement childAt = node.ChildPlacement(child, *at);
+        DrawNode(child, &childAt, clip, effects.alpha);
+    }
 }
 
 const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
-    if (auto it = sprites_.find(image.sprite); it != sprites_.end()) return it->second.get();
+    if (auto it = sprites_.find(image.sprite); it != sprites_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture.get();
+    }
     std::unique_ptr<DrawTarget::Texture> texture;
     const Sprite* sprite = image.GetSprite();
     if (!sprite) {
@@ -243,11 +282,13 @@ const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
         if (!texture)
             Log::Warning("Cannot load sprite \"" + image.sprite + "\": " + IMG_GetError());
     }
-    return (sprites_[image.sprite] = std::move(texture)).get();
+    SpriteEntry& entry = sprites_[image.sprite];
+    entry = {std::move(texture), frame_};
+    return entry.texture.get();
 }
 
-void Renderer::DrawImage(const Node& node, const Image& image, const Outline* outline,
-                         float alpha) {
+void Renderer::DrawImage(const Node& node, const Node::Placement& at, const Image& image,
+                         const Outline* outline, float alpha) {
     Color color = image.color * image.tint;
     color.a *= alpha;
     if (color.a <= 0) return;
@@ -257,7 +298,7 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Outline* ou
         if (!texture) return;
     }
     Vec2 picture = TextureSize(texture);
-    Rect r = node.LocalRect();
+    Rect r = LocalRect(node, at);
     mesh_.Clear();
     switch (image.type) {
         case Image::Type::Simple:
@@ -275,14 +316,15 @@ void Renderer::DrawImage(const Node& node, const Image& image, const Outline* ou
             AddFilled(mesh_, image, r);
             break;
     }
-    Submit(node, texture, outline, color);
+    Submit(at, texture, outline, color);
 }
 
-void Renderer::DrawText(const Node& node, const Text& text, const Outline* outline, float alpha) {
+void Renderer::DrawText(const Node& node, const Node::Placement& at, const Text& text,
+                        const Outline* outline, float alpha) {
     Color color = text.color * text.tint;
     color.a *= alpha;
     if (color.a <= 0) return;
-    Rect r = node.LocalRect();
+    Rect r = LocalRect(node, at);
     auto label = text_.Get(text, text.engine().assets(), {r.w, r.h});
     if (!label) return;
     int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
@@ -291,12 +333,12 @@ void Renderer::DrawText(const Node& node, const Text& text, const Outline* outli
     float y = r.y + (r.h - label->size.y) * static_cast<float>(row) / 2;
     mesh_.Clear();
     mesh_.AddQuad({x, y, label->size.x, label->size.y}, kFullUv);
-    Submit(node, label->texture, outline, color);
+    Submit(at, label->texture, outline, color);
 }
 
-void Renderer::Submit(const Node& node, const DrawTarget::Texture* texture, const Outline* outline,
-                      Color color) {
-    Affine world = node.WorldMatrix();
+void Renderer::Submit(const Node::Placement& at, const DrawTarget::Texture* texture,
+                      const Outline* outline, Color color) {
+    const Affine& world = at.world;
     if (outline) {
         Color effect = outline->effectColor;
         effect.a *= color.a;  // the outline fades with its graphic

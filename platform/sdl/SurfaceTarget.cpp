@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/Mesh.h"
 
@@ -63,8 +64,6 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SurfaceTarget::SurfaceTarget() : triangles_(1, {}, RasterTarget::Order::Bgra) {
     // The window is drawn on the game's own thread; a frame should not take the machine.
     triangles_.SetMostThreads(1);
-    white_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kFormat));
-    if (white_) SDL_FillRect(white_.get(), nullptr, 0xffffffff);
 }
 
 bool SurfaceTarget::CanDrawOn(const SDL_Surface& surface) {
@@ -154,36 +153,97 @@ SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, SDL_Surface& pix
     return it->second.pixels.get();
 }
 
-void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect& destination,
-                         SDL_Color c) {
+SDL_Rect SurfaceTarget::CopiedTo(const Rect& destination) const {
     // Edges at the nearest whole pixels, the same wherever the copy is clipped.
     auto edge = [](double p) { return static_cast<int>(std::lround(p)); };
     int x0 = edge(destination.x * scale_ + origin_.x);
     int y0 = edge(destination.y * scale_ + origin_.y);
     int x1 = edge((destination.x + destination.w) * scale_ + origin_.x);
     int y1 = edge((destination.y + destination.h) * scale_ + origin_.y);
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect to{x0, y0, x1 - x0, y1 - y0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<std::int64_t> SurfaceTarget::Footprint(const Texture* texture,
+                                                   std::span<const Vertex> vertices,
+                                                   std::span<const int> indices, Color color,
+                                                   const std::optional<Rect>& clip) const {
+    // Everything Draw and the copies it makes read, in the order they read it.
+    SDL_Rect pixels = clip ? PixelsOf(*clip) : SDL_Rect{};
+    std::vector<std::int64_t> print{reinterpret_cast<std::intptr_t>(texture),
+                                    clip.has_value(),
+                                    pixels.x,
+                                    pixels.y,
+                                    pixels.w,
+                                    pixels.h,
+                                    ToByte(color.r),
+                                    ToByte(color.g),
+                                    ToByte(color.b),
+                                    ToByte(color.a)};
+    auto bitsOf = [&](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            print.push_back(-1);
+            return;
+        }
+        const Vertex& v = vertices[static_cast<std::size_t>(index)];
+        for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y}) {
+            std::int32_t bits;  // libc++ 13, the browser's, has no std::bit_cast
+            std::memcpy(&bits, &f, sizeof bits);
+            print.push_back(bits);
+        }
+    };
+    std::optional<Vec2> texels;
+    if (texture) texels = texture->size();
+    std::size_t at = 0;
+    for (; at + 6 <= indices.size(); at += 6) {
+        if (auto copy = Mesh::AsCopy(vertices, indices, at, texels)) {
+            SDL_Rect to = CopiedTo(copy->destination);
+            const Rect& from = copy->source;
+            print.insert(print.end(), {1, to.x, to.y, to.w, to.h, static_cast<int>(from.x),
+                                       static_cast<int>(from.y), static_cast<int>(from.w),
+                                       static_cast<int>(from.h)});
+            continue;
+        }
+        print.push_back(2);
+        for (std::size_t i = at; i < at + 6; ++i) bitsOf(indices[i]);
+    }
+    print.push_back(3);
+    for (; at < indices.size(); ++at) bitsOf(indices[at]);
+    return print;
+}
+
+SDL_Surface* SurfaceTarget::White(int w, int h) {
+    // Any part of it is the same white, so one surface serves every size up to its own.
+    if (white_ && white_->w >= w && white_->h >= h) return white_.get();
+    int width = std::max(w, white_ ? white_->w : 0), height = std::max(h, white_ ? white_->h : 0);
+    white_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    if (!white_) return nullptr;
+    SDL_FillRect(white_.get(), nullptr, 0xffffffff);
+    SDL_SetSurfaceBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+    return white_.get();
+}
+
+void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect& destination,
+                         SDL_Color c) {
+    SDL_Rect to = CopiedTo(destination);
+    if (to.w <= 0 || to.h <= 0) return;
     if (!texture && c.a == 255) {
         SDL_FillRect(surface_, &to, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
         return;
     }
-    SDL_Surface* picture = white_.get();
-    std::uint64_t serial = 0;
-    SDL_Rect from{0, 0, 1, 1};
+    SDL_Surface* shown = nullptr;
+    SDL_Rect part{0, 0, to.w, to.h};
     if (texture) {
         auto* t = static_cast<const SurfaceTexture*>(texture);
-        picture = &t->pixels();
-        serial = t->serial();
-        from = {static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
-                static_cast<int>(source.h)};
+        SDL_Surface* picture = &t->pixels();
+        SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
+                      static_cast<int>(source.w), static_cast<int>(source.h)};
+        bool same = from.w == to.w && from.h == to.h;
+        shown = same ? picture : ScaledPicture(t->serial(), *picture, from, to.w, to.h);
+        if (same) part = from;
+    } else {
+        shown = White(to.w, to.h);
     }
-    if (!picture) return;
-    SDL_Surface* shown = from.w == to.w && from.h == to.h && texture
-                             ? picture
-                             : ScaledPicture(serial, *picture, from, to.w, to.h);
     if (!shown) return;
-    SDL_Rect part = shown == picture ? from : SDL_Rect{0, 0, to.w, to.h};
     SDL_SetSurfaceColorMod(shown, c.r, c.g, c.b);
     SDL_SetSurfaceAlphaMod(shown, c.a);
     // An opaque picture shown as it is replaces what is under it: a plain copy.

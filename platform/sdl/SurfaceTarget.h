@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "platform/sdl/DrawTarget.h"
 #include "platform/sdl/RasterTarget.h"
@@ -31,6 +32,11 @@ public:
     double scale() const { return scale_; }
     // The surface pixels touching a canvas rectangle, within the surface.
     SDL_Rect PixelsOf(const Rect& canvas) const;
+    // What a draw under a clip sets on the surface as now placed, as numbers: draws with equal
+    // footprints set the same pixels.
+    std::vector<std::int64_t> Footprint(const Texture* texture, std::span<const Vertex> vertices,
+                                        std::span<const int> indices, Color color,
+                                        const std::optional<Rect>& clip) const;
     // Lets go of the scaled pictures not drawn in the last two frames; call once per drawn frame.
     void EndFrame();
 
@@ -54,6 +60,10 @@ private:
     // The pixels of `source` (texels of `pixels`, whose serial names them) at w x h.
     SDL_Surface* ScaledPicture(std::uint64_t serial, SDL_Surface& pixels, const SDL_Rect& source,
                                int w, int h);
+    // A white surface at least w x h.
+    SDL_Surface* White(int w, int h);
+    // The surface pixels a copy to a canvas rectangle sets, clips aside.
+    SDL_Rect CopiedTo(const Rect& destination) const;
     void Copy(const Texture* texture, const Rect& source, const Rect& destination, SDL_Color color);
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices, Color color);
@@ -65,7 +75,7 @@ private:
     SDL_Rect clip_{};  // in surface pixels
     RasterTarget triangles_;
     std::map<ScaledKey, Scaled> scaled_;
-    SurfacePtr white_;  // the picture of plain-colour rectangles
+    SurfacePtr white_;  // plain-colour rectangles are parts of it, grown as they need
     std::uint64_t nextSerial_ = 1;
     std::int64_t frame_ = 0;
 };

@@ -38,7 +38,19 @@ bool Fits(const SDL_Surface& s, Vec2 box) {
 
 }  // namespace
 
-std::string TextCache::FontFile(const std::string& name, Assets& assets) {
+const std::string& TextCache::FontFile(const std::string& name, Assets& assets) {
+    // The assets' index does not change while they are in use; asked for every label of every
+    // frame, its answers are kept.
+    if (fontsOf_ != &assets) {
+        fontFiles_.clear();
+        fontsOf_ = &assets;
+    }
+    auto [it, added] = fontFiles_.try_emplace(name);
+    if (added) it->second = FindFontFile(name, assets);
+    return it->second;
+}
+
+std::string TextCache::FindFontFile(const std::string& name, Assets& assets) {
     if (auto path = assets.FontPath(name)) return path->string();
     auto fallback = assets.FontPath(kFallbackFont);
     if (!warned_.insert("font:" + name).second) return fallback ? fallback->string() : "";
@@ -95,16 +107,22 @@ SurfacePtr TextCache::RenderFitted(const Text& text, const std::string& file, in
 
 std::optional<TextCache::Label> TextCache::Get(const Text& text, Assets& assets, Vec2 box) {
     if (text.text.empty()) return std::nullopt;
-    std::string file = FontFile(text.font, assets);
+    const std::string& file = FontFile(text.font, assets);
     if (file.empty()) return std::nullopt;
     float density = target_.density();
     int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(box.x * density))) : 0;
-    std::string key = file + '\x1f' + std::to_string(text.fontSize) + '\x1f' +
-                      std::to_string(wrapWidth) + '\x1f' +
-                      std::to_string(static_cast<int>(text.alignment)) + '\x1f';
+    // Made in one buffer kept between labels, since every label of every frame is looked up;
+    // the text's length first keeps keys apart whatever the text holds.
+    std::string& key = key_;
+    key.assign(std::to_string(text.text.size())).append(1, ':').append(text.text);
+    key.append(1, '\x1f').append(file);
+    for (int number : {text.fontSize, wrapWidth, static_cast<int>(text.alignment)})
+        key.append(1, '\x1f').append(std::to_string(number));
     if (text.bestFit)
-        key += std::to_string(text.minSize) + 'x' + std::to_string(std::lround(box.y)) + '\x1f';
-    key += text.text;
+        key.append(1, '\x1f')
+            .append(std::to_string(text.minSize))
+            .append(1, 'x')
+            .append(std::to_string(std::lround(box.y)));
 
     auto it = labels_.find(key);
     if (it == labels_.end()) {
@@ -113,7 +131,7 @@ std::optional<TextCache::Label> TextCache::Get(const Text& text, Assets& assets,
             entry.texture = target_.Upload(*s);
             entry.size = Vec2{static_cast<float>(s->w), static_cast<float>(s->h)} * (1 / density);
         }
-        it = labels_.emplace(std::move(key), std::move(entry)).first;
+        it = labels_.emplace(key, std::move(entry)).first;
     }
     it->second.lastUsed = frame_;
     if (!it->second.texture) return std::nullopt;

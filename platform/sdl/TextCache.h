@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/Math.h"
 #include "platform/sdl/DrawTarget.h"
@@ -53,7 +54,8 @@ private:
     };
 
     // The font file for a label, or empty when neither its font nor the fallback is there.
-    std::string FontFile(const std::string& name, Assets& assets);
+    const std::string& FontFile(const std::string& name, Assets& assets);
+    std::string FindFontFile(const std::string& name, Assets& assets);
     TTF_Font* Font(const std::string& file, int size);
     // Sizes, widths and boxes here are in target pixels.
     SurfacePtr Render(const Text& text, const std::string& file, int size, int wrapWidth);
@@ -61,7 +63,10 @@ private:
 
     DrawTarget& target_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;  // null when the file will not open
-    std::map<std::string, Entry> labels_;
+    std::unordered_map<std::string, Entry> labels_;
+    std::string key_;  // the last label's key
+    const Assets* fontsOf_ = nullptr;
+    std::unordered_map<std::string, std::string> fontFiles_;  // by font name, from fontsOf_
     std::set<std::string> warned_;
     std::int64_t frame_ = 0;
 };

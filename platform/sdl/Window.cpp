@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -108,7 +109,33 @@ bool OpenGlInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// Whether the machine surely has no GPU: on Linux a GPU's driver shows itself as a device under
+// /dev/dri (or NVIDIA's own). Without one, OpenGL could only be one of Mesa's software
+// rasterisers, which, once loaded to find that out, keep some 70 MB for the whole run.
+bool NoGpu() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    std::error_code error;
+    if (std::filesystem::exists("/dev/nvidiactl", error)) return false;
+    std::filesystem::directory_iterator dri("/dev/dri", error);
+    return error || dri == std::filesystem::directory_iterator();
+#else
+    return false;
+#endif
+}
+
+// Window pixels per canvas pixel, the canvas letterboxed in a window of this size (in single
+// precision, as the window has always been placed).
+double CanvasScale(Vec2 window) {
+    return std::min(window.x / Scene::kCanvas.x, window.y / Scene::kCanvas.y);
+}
+
 RendererPtr OpenRenderer(SDL_Window* window) {
+    // A renderer the environment names is tried as it asks.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGpu()) {
+        Log::Info("No GPU here; drawing the window in software");
+        RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        if (renderer) return renderer;
+    }
     // An OpenGL renderer on Mesa's llvmpipe is given up below for SDL's own software renderer,
     // but the drawing threads llvmpipe starts (one a core, each with its memory) would stay for
     // the whole run; asked for none, it does the little it is asked here on this thread. Only
@@ -293,8 +320,11 @@ void Window::Present(const Engine& engine) {
     DrawList& frame = recorder_->list();
     bool newSurface = NewSurface();  // asked every frame, so that it knows the last surface
     bool whole = std::exchange(redrawAll_, false) || newSurface;
+    // In software the frame is compared in the window's own pixels.
+    const SurfaceTarget* pixels = inSoftware_ && PlaceOnSurface() ? inSoftware_.get() : nullptr;
     redrawn_ =
-        whole ? std::vector<Rect>{kCanvasRect} : DrawList::Damage(shown_, frame, kCanvasRect);
+        whole ? std::vector<Rect>{kCanvasRect}
+              : DrawList::Damage(shown_, frame, kCanvasRect, CanvasScale(OutputSize()), pixels);
     if (!redrawn_.empty()) Show();
     std::swap(shown_, frame);
 }
@@ -307,6 +337,17 @@ bool Window::NewSurface() {
     return std::exchange(shownOn_, now) != now;
 }
 
+bool Window::PlaceOnSurface() {
+    SDL_Surface* surface = shownOn_.first;  // as NewSurface found it this frame
+    if (!surface) return false;
+    Vec2 size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    double scale = CanvasScale(size);
+    Vec2 origin{static_cast<float>((size.x - Scene::kCanvas.x * scale) / 2),
+                static_cast<float>((size.y - Scene::kCanvas.y * scale) / 2)};
+    inSoftware_->SetSurface(surface, scale, origin);
+    return true;
+}
+
 void Window::Show() {
     const DrawList& frame = recorder_->list();
     if (!inSoftware_) {
@@ -316,16 +357,10 @@ void Window::Show() {
         SDL_RenderPresent(renderer_.get());
         return;
     }
-    SDL_Surface* surface = shownOn_.first;  // as NewSurface found it this frame
-    if (!surface) {
+    if (!PlaceOnSurface()) {
         Log::Warning(std::string("Cannot draw the window: ") + SDL_GetError());
         return;
     }
-    std::array<int, 2> size{surface->w, surface->h};
-    double scale = std::min(size[0] / Scene::kCanvas.x, size[1] / Scene::kCanvas.y);
-    Vec2 origin{static_cast<float>((size[0] - Scene::kCanvas.x * scale) / 2),
-                static_cast<float>((size[1] - Scene::kCanvas.y * scale) / 2)};
-    inSoftware_->SetSurface(surface, scale, origin);
     if (redrawn_ == std::vector<Rect>{kCanvasRect}) {
         inSoftware_->Clear(frame.clearColor());
         frame.Replay(*inSoftware_);

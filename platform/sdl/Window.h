@@ -88,6 +88,9 @@ private:
     // True when drawing in software on a window surface SDL has made anew (the window changed
     // size, perhaps before its event arrived), which holds nothing yet.
     bool NewSurface();
+    // Drawing in software, places the canvas on the window surface NewSurface found; false
+    // when there is none.
+    bool PlaceOnSurface();
     // Shows the redrawn areas of the frame recorded last: in place when drawing in software,
     // otherwise by drawing the frame whole (and then says so in `redrawn_`).
     void Show();

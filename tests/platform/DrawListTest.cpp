@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SurfaceTarget.h"
 
 namespace kb::test {
 namespace {
@@ -105,12 +109,91 @@ TEST(DrawListTest, DamageCoversWhatChangedAndNothingElse) {
                      Frame({kBack, overlapping, kLeft, kRight}),
                      {Intersection(kLeft.at, overlapping.at)},
                      {kRight.at, farAway}});
+    // The same number of draws, the same in all but one.
+    cases.push_back({"one of many",
+                     Frame({kBack, kLeft, kRight, kLeft, kRight}),
+                     Frame({kBack, kLeft, kRight, kLeft, tinted}),
+                     {kRight.at},
+                     {kLeft.at, farAway}});
+    // Under an opaque draw kept in both frames nothing shows; beside it or over it, it does.
+    const Quad cover = White({0, 0, 400, 400});
+    Quad redCover = cover;
+    redCover.color = {1, 0, 0, 1};
+    Quad halfCover = cover;
+    halfCover.color.a = 0.5f;
+    cases.push_back({"under a cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, moved, cover, kRight}),
+                     {},
+                     {kCanvas}});
+    cases.push_back({"gone under a cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, cover, kRight}),
+                     {},
+                     {kCanvas}});
+    Quad edge = White({360, 100, 50, 50});  // sticks out of the cover
+    cases.push_back({"out of a cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, edge, cover, kRight}),
+                     {edge.at},
+                     {kRight.at, farAway}});
+    cases.push_back({"over a cover",
+                     Frame({kBack, cover, kLeft, kRight}),
+                     Frame({kBack, cover, moved, kRight}),
+                     {kLeft.at, moved.at},
+                     {kRight.at, farAway}});
+    cases.push_back({"a changed cover",
+                     Frame({kBack, kLeft, cover, kRight}),
+                     Frame({kBack, moved, redCover, kRight}),
+                     {cover.at},
+                     {kRight.at, farAway}});
+    cases.push_back({"a see-through cover",
+                     Frame({kBack, kLeft, halfCover, kRight}),
+                     Frame({kBack, moved, halfCover, kRight}),
+                     {kLeft.at, moved.at},
+                     {kRight.at, farAway}});
     cases.push_back(
         {"clear colour", Frame({kBack}), Frame({kBack}, Color{0, 0, 0, 1}), {kCanvas}, {}});
     for (const Case& c : cases) {
-        auto damage = DrawList::Damage(c.before, c.after, kCanvas);
+        auto damage = DrawList::Damage(c.before, c.after, kCanvas, 1);
         for (const Rect& r : c.changed) EXPECT_TRUE(Covers(damage, r)) << c.what;
         for (const Rect& r : c.kept) EXPECT_FALSE(Touches(damage, r)) << c.what;
+    }
+}
+
+TEST(DrawListTest, OnASurfaceMovesWithinAPixelAreNotChanges) {
+    sdl::SurfacePtr pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_TRUE(pixels);
+    sdl::SurfaceTarget surface;
+    surface.SetSurface(pixels.get(), 0.5, {});
+    auto nudged = [](Quad q, float by) {
+        q.at.x += by;
+        return q;
+    };
+    struct Case {
+        std::string what;
+        DrawList after;
+        bool changes;
+    };
+    std::vector<Case> cases;
+    // At half size 100.4 and 150.4 still land on pixels 50 and 75.
+    cases.push_back({"nudged", Frame({kBack, nudged(kLeft, 0.4f), kRight}), false});
+    cases.push_back({"moved a pixel", Frame({kBack, nudged(kLeft, 1.2f), kRight}), true});
+    Quad tinted = kLeft;
+    tinted.color = {1, 1, 0.999f, 1};  // the same byte
+    cases.push_back({"tinted within a byte", Frame({kBack, tinted, kRight}), false});
+    tinted.color = {1, 1, 0.9f, 1};
+    cases.push_back({"tinted", Frame({kBack, tinted, kRight}), true});
+    DrawList before = Frame({kBack, kLeft, kRight});
+    for (const Case& c : cases) {
+        auto damage = DrawList::Damage(before, c.after, kCanvas, 0.5, &surface);
+        EXPECT_EQ(!damage.empty(), c.changes) << c.what;
+        if (c.changes) {
+            EXPECT_TRUE(Covers(damage, kLeft.at)) << c.what;
+        }
+        // Compared as drawn, not in the window's pixels, every one of them is a change.
+        EXPECT_FALSE(DrawList::Damage(before, c.after, kCanvas, 0.5).empty()) << c.what;
     }
 }
 
@@ -122,14 +205,15 @@ TEST(DrawListTest, ManyChangesMakeFewAreasOrTheWholeCanvas) {
         q.at.y += 5;
         moved.push_back(q);
     }
-    auto damage = DrawList::Damage(Frame(scattered), Frame(moved), kCanvas);
+    auto damage = DrawList::Damage(Frame(scattered), Frame(moved), kCanvas, 1);
     EXPECT_LE(damage.size(), 4u);
     for (const Quad& q : moved) EXPECT_TRUE(Covers(damage, q.at));
 
     Quad big = White({0, 0, 700, 1200});
     Quad bigger = big;
     bigger.at.w = 710;
-    EXPECT_EQ(DrawList::Damage(Frame({big}), Frame({bigger}), kCanvas), std::vector<Rect>{kCanvas});
+    EXPECT_EQ(DrawList::Damage(Frame({big}), Frame({bigger}), kCanvas, 1),
+              std::vector<Rect>{kCanvas});
 }
 
 }  // namespace

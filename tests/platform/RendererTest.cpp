@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SdlWorld.h"
 #include "engine/Log.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -7,6 +9,8 @@
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/RectMask.h"
 #include "engine/widgets/Text.h"
+#include "platform/sdl/RasterTarget.h"
+#include "platform/sdl/Renderer.h"
 
 namespace kb::test {
 namespace {
@@ -85,6 +89,26 @@ TEST(RendererTest, CanvasGroupAlphaMultipliesDownTheTree) {
         << CanvasPixel(shot, 180, 320)[0];
     EXPECT_TRUE(Near(CanvasPixel(shot, 540, 320), {64, 64, 64, 255}))
         << CanvasPixel(shot, 540, 320)[0];
+}
+
+TEST(RendererTest, UnderAFadedOutGroupOnlyAGroupIgnoringItIsDrawnInItsPlace) {
+    SdlWorld world;
+    Node& faded = SdlWorld::AddRect(world.root(), {100, 100, 520, 1000}, "Faded");
+    faded.AddComponent<CanvasGroup>().alpha = 0;
+    SdlWorld::AddImage(faded, {0, 0, 520, 500}, kRed);
+    Node& between = SdlWorld::AddRect(faded, {100, 600, 300, 300}, "Between");
+    Node& own = SdlWorld::AddRect(between, {100, 100, 100, 100}, "Own");
+    CanvasGroup& group = own.AddComponent<CanvasGroup>();
+    group.ignoreParentGroups = true;
+    group.alpha = 1;
+    SdlWorld::AddImage(own, {0, 0, 100, 100}, Color::White());
+    Shot shot = world.Capture(180, 320);
+    EXPECT_EQ(CanvasPixel(shot, 360, 350), Backdrop()) << "faded out";
+    // At 100 + 100 + 100 across and 100 + 600 + 100 down, inside its parents.
+    EXPECT_EQ(CanvasPixel(shot, 350, 850), kWhitePixel);
+    EXPECT_EQ(CanvasPixel(shot, 290, 850), Backdrop());
+    EXPECT_EQ(CanvasPixel(shot, 350, 790), Backdrop());
+    EXPECT_EQ(CanvasPixel(shot, 410, 850), Backdrop());
 }
 
 TEST(RendererTest, HorizontalFillCoversItsShareFromTheOrigin) {
@@ -191,6 +215,42 @@ TEST(RendererTest, SpritesAreDrawnWithTheirAlphaAndSizeKnown) {
     EXPECT_FLOAT_EQ(sprite->AlphaAt(0.9f, 0.5f), 1);
 }
 
+// A picture drawn every frame keeps the pixels it was loaded with; one not drawn for 3,700 frames
+// (over a minute) is let go and loaded again from its file when it is next drawn.
+TEST(RendererTest, APictureNotDrawnForAWhileIsLoadedAgainWhenNextDrawn) {
+    TempDir assets;
+    const auto file = assets.path() / "pics" / "Swatch.png";
+    auto paint = [&](Rgba colour) {
+        SdlWorld::WritePng(file, 4, 4, [&](int, int) { return colour; });
+    };
+    paint({0, 255, 0, 255});
+    SdlWorld world(assets.path());
+    Image& image = SdlWorld::AddImage(world.root(), {0, 0, 400, 200}, Color::White());
+    image.sprite = "Swatch";
+    world.Capture(18, 32);           // builds the scene
+    constexpr double kScale = 0.05;  // canvas (100, 100) is pixel (5, 5)
+    std::vector<std::uint8_t> pixels(36 * 64 * 4);
+    sdl::RasterTarget target(kScale, {});
+    target.SetView({0, 0, 36, 64}, pixels.data(), 36 * 4);
+    sdl::Renderer renderer(target);
+    auto draw = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            target.Clear(kBlack);
+            renderer.Draw(world.engine());
+            target.Finish();
+        }
+        const std::uint8_t* p = &pixels[(5 * 36 + 5) * 4];
+        return Rgba{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(draw(1), (Rgba{0, 255, 0, 255}));
+    paint({0, 0, 255, 255});
+    EXPECT_EQ(draw(3700), (Rgba{0, 255, 0, 255}));
+    image.node().SetActive(false);
+    EXPECT_EQ(draw(3700), kBlackPixel);
+    image.node().SetActive(true);
+    EXPECT_EQ(draw(1), (Rgba{0, 0, 255, 255}));
+}
+
 TEST(RendererTest, SlicedCornersKeepTheirSize) {
     TempDir assets;
     // Red 40-pixel frame around a white centre.
@@ -233,6 +293,31 @@ TEST(RendererTest, TextIsDrawnInsideItsRectangle) {
     EXPECT_GT(inside, 200);
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(log.Count("NoSuchFont"), 1);
+}
+
+// Labels are kept from frame to frame; whatever of a label changes is drawn anew.
+TEST(RendererTest, ALabelIsDrawnAnewAfterEveryChange) {
+    SdlWorld world(KB_SOURCE_ASSETS);
+    SdlWorld::AddImage(world.root(), {0, 0, 720, 1280}, kBlack);
+    Node& label = SdlWorld::AddRect(world.root(), {0, 400, 720, 200}, "Label");
+    auto& text = label.AddComponent<Text>();
+    text.text = "I";
+    text.fontSize = 40;
+    auto lit = [&] {
+        Shot shot = world.Capture(360, 640);
+        return std::count_if(shot.pixels.begin(), shot.pixels.end(),
+                             [](const Rgba& p) { return p != kBlackPixel; });
+    };
+    auto one = lit();
+    EXPECT_EQ(lit(), one) << "the same label again";
+    text.text = "II";
+    auto two = lit();
+    EXPECT_GT(two, one + one / 2) << "a new text";
+    text.fontSize = 80;
+    EXPECT_GT(lit(), two * 2) << "a larger size";
+    text.fontSize = 40;
+    text.text = "I";
+    EXPECT_EQ(lit(), one) << "back as it was";
 }
 
 TEST(RendererTest, BestFitShrinksTextIntoItsRectangle) {

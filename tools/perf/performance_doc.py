@@ -36,14 +36,14 @@ BENCHMARKS = [
     ("BusyShopDayFrame", "every frame of a busy shop day the bot plays"),
     ("SceneFrameThousandNodes", "a frame of a 1,000-node scene with routines and tweens"),
     ("EventRaiseHundredSubscribers", "one raise of an event with 100 subscribers"),
-    ("LoadGameScene/0", "loading the game scene headless"),
-    ("LoadGameScene/1", "loading the game scene, its pictures decoded ahead as in the window"),
+    ("LoadGameScene", "loading the game scene headless"),
     ("SaveFile/1", "one save whose progress changed (a write, two syncs, a rename)"),
     ("SaveFile/0", "one save whose progress did not change"),
     ("HeadlessFrameWithRendering", "a game frame drawn whole in software, as for a `shot`"),
     ("WindowStartToFirstFrame", "the window: from SDL's start to the loading scene's first frame"),
     ("WindowFrameAtRest/0", "the window: a frame on a first start's language window"),
     ("WindowFrameAtRest/1", "the window: a frame in the closed shop"),
+    ("WindowShopDayFrame", "the window: a frame of a shop day the bot plays (CPU per frame)"),
 ]
 
 
@@ -189,7 +189,7 @@ def shop_first_frame(build, frames):
 
 
 def benchmark(build, name):
-    pattern = "^" + re.escape(name) + "(/iterations:1)?$"
+    pattern = "^" + re.escape(name) + "(/iterations:[0-9]+)?$"
     _, _, _, out = run([build / "bench" / "kotori_bench", f"--benchmark_filter={pattern}",
                         "--benchmark_format=json"], cwd=tempfile.gettempdir())
     found = json.loads(out)["benchmarks"]
@@ -198,7 +198,7 @@ def benchmark(build, name):
     b = found[0]
     scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[b["time_unit"]]
     figures = {"wall_us": b["real_time"] * scale, "cpu_us": b["cpu_time"] * scale}
-    for counter in ("median_us", "p99_us", "cores"):
+    for counter in ("median_us", "p99_us", "process_cpu_us", "cores"):
         if counter in b:
             figures[counter] = b[counter]
     return figures
@@ -300,7 +300,7 @@ def benchmark_section(builds, runs, labels):
                 results["before"] = []
             keys = [("wall_us", " µs", "wall")]
             for counter, label in (("median_us", "median"), ("p99_us", "99th percentile"),
-                                   ("cores", "cores at 60 fps")):
+                                   ("process_cpu_us", "process CPU"), ("cores", "cores at 60 fps")):
                 if counter in results["after"][0]:
                     keys.append((counter, "" if counter == "cores" else " µs", label))
             for key, unit, label in keys:
@@ -413,15 +413,20 @@ entries saying which are files. SDL_image, SDL_ttf and SDL_mixer, with the libra
 are opened when first needed, so a headless start loads 55 libraries instead of 84.
 """
 
-WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, or when the OpenGL renderer is
-Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the windowing system's shared
-memory instead of SDL's OpenGL framebuffer emulation, and asks llvmpipe, whose renderer it gives
-up, to start no drawing threads of its own. Each frame is recorded as a list of draws
-and compared with the frame on screen: draws equal bit for bit and in the same order are kept,
-and only the areas of the others (merged into at most four rectangles) are drawn again, each
-picture scaled once to the window pixels it covers and copied unscaled, starting from the topmost
-opaque picture that covers most of an area. With a GPU, a frame equal to the last one is neither
-drawn nor presented; a changed one is drawn whole.
+WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, chosen straight away on Linux
+when no GPU device shows under /dev/dri, so that Mesa's OpenGL is never loaded, or when the OpenGL
+renderer turns out to be Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the
+windowing system's shared memory instead of SDL's OpenGL framebuffer emulation, and asks
+llvmpipe, whose renderer it gives up, to start no drawing threads of its own. Each frame is
+recorded as a list of draws (each node placed once from its parent, nothing placed under a
+faded-out canvas group) and compared with the frame on screen: draws equal bit for bit, or in
+software setting the same window pixels, and in the same order are kept, changes under an opaque
+draw both frames keep are ignored, and only the areas of the others (merged into at most four
+rectangles) are drawn again, each picture scaled once to the window pixels it covers and copied
+unscaled, starting from the topmost opaque picture that covers most of an area. With a GPU, a
+frame equal to the last one is neither drawn nor presented; a changed one is drawn whole. A
+picture's alpha mask, for the few buttons tested by their pictures' alpha, is decoded at its
+first hit test, in the window as headless.
 """
 
 
