@@ -189,7 +189,8 @@ def shop_first_frame(build, frames):
 
 
 def benchmark(build, name):
-    pattern = "^" + re.escape(name) + "(/iterations:[0-9]+)?$"
+    # "/0": older builds named some benchmarks' only case so (LoadGameScene/0).
+    pattern = "^" + re.escape(name) + "(/0)?(/iterations:[0-9]+)?$"
     _, _, _, out = run([build / "bench" / "kotori_bench", f"--benchmark_filter={pattern}",
                         "--benchmark_format=json"], cwd=tempfile.gettempdir())
     found = json.loads(out)["benchmarks"]
@@ -310,8 +311,9 @@ def benchmark_section(builds, runs, labels):
         paragraph(f"Commit {labels}; {load}. `kotori_bench` (Google Benchmark) from each build "
                   f"in turn, the median of {runs} runs of each benchmark; `BusyShopDayFrame` "
                   "times each of 12,000 frames alone (its median and 99th percentile), "
-                  "`WindowFrameAtRest` draws through SDL's software renderer on its offscreen "
-                  "driver."),
+                  "`WindowFrameAtRest` and `WindowShopDayFrame` draw through SDL's software "
+                  "renderer on its offscreen driver, the latter taking the process's CPU time "
+                  "over 12,000 frames of a day the bot plays."),
         table(["Benchmark", "Before", "After", "After / before", "What it measures"], rows),
         "",
     ])
@@ -426,7 +428,8 @@ rectangles) are drawn again, each picture scaled once to the window pixels it co
 unscaled, starting from the topmost opaque picture that covers most of an area. With a GPU, a
 frame equal to the last one is neither drawn nor presented; a changed one is drawn whole. A
 picture's alpha mask, for the few buttons tested by their pictures' alpha, is decoded at its
-first hit test, in the window as headless.
+first hit test, in the window as headless; a picture not drawn for a minute is let go and read
+again from its file when it is next drawn.
 """
 
 
