@@ -193,7 +193,8 @@ def benchmark(build, name):
     pattern = "^" + re.escape(name) + "(/0)?(/iterations:[0-9]+)?$"
     _, _, _, out = run([build / "bench" / "kotori_bench", f"--benchmark_filter={pattern}",
                         "--benchmark_format=json"], cwd=tempfile.gettempdir())
-    found = json.loads(out)["benchmarks"]
+    # A build without that benchmark prints nothing on its standard output.
+    found = json.loads(out)["benchmarks"] if out.strip() else []
     if not found:
         return None
     b = found[0]
