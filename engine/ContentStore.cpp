@@ -13,11 +13,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file's own name, after its folders (a name without a slash is all name).
+std::string_view FileName(const std::string& file) {
+    return std::string_view(file).substr(file.rfind('/') + 1);
+}
+
 bool IsRecordFile(const std::string& file) {
-    const auto slash = file.rfind('/');
-    const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
     // ".json" alone is a name without an extension, as fs::path takes it apart.
-    return file.size() - name > 5 && file.ends_with(".json");
+    return FileName(file).size() > 5 && file.ends_with(".json");
+}
+
+// A record file's name without its ".json".
+std::string RecordName(const std::string& file) {
+    const std::string_view name = FileName(file);
+    return std::string(name.substr(0, name.size() - 5));
 }
 
 }  // namespace
@@ -27,14 +36,11 @@ ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
     if (!fs::is_directory(root_, ec)) return;
     for (const std::string& file : ListFiles(root_, true)) {
         if (!IsRecordFile(file)) continue;
-        const auto slash = file.rfind('/');
-        std::string name = file.substr(slash == std::string::npos ? 0 : slash + 1);
-        name.resize(name.size() - 5);
-        auto [at, added] = byName_.try_emplace(std::move(name), file);
+        auto [at, added] = byName_.try_emplace(RecordName(file), file);
         if (!added)
-            Log::Warning("Two records are named \"" + at->first + "\": " +
-                         (root_ / at->second).string() + " and " + (root_ / file).string() +
-                         "; the first is used");
+            Log::Warning("Two records are named \"" + at->first +
+                         "\": " + (root_ / at->second).string() + " and " +
+                         (root_ / file).string() + "; the first is used");
     }
 }
 
@@ -48,8 +54,7 @@ const RecordFile* ContentStore::Parsed(const std::string& inside) {
     if (json && json->is_object()) {
         const auto slash = inside.rfind('/');
         record = std::make_unique<RecordFile>();
-        record->name = inside.substr(slash == std::string::npos ? 0 : slash + 1);
-        record->name.resize(record->name.size() - 5);
+        record->name = RecordName(inside);
         record->folder = slash == std::string::npos ? std::string(".") : inside.substr(0, slash);
         record->file = file;
         record->json = std::move(*json);
@@ -69,11 +74,8 @@ std::vector<const RecordFile*> ContentStore::Under(const std::string& folder, bo
     for (std::string& file : ListFiles(root_ / base, recursive))
         if (IsRecordFile(file)) files.push_back(base.empty() ? file : base + "/" + file);
     // By file name alone, across the folders below.
-    auto name = [](const std::string& file) {
-        return std::string_view(file).substr(file.rfind('/') + 1);
-    };
-    std::stable_sort(files.begin(), files.end(), [&](const std::string& a, const std::string& b) {
-        return name(a) < name(b);
+    std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return FileName(a) < FileName(b);
     });
     std::vector<const RecordFile*> records;
     for (const auto& f : files)

@@ -116,6 +116,8 @@ public:
     // The placement of a child of this node placed at `at`, the same to the bit as the child's
     // WorldPlacement(), so that a walk down the tree works each node out once.
     Placement ChildPlacement(const Node& child, const Placement& at) const;
+    // LocalRect for a node placed at `at`.
+    Rect LocalRectAt(const Placement& at) const { return RectOfSize(at.size); }
     // ContainsWorldPoint for a node placed at `at`.
     bool ContainsPointAt(const Placement& at, Vec2 p, Vec2* localUv = nullptr) const;
     void SetWorldPosition(Vec2 position);  // moves the pivot there

@@ -59,12 +59,6 @@ NodeEffects EffectsOf(const Node& node, float parentAlpha) {
     return effects;
 }
 
-// Node::LocalRect() of a node placed at `at`, without walking up to the root again.
-Rect LocalRect(const Node& node, const Node::Placement& at) {
-    Vec2 pivot = node.rect().pivot;
-    return {-pivot.x * at.size.x, -pivot.y * at.size.y, at.size.x, at.size.y};
-}
-
 Vec2 TextureSize(const DrawTarget::Texture* texture) {
     return texture ? texture->size() : Vec2{};
 }
@@ -298,7 +292,7 @@ void Renderer::DrawImage(const Node& node, const Node::Placement& at, const Imag
         if (!texture) return;
     }
     Vec2 picture = TextureSize(texture);
-    Rect r = LocalRect(node, at);
+    Rect r = node.LocalRectAt(at);
     mesh_.Clear();
     switch (image.type) {
         case Image::Type::Simple:
@@ -324,7 +318,7 @@ void Renderer::DrawText(const Node& node, const Node::Placement& at, const Text&
     Color color = text.color * text.tint;
     color.a *= alpha;
     if (color.a <= 0) return;
-    Rect r = LocalRect(node, at);
+    Rect r = node.LocalRectAt(at);
     auto label = text_.Get(text, text.engine().assets(), {r.w, r.h});
     if (!label) return;
     int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
