@@ -64,14 +64,7 @@ void NodeFinder::Forget() {
 }
 
 bool NodeFinder::Unchanged() {
-    const auto& scenes = engine_.scenes();
-    bool same = versions_.size() == scenes.size() + 1 && versions_[0] == engine_.scenesVersion();
-    for (std::size_t i = 0; same && i < scenes.size(); ++i)
-        same = versions_[i + 1] == scenes[i]->pathVersion();
-    if (same) return true;
-    versions_.assign(1, engine_.scenesVersion());
-    for (const auto& s : scenes) versions_.push_back(s->pathVersion());
-    return false;
+    return std::exchange(version_, engine_.pathVersion()) == engine_.pathVersion();
 }
 
 void PrintTree(const Node& node, std::ostream& out, int depth) {

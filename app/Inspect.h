@@ -30,13 +30,13 @@ public:
     Node* Find(const char* path);
 
 private:
-    // Whether nothing has changed since the answers were kept; when something has, the versions
-    // of now are kept instead.
+    // Whether nothing has changed since the answers were kept; when something has, the version
+    // of now is kept instead.
     bool Unchanged();
     void Forget();
 
     Engine& engine_;
-    std::vector<std::uint64_t> versions_;  // the engine's scenes version, then each scene's
+    std::uint64_t version_ = 0;  // the engine's path version when the answers were kept
     std::unordered_map<std::string, Node*> found_;
     // The answers for paths known by their address, in an open-addressed table at most half
     // full: the bot asks a few dozen of them every frame.

@@ -19,6 +19,13 @@ const Clock& Component::clock() const {
     return engine().clock();
 }
 
+void Component::ResumeUpdates() {
+    if (updates_) return;
+    updates_ = true;
+    // Listed again with its node, at its place in scene order.
+    if (node_ && node_->scene()) node_->scene()->ListLater(*node_);
+}
+
 void Component::LookChanged() {
     if (node_ && node_->scene()) ++engine().lookChanges();
 }

@@ -73,6 +73,13 @@ public:
     // This component as a pointer handler, or null: found once when it is attached to a node.
     PointerHandler* pointerHandler() const { return pointerHandler_; }
 
+protected:
+    // For an Update with nothing to do until something else happens: the scene stops calling it
+    // after this frame, until ResumeUpdates.
+    void PauseUpdates() { updates_ = false; }
+    // The scene calls Update every frame again, from the next frame's start.
+    void ResumeUpdates();
+
 private:
     friend class Node;
     friend class Scene;
@@ -80,7 +87,7 @@ private:
     PointerHandler* pointerHandler_ = nullptr;
     std::uint8_t roles_ = 0;  // Roles(), kept when attached
     bool enabled_ = true;
-    bool updates_ = true;  // false once the do-nothing Update has run
+    bool updates_ = true;  // false once the do-nothing Update has run, or paused
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable has run without a matching OnDisable

@@ -22,7 +22,7 @@ Engine::~Engine() {
 
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
     scenes_.push_back(std::move(scene));
-    ++scenesVersion_;
+    ++pathVersion_;
     return *scenes_.back();
 }
 
@@ -73,7 +73,7 @@ void Engine::EndOfFrame() {
     for (Scene* s : std::exchange(unloadQueue_, {})) {
         router_.Forget(*s);
         std::erase_if(scenes_, [s](auto& p) { return p.get() == s; });
-        ++scenesVersion_;
+        ++pathVersion_;
     }
     prefs_.LookForTheFile(clock_.unscaledDeltaTime);
     if (prefs_.dirty()) prefs_.Save();

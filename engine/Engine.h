@@ -55,8 +55,11 @@ public:
     // Unloads at the end of the frame.
     void UnloadScene(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
-    // Changes whenever a scene is added or unloaded.
-    std::uint64_t scenesVersion() const { return scenesVersion_; }
+    // Changes whenever a search by path from the scenes' roots may find another node: a scene
+    // added or unloaded, or a node in any scene added, removed, renamed or destroyed.
+    std::uint64_t pathVersion() const { return pathVersion_; }
+    // A scene's paths changed (Scene::PathsChanged).
+    void PathsChanged() { ++pathVersion_; }
     Scene* FindScene(const std::string& name) const;
 
     // Advances the clock by realDelta, routes input and runs every scene's frame.
@@ -93,7 +96,7 @@ private:
     PointerRouter router_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Scene*> unloadQueue_;
-    std::uint64_t scenesVersion_ = 0;
+    std::uint64_t pathVersion_ = 0;
     std::optional<std::string> stopMessage_;
 };
 

@@ -51,28 +51,60 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Callback callback) {
         auto entry = std::make_shared<Entry>(Entry{std::move(callback), true});
-        list_->push_back(entry);
+        list_->entries.push_back(entry);
+        ++list_->alive;
         std::weak_ptr<List> list = list_;
         return Subscription([list, entry] {
-            entry->alive = false;
-            if (auto l = list.lock()) std::erase(*l, entry);
+            if (!std::exchange(entry->alive, false)) return;
+            if (auto l = list.lock()) l->Forget(entry);
         });
     }
 
+    // The snapshot is the list's first entries as the raise begins: while raising, entries are
+    // only added at the end and marked when removed, and the removed are taken out once the
+    // outermost raise is over. The list is held for the raise, as a callback may let go of the
+    // publisher.
     void Raise(Component* sender, const Record& record) const {
-        auto snapshot = *list_;
-        for (const auto& entry : snapshot)
-            if (entry->alive) entry->callback(sender, record);
+        const std::shared_ptr<List> list = list_;
+        const std::size_t count = list->entries.size();
+        const RaiseGuard guard{*list};
+        for (std::size_t i = 0; i < count; ++i)
+            if (Entry& entry = *list->entries[i]; entry.alive) entry.callback(sender, record);
     }
 
-    std::size_t size() const { return list_->size(); }
+    // The callbacks subscribed and not removed.
+    std::size_t size() const { return list_->alive; }
 
 private:
     struct Entry {
         Callback callback;
         bool alive;
     };
-    using List = std::vector<std::shared_ptr<Entry>>;
+    struct List {
+        std::vector<std::shared_ptr<Entry>> entries;
+        std::size_t alive = 0;  // entries not removed
+        int raising = 0;        // raises in progress
+        bool removedWhileRaising = false;
+
+        void Forget(const std::shared_ptr<Entry>& entry) {
+            --alive;
+            if (raising > 0)
+                removedWhileRaising = true;
+            else
+                std::erase(entries, entry);
+        }
+    };
+    // Counts a raise in progress, and takes out what was removed during the outermost one.
+    struct RaiseGuard {
+        List& list;
+        explicit RaiseGuard(List& l) : list(l) { ++list.raising; }
+        RaiseGuard(const RaiseGuard&) = delete;
+        RaiseGuard& operator=(const RaiseGuard&) = delete;
+        ~RaiseGuard() {
+            if (--list.raising > 0 || !std::exchange(list.removedWhileRaising, false)) return;
+            std::erase_if(list.entries, [](const auto& e) { return !e->alive; });
+        }
+    };
     std::shared_ptr<List> list_ = std::make_shared<List>();
 };
 

@@ -41,7 +41,10 @@ Node::Node(std::string name) : name_(std::move(name)), nameHash_(HashName(name_)
 void Node::SetName(std::string name) {
     name_ = std::move(name);
     nameHash_ = HashName(name_);
-    if (parent_) parent_->byNameStale_ = true;
+    if (parent_) {
+        parent_->byNameStale_ = true;
+        ++parent_->childrenVersion_;
+    }
     if (scene_) scene_->PathsChanged();
 }
 
@@ -111,6 +114,7 @@ void Node::InsertChild(int index, std::unique_ptr<Node> child) {
     const int size = static_cast<int>(children_.size());
     const int at = index < 0 || index > size ? size : index;
     byNameStale_ = true;
+    ++childrenVersion_;
     children_.insert(children_.begin() + at, std::move(child));
     if (scene_) scene_->PathsChanged();
 }
@@ -119,6 +123,7 @@ std::unique_ptr<Node> Node::RemoveChild(int index) {
     auto owned = std::move(children_[index]);
     children_.erase(children_.begin() + index);
     byNameStale_ = true;
+    ++childrenVersion_;
     if (scene_) scene_->PathsChanged();
     return owned;
 }
@@ -337,6 +342,7 @@ void Node::SetWorldPosition(Vec2 position) {
 void Node::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
+    if (parent_) ++parent_->childrenVersion_;
     if (scene_) {
         scene_->NodeHidden();
         scene_->PathsChanged();

@@ -36,6 +36,8 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Node* child(std::size_t index) const;
     Node* Find(std::string_view childName) const;
+    // Changes whenever Find may answer otherwise: a child added, removed, renamed or destroyed.
+    std::uint64_t childrenVersion() const { return childrenVersion_; }
     Node* FindPath(std::string_view path);  // "a/b/c" relative to this node
     Node& AddChild(std::unique_ptr<Node> node, int index = -1);
     Node& CreateChild(std::string name);
@@ -168,6 +170,7 @@ private:
     };
     mutable std::vector<NameSlot> byName_;
     mutable bool byNameStale_ = true;
+    std::uint64_t childrenVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -113,7 +113,10 @@ void RoutineScheduler::Step(Task& task, const Clock& clock) {
 }
 
 void RoutineScheduler::TickWhere(const Clock& clock, bool endOfFrame) {
-    std::vector<RoutineId> ready;
+    // The list of the ready is taken out while it is walked, so that its room is kept for the
+    // next frame without allocating.
+    std::vector<RoutineId> ready = std::move(ready_);
+    ready.clear();
     for (auto& t : tasks_)
         if (Ready(*t, clock, endOfFrame)) ready.push_back(t->id);
     for (RoutineId id : ready) {
@@ -121,6 +124,7 @@ void RoutineScheduler::TickWhere(const Clock& clock, bool endOfFrame) {
             std::find_if(tasks_.begin(), tasks_.end(), [id](const auto& t) { return t->id == id; });
         if (it != tasks_.end() && !(*it)->stopped) Step(**it, clock);
     }
+    ready_ = std::move(ready);
     Sweep();
 }
 
@@ -140,9 +144,12 @@ void RoutineScheduler::Destroy(Task& task) {
 
 void RoutineScheduler::Sweep() {
     // A running task that was stopped by its own routine is destroyed once it has suspended.
+    auto isDead = [](const auto& t) { return t->stopped && !t->running; };
+    auto first = std::find_if(tasks_.begin(), tasks_.end(), isDead);
+    if (first == tasks_.end()) return;
     std::vector<std::unique_ptr<Task>> dead;
-    for (auto& t : tasks_)
-        if (t->stopped && !t->running) dead.push_back(std::move(t));
+    for (auto it = first; it != tasks_.end(); ++it)
+        if (isDead(*it)) dead.push_back(std::move(*it));
     std::erase(tasks_, nullptr);
     for (auto& t : dead) Destroy(*t);
 }

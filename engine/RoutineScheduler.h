@@ -47,6 +47,7 @@ private:
     void Sweep();
 
     std::vector<std::unique_ptr<Task>> tasks_;
+    std::vector<RoutineId> ready_;  // TickWhere's list, kept for its room
     RoutineId nextId_ = 1;
 };
 

@@ -69,6 +69,11 @@ Scene::~Scene() {
     if (built_) NotifyDestroy(*root_);
 }
 
+void Scene::PathsChanged() {
+    ++pathVersion_;
+    engine_.PathsChanged();
+}
+
 Node* Scene::FindPath(std::string_view path) {
     return root_->FindPath(path);
 }

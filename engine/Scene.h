@@ -68,7 +68,7 @@ public:
     std::uint64_t ancestryVersion() const { return ancestryVersion_; }
     // Changes whenever a search by name or path may find another node: a child added, removed,
     // renamed or destroyed, so that what was found can be kept until then.
-    void PathsChanged() { ++pathVersion_; }
+    void PathsChanged();
     std::uint64_t pathVersion() const { return pathVersion_; }
 
 private:

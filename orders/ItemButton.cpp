@@ -1,5 +1,8 @@
 #include "orders/ItemButton.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "core/GameManager.h"
 #include "effects/Toast.h"
 #include "engine/Node.h"
@@ -18,6 +21,18 @@
 namespace kb {
 
 using GameState = GameManager::GameState;
+
+namespace {
+
+// The text becomes the prefix and the number, written in place: every change of the day labels
+// each locked button again.
+void WriteNumber(std::string& text, std::string_view prefix, std::int32_t number) {
+    char digits[12];
+    char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.assign(prefix).append(digits, static_cast<std::size_t>(end - digits));
+}
+
+}  // namespace
 
 void ItemButton::Awake() {
     thisButton = node().GetComponent<Button>();
@@ -168,12 +183,18 @@ void ItemButton::UnlockItem() {
 }
 
 const ItemButton::LockParts& ItemButton::Lock() {
-    const Scene* scene = node().scene();
-    if (!scene || scene != lockScene_ || scene->pathVersion() != lockPaths_) {
-        lock_.overlay = node().Find(kLockName);
+    const Node& button = node();
+    const Scene* scene = button.scene();
+    // The overlay is looked at only while the button's children are as they were: it is alive.
+    if (!scene || &button != lockOwner_ || scene != lockScene_ ||
+        button.childrenVersion() != lockVersion_ ||
+        (lock_.overlay && lock_.overlay->childrenVersion() != overlayVersion_)) {
+        lock_.overlay = button.Find(kLockName);
         lock_.price = lock_.overlay ? lock_.overlay->Find(kPriceName) : nullptr;
+        lockOwner_ = &button;
         lockScene_ = scene;
-        lockPaths_ = scene ? scene->pathVersion() : 0;
+        lockVersion_ = button.childrenVersion();
+        overlayVersion_ = lock_.overlay ? lock_.overlay->childrenVersion() : 0;
     }
     return lock_;
 }
@@ -182,13 +203,15 @@ void ItemButton::ChangePriceTag() {
     Node* price = Lock().price;
     Text* label = price ? price->GetComponent<Text>() : nullptr;
     if (!itemSOBuilder || !label) return;
-    label->text = std::to_string(itemSOBuilder->buyPrice);
     if (itemSOBuilder->isRateUsLocked) {
+        WriteNumber(label->text, "", itemSOBuilder->buyPrice);
         SetLabels({{label, &GameText::rateUsTitleText}});
     } else if (itemSOBuilder->isADsLocked && !itemSOBuilder->isPriceLocked) {
         label->text = Translate("miniRoomAdText");  // a video earns it, not coins
     } else if (BelowLevel()) {
-        label->text = "Lv: " + std::to_string(itemSOBuilder->levelToUnlock);
+        WriteNumber(label->text, "Lv: ", itemSOBuilder->levelToUnlock);
+    } else {
+        WriteNumber(label->text, "", itemSOBuilder->buyPrice);
     }
 }
 

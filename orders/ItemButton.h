@@ -63,8 +63,9 @@ private:
     void Reread();
     bool BelowLevel() const;
     void ShowLevelHint();
-    // The lock overlay and its price tag: found again only after the scene's paths changed, as
-    // every change of the day asks each button for them.
+    // The lock overlay and its price tag: found again only after the button's or the overlay's
+    // children changed (or the button moved to another scene), as every change of the day asks
+    // each button for them.
     struct LockParts {
         Node* overlay = nullptr;
         Node* price = nullptr;
@@ -75,8 +76,11 @@ private:
         levelUp_, sceneChanged_, translated_, menuChanged_;
     UnlockRequest purchase_, video_;  // a food may ask for coins and a video at once
     LockParts lock_;
-    const Scene* lockScene_ = nullptr;  // the scene and its pathVersion() when lock_ was found
-    std::uint64_t lockPaths_ = 0;
+    // Where lock_ was found: the button's node (a copy of the button finds its own), its scene,
+    // and the childrenVersion() of the button's node and of the overlay.
+    const Node* lockOwner_ = nullptr;
+    const Scene* lockScene_ = nullptr;
+    std::uint64_t lockVersion_ = 0, overlayVersion_ = 0;
 };
 
 }  // namespace kb

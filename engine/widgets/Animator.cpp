@@ -30,7 +30,8 @@ float Sample(const std::vector<AnimationKey>& keys, float t, bool step) {
 
 void SetProperty(Node& n, AnimatedProperty p, float v) {
     auto& r = n.rect();
-    auto* g = n.GetComponent<Graphic>();
+    // Looked for only by the colour tracks: most tracks move, scale or show the node.
+    auto graphic = [&n] { return n.GetComponent<Graphic>(); };
     switch (p) {
         case AnimatedProperty::PosX:
             r.anchoredPosition.x = v;
@@ -48,16 +49,16 @@ void SetProperty(Node& n, AnimatedProperty p, float v) {
             r.rotation = v;
             break;
         case AnimatedProperty::ColorR:
-            if (g) g->color.r = v;
+            if (auto* g = graphic()) g->color.r = v;
             break;
         case AnimatedProperty::ColorG:
-            if (g) g->color.g = v;
+            if (auto* g = graphic()) g->color.g = v;
             break;
         case AnimatedProperty::ColorB:
-            if (g) g->color.b = v;
+            if (auto* g = graphic()) g->color.b = v;
             break;
         case AnimatedProperty::ColorA:
-            if (g) g->color.a = v;
+            if (auto* g = graphic()) g->color.a = v;
             break;
         case AnimatedProperty::Fill:
             if (auto* i = n.GetComponent<Image>()) i->fillAmount = v;

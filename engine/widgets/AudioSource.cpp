@@ -25,6 +25,7 @@ void AudioSource::Play() {
     if (clip.empty()) return;
     voice_ = Launch(clip, 1, loop);
     appliedVolume_ = EffectiveVolume();
+    if (voice_ >= 0) ResumeUpdates();
 }
 
 void AudioSource::Stop() {
@@ -41,8 +42,10 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::Update(float) {
+    // Nothing playing (as always without a sound device): nothing to follow until Play.
+    if (voice_ < 0) return PauseUpdates();
     // Volume and mute changes apply to what is already playing.
-    if (voice_ >= 0 && appliedVolume_ != EffectiveVolume()) {
+    if (appliedVolume_ != EffectiveVolume()) {
         appliedVolume_ = EffectiveVolume();
         engine().platform().audio().SetVolume(voice_, appliedVolume_);
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Inspect.h"
@@ -20,6 +21,8 @@ TEST(NodeFinder, KeepsItsAnswersOnlyUntilTheTreeChanges) {
     Node& canvas = w.root().CreateChild("Canvas");
     Node& shop = canvas.CreateChild("Shop");
     Node* sign = &shop.CreateChild("Sign");
+    Node* below = nullptr;  // the sign under the scene on top
+    Scene* top = nullptr;
     NodeFinder finder(w.engine());
     const std::string path = "Canvas/Shop/Sign";
     struct Step {
@@ -42,13 +45,30 @@ TEST(NodeFinder, KeepsItsAnswersOnlyUntilTheTreeChanges) {
         {"moved back", [&] { sign->SetParent(shop); }, [&] { return sign; }},
         {"a scene on top with the same path",
          [&] {
-             auto top = std::make_unique<Scene>(w.engine(), "Top");
+             auto scene = std::make_unique<Scene>(w.engine(), "Top");
              Node& topSign =
-                 top->root().CreateChild("Canvas").CreateChild("Shop").CreateChild("Sign");
-             sign = &topSign;
-             w.engine().AddScene(std::move(top)).Build();
+                 scene->root().CreateChild("Canvas").CreateChild("Shop").CreateChild("Sign");
+             below = std::exchange(sign, &topSign);
+             top = &w.engine().AddScene(std::move(scene));
+             top->Build();
          },
          [&] { return sign; }},
+        {"the scene on top unloaded",
+         [&] {
+             w.engine().UnloadScene(*top);
+             w.Frames(1);
+             sign = below;
+         },
+         [&] { return sign; }},
+        {"renamed in a scene not searched first",
+         [&] {
+             auto scene = std::make_unique<Scene>(w.engine(), "Top");
+             scene->root().CreateChild("Canvas");
+             w.engine().AddScene(std::move(scene)).Build();
+             (void)finder.Find(path);
+             sign->SetName("Board");
+         },
+         [] { return nullptr; }},
     };
     for (const Step& step : steps) {
         step.act();

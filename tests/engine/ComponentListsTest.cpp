@@ -208,5 +208,75 @@ TEST(ComponentLists, ANodeTakenOutDuringAFrameIsSkippedForTheRestOfIt) {
               (Journal{"gone.Start", "child.Start", "last.Start", "last.Update", "last.Update"}));
 }
 
+// Notes its updates while it has something to do; told to rest, it leaves the updates until it
+// is woken.
+class Resting : public Component {
+public:
+    explicit Resting(Journal* journal) : journal_(journal) {}
+    void Update(float) override {
+        if (rest) return PauseUpdates();
+        journal_->push_back("resting.Update");
+    }
+    void Wake() {
+        rest = false;
+        ResumeUpdates();
+    }
+    bool rest = false;
+
+private:
+    Journal* journal_;
+};
+
+// A component that pauses its updates is called again, at its place in scene order, from the
+// frame after it is woken: woken in a frame, by another component or from outside; woken while
+// hidden, once shown.
+TEST(ComponentLists, APausedUpdateComesBackInItsPlaceWhenWoken) {
+    Journal journal;
+    test::TestWorld w;
+    w.root().CreateChild("first").AddComponent<Noting>(&journal, "first", false);
+    Node& node = w.root().CreateChild("resting");
+    auto& resting = node.AddComponent<Resting>(&journal);
+    Node& waker = w.root().CreateChild("waker");
+    waker.AddComponent<Noting>(&journal, "last", false);
+    w.scene().Build();
+    w.Frames(1);
+    const Journal all{"first.Update", "resting.Update", "last.Update"};
+    const Journal without{"first.Update", "last.Update"};
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Journal next;  // the frame after the change
+    };
+    const Step steps[] = {
+        {"busy", [] {}, all},
+        {"resting", [&] { resting.rest = true; }, without},
+        {"still resting", [] {}, without},
+        {"woken from outside", [&] { resting.Wake(); }, all},
+        {"resting again", [&] { resting.rest = true; }, without},
+        {"woken by a later component",
+         [&] {
+             waker.AddComponent<Once>([&] { resting.Wake(); });
+             w.Frames(1);
+         },
+         all},
+        {"resting once more", [&] { resting.rest = true; }, without},
+        {"woken while hidden",
+         [&] {
+             node.SetActive(false);
+             w.Frames(1);
+             resting.Wake();
+         },
+         without},
+        {"shown", [&] { node.SetActive(true); }, all},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        w.Frames(1);  // the frame in which a resting component pauses
+        journal.clear();
+        w.Frames(1);
+        EXPECT_EQ(journal, step.next) << step.what;
+    }
+}
+
 }  // namespace
 }  // namespace kb

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
@@ -37,6 +41,52 @@ TEST(Event, CallbackRemovedByAnotherDuringRaiseIsNotCalled) {
     event.Raise(nullptr, {});
     EXPECT_EQ(secondCalls, 0);
     EXPECT_EQ(event.size(), 1u);
+}
+
+// A raise inside a raise sees what the outer one added; what either removed is called by
+// neither afterwards and is gone from the list once both are over.
+TEST(Event, NestedRaisesAgreeOnWhatWasAddedAndRemoved) {
+    Event<int> event;
+    std::vector<std::string> calls;
+    Subscription outer, inner, removed, added;
+    outer = event.Subscribe([&](Component*, const int& v) {
+        calls.push_back("outer " + std::to_string(v));
+        if (v != 1) return;
+        added = event.Subscribe(
+            [&](Component*, const int& w) { calls.push_back("added " + std::to_string(w)); });
+        event.Raise(nullptr, 2);
+        EXPECT_EQ(event.size(), 3u) << "removed during the inner raise";
+    });
+    inner = event.Subscribe([&](Component*, const int& v) {
+        calls.push_back("inner " + std::to_string(v));
+        if (v == 2) removed.Reset();
+    });
+    removed = event.Subscribe(
+        [&](Component*, const int& v) { calls.push_back("removed " + std::to_string(v)); });
+    event.Raise(nullptr, 1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"outer 1", "outer 2", "inner 2", "added 2", "inner 1"}));
+    calls.clear();
+    event.Raise(nullptr, 3);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer 3", "inner 3", "added 3"}));
+    EXPECT_EQ(event.size(), 3u);
+    added.Reset();
+    inner.Reset();
+    EXPECT_EQ(event.size(), 1u);
+}
+
+// A callback may let go of the publisher during its raise: the others of that raise are still
+// called, and their subscriptions end harmlessly later.
+TEST(Event, PublisherLetGoDuringItsRaiseFinishesIt) {
+    auto event = std::make_unique<Event<int>>();
+    int later = 0;
+    Subscription first = event->Subscribe([&](Component*, const int&) { event.reset(); });
+    Subscription second = event->Subscribe([&](Component*, const int&) { ++later; });
+    event->Raise(nullptr, 1);
+    EXPECT_EQ(later, 1);
+    second.Reset();
+    first.Reset();
+    EXPECT_FALSE(first.active());
 }
 
 TEST(Event, SubscriptionOutlivingItsEventIsHarmless) {

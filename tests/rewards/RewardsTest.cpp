@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "administrators/Administrator.h"
 #include "administrators/AdministratorCharacters.h"
 #include "administrators/AdministratorHandler.h"
@@ -110,24 +113,66 @@ TEST_F(AdsFixture, AnAdLockedItemTappedWhileClosedIsEarnedByWatchingTheBreak) {
     EXPECT_TRUE(service->IsRewardedVideoAvailable()) << "the next video is loaded at once";
 }
 
-// The button keeps its lock overlay between changes of the day: one made again is the one it
-// shows and labels from then on.
+// The button keeps its lock overlay and price tag between changes of the day: whichever of them
+// is renamed, made again, destroyed or shadowed by a namesake before it, the one found now is
+// the one it shows and labels from then on.
 TEST_F(AdsFixture, ALockMadeAgainIsTheOneTheButtonShowsAndLabels) {
     Make();
     Node& button = dango->node();
     Node* old = button.Find(ItemButton::kLockName);
     ASSERT_TRUE(old && old->activeSelf());
-    const std::string label = old->Find("Price")->GetComponent<Text>()->text;
-    old->SetName("Old");
-    old->SetActive(false);
-    Node& lock = button.CreateChild(ItemButton::kLockName);
-    lock.SetActive(false);
-    auto& price = lock.CreateChild(ItemButton::kPriceName).AddComponent<Text>();
-    price.text = "stale";
-    dango->ChangeCurrentState(ItemButton::State::STOPPED);
-    EXPECT_TRUE(lock.activeSelf());
-    EXPECT_FALSE(old->activeSelf());
-    EXPECT_EQ(price.text, label);
+    const std::string label = old->Find(ItemButton::kPriceName)->GetComponent<Text>()->text;
+    // A lock in the button's place, hidden and labelled "stale" until the button finds it.
+    auto makeLock = [&](int index) -> Node& {
+        auto lock = std::make_unique<Node>(ItemButton::kLockName);
+        lock->SetActive(false);
+        lock->CreateChild(ItemButton::kPriceName).AddComponent<Text>().text = "stale";
+        return button.AddChild(std::move(lock), index);
+    };
+    auto priceOf = [](Node& lock) -> Text& {
+        return *lock.Find(ItemButton::kPriceName)->GetComponent<Text>();
+    };
+    struct Step {
+        const char* what;
+        std::function<Node&()> change;  // the lock the button should show after it
+    };
+    const Step steps[] = {
+        {"the lock renamed and made again",
+         [&]() -> Node& {
+             old->SetName("Old");
+             old->SetActive(false);
+             return makeLock(-1);
+         }},
+        {"a namesake put before it", [&]() -> Node& { return makeLock(0); }},
+        {"the one shown destroyed",
+         [&]() -> Node& {
+             Node* shown = button.Find(ItemButton::kLockName);
+             shown->SetActive(false);
+             shown->Destroy();
+             Node* next = nullptr;
+             for (std::size_t i = 0; i < button.childCount() && !next; ++i)
+                 if (Node* c = button.child(i); c != shown && c->name() == ItemButton::kLockName)
+                     next = c;
+             next->SetActive(false);
+             priceOf(*next).text = "stale";
+             return *next;
+         }},
+        {"its price tag made again",
+         [&]() -> Node& {
+             Node& lock = *button.Find(ItemButton::kLockName);
+             lock.Find(ItemButton::kPriceName)->SetName("Old price");
+             lock.CreateChild(ItemButton::kPriceName).AddComponent<Text>().text = "stale";
+             return lock;
+         }},
+    };
+    for (const Step& step : steps) {
+        Node& lock = step.change();
+        dango->ChangeCurrentState(ItemButton::State::STOPPED);
+        EXPECT_TRUE(lock.activeSelf()) << step.what;
+        EXPECT_FALSE(old->activeSelf()) << step.what;
+        EXPECT_EQ(priceOf(lock).text, label) << step.what;
+        shop->world.Frames(1);  // the destroyed lock goes
+    }
 }
 
 TEST_F(AdsFixture, DecliningCreditsNothingAndALaterRewardReachesNoOne) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Assets.h"
 #include "engine/ComponentRegistry.h"
@@ -43,8 +45,11 @@ public:
         return next_++;
     }
     void Stop(Voice voice) override { playing_.erase(voice); }
-    void SetVolume(Voice, float) override {}
+    void SetVolume(Voice voice, float volume) override { volumes.push_back({voice, volume}); }
     bool IsPlaying(Voice voice) const override { return playing_.contains(voice); }
+
+    // Every volume set on a playing voice, in order.
+    std::vector<std::pair<Voice, float>> volumes;
 
 private:
     std::set<Voice> playing_;
@@ -64,7 +69,7 @@ public:
     std::vector<std::string> openedAddresses;
     std::string systemLanguage;  // what SystemLanguage answers
 
-    AudioDevice& audio() override { return audio_; }
+    TestAudioDevice& audio() override { return audio_; }
 
     bool CaptureScreen(const std::filesystem::path& png) override {
         captures.push_back({png, 720, 1280});

@@ -97,5 +97,39 @@ TEST(Settings, StorageTheBrowserMayClearIsSaidOnce) {
     }
 }
 
+// A volume or mute change reaches the sound playing, also one played again after a stop, and
+// nothing is set while nothing plays.
+TEST(Settings, VolumeChangesReachTheSoundPlaying) {
+    test::TempDir assets;
+    assets.WriteFile("Sounds/beep.wav", "");
+    test::TestWorld w(assets.path());
+    AudioSource& source = w.root().CreateChild("source").AddComponent<AudioSource>();
+    source.clip = "beep";
+    w.scene().Build();
+    auto& volumes = w.platform().audio().volumes;
+    w.Frames(2);
+    source.volume = 0.5f;
+    w.Frames(2);
+    EXPECT_TRUE(volumes.empty()) << "nothing plays yet";
+    source.Play();
+    w.Frames(1);
+    source.volume = 0.25f;
+    w.Frames(1);
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_FLOAT_EQ(volumes.back().second, 0.25f);
+    source.Stop();
+    source.volume = 0.75f;
+    w.Frames(3);
+    EXPECT_EQ(volumes.size(), 1u) << "nothing plays after the stop";
+    source.Play();
+    const auto voice = volumes.back().first + 1;
+    w.Frames(2);
+    source.mute = true;
+    w.Frames(1);
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_EQ(volumes.back().first, voice) << "the new voice";
+    EXPECT_FLOAT_EQ(volumes.back().second, 0.0f);
+}
+
 }  // namespace
 }  // namespace kb

@@ -397,7 +397,8 @@ python3 tools/perf/performance_doc.py --build build/release [--before OTHER_BUIL
 The headless driver draws only when a script asks for a picture, so its frames cost the game's
 logic alone: the scene calls `Update` only on the components that have something to do each
 frame (one whose `Update` is the engine's empty one is dropped from the list the first time it
-runs), starts new components from a list of those still to start (both lists kept up to date
+runs, and a sound source leaves it while nothing plays, as always headless, until it plays),
+starts new components from a list of those still to start (both lists kept up to date
 with each change to the tree, not made again from the whole tree), and finds components of the
 kinds the hit test and the drawing pass look for (graphics, groups, masks, outlines) by a role
 each such class names, without a `dynamic_cast`. A node finds a child by name through a table
@@ -405,15 +406,19 @@ of its children's name hashes, and works out its world matrix and size in one wa
 The controls (buttons, toggles, sliders) are not called every frame: the scene asks them to work
 out their look again only after an interactable switch, a press, a control or group switched on
 or off, or a change to the tree. The bot keeps the nodes it found by path until a scene comes or
-goes or a node is added, removed, renamed or destroyed; the data folder resolves each of its
-paths once; the log gathers its lines and writes them together (at once for a warning, else
+goes or a node is added, removed, renamed or destroyed (one count of such changes for all the
+scenes, so that each of its questions costs one comparison and a table lookup); an item button
+keeps its lock overlay and price tag until its own children or the overlay's change, and writes
+its price in place; the data folder resolves each of its paths once; the log gathers its lines and writes them together (at once for a warning, else
 within a second or so and at exit).
 
 At the start, game files are read with one open, one stat and a read each and go straight into
 their values through a reader of valid JSON (the library's parser reads only a text it gives up
 on, to say what is wrong); the content is listed by one walk of each folder, the folder's own
 entries saying which are files. SDL_image, SDL_ttf and SDL_mixer, with the libraries they bring,
-are opened when first needed, so a headless start loads 55 libraries instead of 84.
+are opened when first needed, so a headless start loads 55 libraries instead of 84. A Release
+build is optimised across files at link time, so that the engine's many small calls from one
+file to another are inlined.
 """
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, chosen straight away on Linux
