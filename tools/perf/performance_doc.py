@@ -409,7 +409,9 @@ or off, or a change to the tree. The bot keeps the nodes it found by path until 
 goes or a node is added, removed, renamed or destroyed (one count of such changes for all the
 scenes, so that each of its questions costs one comparison and a table lookup); an item button
 keeps its lock overlay and price tag until its own children or the overlay's change, and writes
-its price in place; the data folder resolves each of its paths once; the log gathers its lines and writes them together (at once for a warning, else
+its price in place; an event is raised over its list as it stood without copying it (a callback
+removed meanwhile is skipped and taken out after the raise); the data folder resolves each of
+its paths once; the log gathers its lines and writes them together (at once for a warning, else
 within a second or so and at exit).
 
 At the start, game files are read with one open, one stat and a read each and go straight into
