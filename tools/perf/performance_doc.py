@@ -115,12 +115,19 @@ class Builds:
 
     def pairs(self, runs, measure):
         """measure(build) for each build in turn, `runs` times: lists of results per build."""
-        results = {"after": [], "before": []}
+        return self.rounds(runs, measure)[0]
+
+    def rounds(self, runs, *measures):
+        """Each of the measures for each build in turn, `runs` rounds, so that a change in the
+        machine's speed during the runs falls on every measure alike: per measure, lists of
+        results per build."""
+        results = [{"after": [], "before": []} for _ in measures]
         for _ in range(runs):
-            for side in ("before", "after"):
-                build = getattr(self, side)
-                if build:
-                    results[side].append(measure(build))
+            for measure, result in zip(measures, results):
+                for side in ("before", "after"):
+                    build = getattr(self, side)
+                    if build:
+                        result[side].append(measure(build))
         return results
 
 
@@ -249,8 +256,8 @@ def figure_row(name, results, key, unit, command):
 def headless_section(builds, runs, labels):
     out = []
     with Load() as load:
-        plain = builds.pairs(runs, lambda b: bot(b, BOT_DAYS))
-        quiet = builds.pairs(runs, lambda b: bot(b, BOT_DAYS, ["--no-tutorials"]))
+        plain, quiet = builds.rounds(runs, lambda b: bot(b, BOT_DAYS),
+                                     lambda b: bot(b, BOT_DAYS, ["--no-tutorials"]))
         starts = builds.pairs(runs, start_up)
         frames = frames_to_shop(builds.after)
         shops = builds.pairs(runs, lambda b: shop_first_frame(b, frames))
@@ -279,7 +286,8 @@ def headless_section(builds, runs, labels):
     out.append("## The headless game\n")
     out.append(paragraph(
         f"Commit {labels}; {load}. Whole processes, each figure the median of {runs} runs taken "
-        "in turn with the other build, each from a new data folder; the ratio is the median of "
+        "in turn with the other build (the runs with and without tutorials alternate too), each "
+        "from a new data folder; the ratio is the median of "
         "the run-by-run ratios (for days a minute, above 1 is faster; for times and memory, "
         "below 1 is faster or smaller). Days a minute count wall time, start-up and file syncs "
         "included; \"of CPU\" counts the process's user and system time instead. The 20-day run "
