@@ -13,10 +13,10 @@ namespace kb::sdl {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-// From this size on (a fifth of a full-screen background) a picture that can be read again lets
-// go of its own pixels while its scaled copies serve: smaller ones are scaled anew too often
-// (items and faces growing and shrinking) to be read again each time, and hold little.
-constexpr int kLettableBytes = 512 * 1024;
+// From this size on (a customer's 256 x 256 face, a full-screen background is 3.5 MiB) a picture
+// that can be read again lets go of its own pixels while its scaled copies serve; smaller ones
+// (buttons, icons, their slices) hold little and are scaled anew often.
+constexpr int kLettableBytes = 256 * 1024;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
