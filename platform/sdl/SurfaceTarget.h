@@ -24,7 +24,7 @@ namespace kb::sdl {
 // A large picture that can be read again from its file keeps only the scaled copies its last
 // drawing used: its own pixels are let go at the end of a drawn frame, unless it was read again
 // and scaled anew in every drawn frame since (as a picture growing or shrinking is), and read
-// again when it is next scaled to another size. Textures must not outlive their target.
+// again when it is next scaled to another size.
 class SurfaceTarget final : public DrawTarget {
 public:
     SurfaceTarget();
