@@ -17,6 +17,8 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 // that can be read again lets go of its own pixels while its scaled copies serve; smaller ones
 // (buttons, icons, their slices) hold little and are scaled anew often.
 constexpr int kLettableBytes = 256 * 1024;
+// Drawn frames a picture read again is kept without being needed.
+constexpr std::int64_t kDemandFrames = 60;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -162,9 +164,9 @@ void SurfaceTarget::LetGoOfWholes() {
             it = lettable_.erase(it);
             continue;
         }
-        // Read again and scaled anew frame after frame, a picture is being resized: it stays
-        // until a frame no longer needs it.
-        whole->inDemand = whole->inDemand && whole->neededAt == frame_;
+        // Read again, a picture is being resized (often every other frame or so): it stays
+        // until a second's frames have gone by without needing it.
+        whole->inDemand = whole->inDemand && frame_ - whole->neededAt < kDemandFrames;
         if (!whole->inDemand && !whole->shownWhole) whole->pixels.reset();
         ++it;
     }

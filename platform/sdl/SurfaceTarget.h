@@ -23,7 +23,7 @@ namespace kb::sdl {
 //
 // A large picture that can be read again from its file keeps only the scaled copies its last
 // drawing used: its own pixels are let go at the end of a drawn frame, unless it was read again
-// and scaled anew in every drawn frame since (as a picture growing or shrinking is), and read
+// and needed in the last second's drawn frames (as a picture growing or shrinking is), and read
 // again when it is next scaled to another size.
 class SurfaceTarget final : public DrawTarget {
 public:
@@ -71,7 +71,7 @@ public:
         Reload reload;
         std::int64_t neededAt = -1;  // the last frame that scaled or copied the pixels
         std::int64_t drawnAt = -1;   // the last frame that drew the picture in any way
-        bool inDemand = false;       // read again, and needed in every drawn frame since
+        bool inDemand = false;       // read again, and needed lately
         bool shownWhole = false;     // its last drawing copied the pixels unscaled
 
         // The pixels, needed in frame `frame`: read again when they were let go; null when that
@@ -93,7 +93,7 @@ private:
     // The pixels of `source` (texels of the picture `whole`, whose serial names them) at w x h.
     SDL_Surface* ScaledPicture(std::uint64_t serial, Whole& whole, const SDL_Rect& source, int w,
                                int h);
-    // Lets go of the own pixels of pictures not scaled anew in this frame, but those in demand.
+    // Lets go of the own pixels of pictures not in demand.
     void LetGoOfWholes();
     bool KeptForItsPicture(const ScaledKey& key, const Scaled& scaled) const;
     // A white surface at least w x h.

@@ -82,7 +82,8 @@ TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
     struct Step {
         const char* what;
         std::function<void()> change;
-        std::size_t held;  // pictures holding their own pixels after the frame
+        std::size_t held;  // pictures holding their own pixels after the step
+        int frames = 1;
     };
     const std::vector<Step> steps{
         {"first drawn", [] {}, 0},
@@ -97,8 +98,8 @@ TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
              resize(whole, {620, 350});
          },
          1},
-        {"at rest", [] {}, 0},
-        {"at rest again", [] {}, 0},
+        {"at rest, kept a while", [] {}, 1},
+        {"a second at rest", [] {}, 0, 60},
         {"back at the first size",
          [&] {
              resize(whole, {640, 360});
@@ -110,13 +111,17 @@ TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
              resize(sliced, {400, 250});
          },
          2},
+        {"another second at rest", [] {}, 0, 60},
         {"hidden", [&] { whole.node().SetActive(false); }, 0},
         {"shown again at its last size", [&] { whole.node().SetActive(true); }, 0},
     };
     for (const Step& step : steps) {
         step.change();
-        world.engine().Frame(1.0f / 60);
-        std::vector<Uint32> shown = window.Draw(world.engine());
+        std::vector<Uint32> shown;
+        for (int i = 0; i < step.frames; ++i) {
+            world.engine().Frame(1.0f / 60);
+            shown = window.Draw(world.engine());
+        }
         EXPECT_EQ(window.target().heldPictures(), step.held) << step.what;
         SoftwareWindow fresh;
         EXPECT_TRUE(shown == fresh.Draw(world.engine())) << step.what;

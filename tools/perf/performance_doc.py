@@ -433,7 +433,7 @@ first hit test, in the window as headless; a picture not drawn for a minute is l
 again from its file when it is next drawn. In software a picture of 256 KiB or more (a customer's
 face, a panel, a background) keeps only the copies scaled to the window pixels its last drawing
 covered: its own pixels are let go at the end of a drawn frame and read again from its file when
-it is next scaled to another size, then kept while it grows or shrinks frame after frame. A
+it is next scaled to another size, then kept until a second's drawn frames need it no more. A
 picture first drawn after the window's first frame is scaled as the frame is recorded and let go
 at once, so that a frame bringing a new screen holds one of its large pictures at a time; blocks
 of half a megabyte or more are mapped on their own (glibc's `M_MMAP_THRESHOLD`), so that a freed
