@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -97,11 +98,15 @@ public:
     std::unique_ptr<Texture> Upload(SDL_Surface& pixels) override {
         return replayedOn_.Upload(pixels);
     }
+    std::unique_ptr<Texture> UploadPicture(SDL_Surface& pixels, Reload reload) override {
+        return replayedOn_.UploadPicture(pixels, std::move(reload));
+    }
     void Clear(Color color) override { list_.Reset(color); }
     void Clip(const std::optional<Rect>& clip) override { clip_ = clip; }
     void Draw(const Texture* texture, std::span<const Vertex> vertices,
               std::span<const int> indices, Color color) override {
         list_.Add(texture, vertices, indices, color, clip_);
+        replayedOn_.Prepare(texture, vertices, indices);
     }
     float density() const override { return replayedOn_.density(); }
 

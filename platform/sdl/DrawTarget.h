@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "engine/Math.h"
+#include "platform/sdl/SdlHandles.h"
 
 struct SDL_Surface;
 
@@ -37,6 +39,13 @@ public:
     // A texture holding the surface's pixels, or null when it cannot be made (SDL_GetError says
     // why).
     virtual std::unique_ptr<Texture> Upload(SDL_Surface& pixels) = 0;
+    // Reads a picture's pixels again from its file; null when it cannot.
+    using Reload = std::function<SurfacePtr()>;
+    // Upload of a picture that `reload` reads again: a target may let go of its own copy while
+    // it has no use for it, and read it again when it has.
+    virtual std::unique_ptr<Texture> UploadPicture(SDL_Surface& pixels, Reload /*reload*/) {
+        return Upload(pixels);
+    }
     // Fills the whole target, whatever the clip.
     virtual void Clear(Color color) = 0;
     // Limits drawing to the whole target pixels covering a canvas rectangle, or lifts the limit.
@@ -44,6 +53,10 @@ public:
     // Triangles (three indices each) tinted by `color`; without a texture they are plain colour.
     virtual void Draw(const Texture* texture, std::span<const Vertex> vertices,
                       std::span<const int> indices, Color color) = 0;
+    // Told of a draw as it is recorded to be replayed here later, so that the target can make
+    // ready what the draw needs.
+    virtual void Prepare(const Texture* /*texture*/, std::span<const Vertex> /*vertices*/,
+                         std::span<const int> /*indices*/) {}
     // Target pixels per canvas pixel, so labels can be rasterised sharply at that size.
     virtual float density() const = 0;
 

@@ -271,8 +271,10 @@ const DrawTarget::Texture* Renderer::SpriteTexture(const Image& image) {
     } else if (ContentArriving(sprite->path)) {
         return nullptr;  // drawn once it has arrived
     } else {
-        SurfacePtr pixels(IMG_Load(sprite->path.string().c_str()));
-        if (pixels) texture = target_.Upload(*pixels);
+        DrawTarget::Reload load = [file = sprite->path.string()] {
+            return SurfacePtr(IMG_Load(file.c_str()));
+        };
+        if (SurfacePtr pixels = load()) texture = target_.UploadPicture(*pixels, load);
         if (!texture)
             Log::Warning("Cannot load sprite \"" + image.sprite + "\": " + IMG_GetError());
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
+#include "engine/Log.h"
 #include "platform/sdl/Mesh.h"
 
 namespace kb::sdl {
@@ -11,35 +13,77 @@ namespace kb::sdl {
 namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+// From this size on (a customer's 256 x 256 face, a full-screen background is 3.5 MiB) a picture
+// that can be read again lets go of its own pixels while its scaled copies serve; smaller ones
+// (buttons, icons, their slices) hold little and are scaled anew often.
+constexpr int kLettableBytes = 256 * 1024;
+// Drawn frames a picture read again is kept without being needed.
+constexpr std::int64_t kDemandFrames = 60;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// A picture's pixels in the target's format, to copy from with blending.
+SurfacePtr ToTargetFormat(SDL_Surface& pixels) {
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(&pixels, kFormat, 0));
+    if (argb) SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
+    return argb;
+}
+
+using Whole = SurfaceTarget::Whole;
+
 // A picture as a surface in the target's format, for copying, and as a RasterTarget texture for
 // the few triangles that need one, made on first use.
 class SurfaceTexture final : public DrawTarget::Texture {
 public:
-    SurfaceTexture(SurfacePtr pixels, bool opaque, std::uint64_t serial)
-        : pixels_(std::move(pixels)), opaque_(opaque), serial_(serial) {}
+    SurfaceTexture(std::shared_ptr<Whole> whole, bool opaque, std::uint64_t serial)
+        : whole_(std::move(whole)), opaque_(opaque), serial_(serial) {}
 
     Vec2 size() const override {
-        return {static_cast<float>(pixels_->w), static_cast<float>(pixels_->h)};
+        return {static_cast<float>(whole_->width), static_cast<float>(whole_->height)};
     }
     bool opaque() const override { return opaque_; }
-    SDL_Surface& pixels() const { return *pixels_; }
+    Whole& whole() const { return *whole_; }
     std::uint64_t serial() const { return serial_; }
-    const DrawTarget::Texture* ForTriangles(RasterTarget& target) const {
-        if (!forTriangles_) forTriangles_ = target.Upload(*pixels_);
+    const DrawTarget::Texture* ForTriangles(RasterTarget& target, std::int64_t frame) const {
+        whole_->Drawn(frame, false);
+        if (forTriangles_) return forTriangles_.get();
+        if (SDL_Surface* pixels = whole_->PixelsAt(frame)) forTriangles_ = target.Upload(*pixels);
         return forTriangles_.get();
     }
 
 private:
-    SurfacePtr pixels_;
+    std::shared_ptr<Whole> whole_;
     bool opaque_;
     std::uint64_t serial_;
     mutable std::unique_ptr<DrawTarget::Texture> forTriangles_;
 };
+
+}  // namespace
+
+SDL_Surface* SurfaceTarget::Whole::PixelsAt(std::int64_t frame) {
+    neededAt = frame;
+    if (pixels || !reload) return pixels.get();
+    SurfacePtr read = reload();
+    if (read && read->w == width && read->h == height) pixels = ToTargetFormat(*read);
+    if (!pixels) {
+        // Tried once: the picture is left out rather than read again every frame.
+        Log::Warning(std::string("A picture could not be read again and is left out: ") +
+                     (read ? "its file changed size" : SDL_GetError()));
+        reload = nullptr;
+    }
+    inDemand = true;
+    return pixels.get();
+}
+
+void SurfaceTarget::Whole::Drawn(std::int64_t frame, bool fromPixels) {
+    if (drawnAt != frame) shownWhole = false;
+    drawnAt = frame;
+    shownWhole = shownWhole || fromPixels;
+}
+
+namespace {
 
 bool AllOpaque(SDL_Surface& argb) {
     if (SDL_LockSurface(&argb) != 0) return false;
@@ -51,6 +95,12 @@ bool AllOpaque(SDL_Surface& argb) {
     }
     SDL_UnlockSurface(&argb);
     return opaque;
+}
+
+// The texels a copy reads, as Mesh::AsCopy found them (whole numbers).
+SDL_Rect Texels(const Rect& source) {
+    return {static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+            static_cast<int>(source.h)};
 }
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -100,16 +150,66 @@ SDL_Rect SurfaceTarget::PixelsOf(const Rect& canvas) const {
 }
 
 void SurfaceTarget::EndFrame() {
-    std::erase_if(scaled_, [&](const auto& e) { return frame_ - e.second.lastUsed > 1; });
+    LetGoOfWholes();
+    std::erase_if(scaled_, [&](const auto& e) {
+        return frame_ - e.second.lastUsed > 1 && !KeptForItsPicture(e.first, e.second);
+    });
     ++frame_;
 }
 
+void SurfaceTarget::LetGoOfWholes() {
+    for (auto it = lettable_.begin(); it != lettable_.end();) {
+        std::shared_ptr<Whole> whole = it->second.lock();
+        if (!whole) {
+            it = lettable_.erase(it);
+            continue;
+        }
+        // Read again, a picture is being resized (often every other frame or so): it stays
+        // until a second's frames have gone by without needing it.
+        whole->inDemand = whole->inDemand && frame_ - whole->neededAt < kDemandFrames;
+        if (!whole->inDemand && !whole->shownWhole) whole->pixels.reset();
+        ++it;
+    }
+}
+
+bool SurfaceTarget::KeptForItsPicture(const ScaledKey& key, const Scaled& scaled) const {
+    // A large picture's copies are all it has once its own pixels are let go: those its last
+    // drawing used stay while the picture does, so that showing it again needs no reading.
+    auto it = lettable_.find(std::get<0>(key));
+    if (it == lettable_.end()) return false;
+    std::shared_ptr<Whole> whole = it->second.lock();
+    return whole && scaled.lastUsed == whole->drawnAt;
+}
+
+std::size_t SurfaceTarget::heldPictures() const {
+    return static_cast<std::size_t>(std::count_if(lettable_.begin(), lettable_.end(), [](auto& e) {
+        std::shared_ptr<Whole> whole = e.second.lock();
+        return whole && whole->pixels;
+    }));
+}
+
+std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Make(SDL_Surface& pixels, Reload reload) {
+    auto whole = std::make_shared<Whole>();
+    whole->pixels = ToTargetFormat(pixels);
+    if (!whole->pixels) return nullptr;
+    whole->width = whole->pixels->w;
+    whole->height = whole->pixels->h;
+    bool opaque = AllOpaque(*whole->pixels);
+    const std::uint64_t serial = nextSerial_++;
+    if (reload && whole->pixels->h * whole->pixels->pitch >= kLettableBytes) {
+        whole->reload = std::move(reload);
+        lettable_.emplace(serial, whole);
+    }
+    return std::make_unique<SurfaceTexture>(std::move(whole), opaque, serial);
+}
+
 std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) {
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(&pixels, kFormat, 0));
-    if (!argb) return nullptr;
-    SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
-    bool opaque = AllOpaque(*argb);
-    return std::make_unique<SurfaceTexture>(std::move(argb), opaque, nextSerial_++);
+    return Make(pixels, nullptr);
+}
+
+std::unique_ptr<DrawTarget::Texture> SurfaceTarget::UploadPicture(SDL_Surface& pixels,
+                                                                  Reload reload) {
+    return Make(pixels, std::move(reload));
 }
 
 void SurfaceTarget::FillPixels(const SDL_Rect& pixels, Color color) {
@@ -135,16 +235,18 @@ void SurfaceTarget::Clip(const std::optional<Rect>& clip) {
     SDL_SetClipRect(surface_, &clip_);
 }
 
-SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, SDL_Surface& pixels,
+SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole& whole,
                                           const SDL_Rect& source, int w, int h) {
     ScaledKey key{serial, source.x, source.y, source.w, source.h, w, h};
+    whole.Drawn(frame_, false);
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
+        SDL_Surface* pixels = whole.PixelsAt(frame_);
         SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat));
-        if (!out) return nullptr;
+        if (!pixels || !out) return nullptr;
         SDL_Rect from = source;
-        if (SDL_SoftStretchLinear(&pixels, &from, out.get(), nullptr) != 0 &&
-            SDL_SoftStretch(&pixels, &from, out.get(), nullptr) != 0)
+        if (SDL_SoftStretchLinear(pixels, &from, out.get(), nullptr) != 0 &&
+            SDL_SoftStretch(pixels, &from, out.get(), nullptr) != 0)
             return nullptr;
         SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
         it = scaled_.emplace(key, Scaled{std::move(out)}).first;
@@ -234,12 +336,15 @@ void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect&
     SDL_Rect part{0, 0, to.w, to.h};
     if (texture) {
         auto* t = static_cast<const SurfaceTexture*>(texture);
-        SDL_Surface* picture = &t->pixels();
-        SDL_Rect from{static_cast<int>(source.x), static_cast<int>(source.y),
-                      static_cast<int>(source.w), static_cast<int>(source.h)};
+        SDL_Rect from = Texels(source);
         bool same = from.w == to.w && from.h == to.h;
-        shown = same ? picture : ScaledPicture(t->serial(), *picture, from, to.w, to.h);
-        if (same) part = from;
+        if (same) {
+            t->whole().Drawn(frame_, true);
+            shown = t->whole().PixelsAt(frame_);
+            part = from;
+        } else {
+            shown = ScaledPicture(t->serial(), t->whole(), from, to.w, to.h);
+        }
     } else {
         shown = White(to.w, to.h);
     }
@@ -257,11 +362,32 @@ void SurfaceTarget::DrawTriangles(const Texture* texture, std::span<const Vertex
                                   std::span<const int> indices, Color color) {
     if (indices.empty()) return;
     const Texture* sampled =
-        texture ? static_cast<const SurfaceTexture*>(texture)->ForTriangles(triangles_) : nullptr;
+        texture ? static_cast<const SurfaceTexture*>(texture)->ForTriangles(triangles_, frame_)
+                : nullptr;
     if (texture && !sampled) return;
     triangles_.Draw(sampled, vertices, indices, color);
     // Drawn now, so that they stay in order with the copies.
     triangles_.Finish();
+}
+
+void SurfaceTarget::Prepare(const Texture* texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+    if (!surface_ || !texture) return;
+    auto* t = static_cast<const SurfaceTexture*>(texture);
+    Whole& whole = t->whole();
+    // Only a picture just read and not drawn yet, drawn as copies only.
+    if (!whole.reload || !whole.pixels || whole.neededAt >= 0 || indices.size() % 6 != 0) return;
+    std::vector<std::pair<SDL_Rect, SDL_Rect>> copies;  // from, to
+    for (std::size_t at = 0; at < indices.size(); at += 6) {
+        auto copy = Mesh::AsCopy(vertices, indices, at, texture->size());
+        if (!copy) return;
+        SDL_Rect to = CopiedTo(copy->destination);
+        SDL_Rect from = Texels(copy->source);
+        if (from.w == to.w && from.h == to.h) return;  // copied from its own pixels
+        if (to.w > 0 && to.h > 0) copies.emplace_back(from, to);
+    }
+    for (const auto& [from, to] : copies) ScaledPicture(t->serial(), whole, from, to.w, to.h);
+    if (!copies.empty()) whole.pixels.reset();
 }
 
 void SurfaceTarget::Draw(const Texture* texture, std::span<const Vertex> vertices,

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -19,6 +20,11 @@ namespace kb::sdl {
 // copied unscaled; other triangles are drawn by a RasterTarget. Either way every pixel depends on
 // its own position only, so a part of the surface drawn alone under a clip is pixel for pixel that
 // part of the whole drawing, and a frame can be drawn again only where it changed.
+//
+// A large picture that can be read again from its file keeps only the scaled copies its last
+// drawing used: its own pixels are let go at the end of a drawn frame, unless it was read again
+// and needed in the last second's drawn frames (as a picture growing or shrinking is), and read
+// again when it is next scaled to another size.
 class SurfaceTarget final : public DrawTarget {
 public:
     SurfaceTarget();
@@ -37,17 +43,43 @@ public:
     std::vector<std::int64_t> Footprint(const Texture* texture, std::span<const Vertex> vertices,
                                         std::span<const int> indices, Color color,
                                         const std::optional<Rect>& clip) const;
-    // Lets go of the scaled pictures not drawn in the last two frames; call once per drawn frame.
+    // Lets go of the scaled pictures not drawn in the last two frames (but a large picture's
+    // copies its last drawing used), and of large pictures' own pixels not needed now; call once
+    // per drawn frame.
     void EndFrame();
+    // Pictures whose own pixels are held now, of those that can let them go (for tests).
+    std::size_t heldPictures() const;
 
     std::unique_ptr<Texture> Upload(SDL_Surface& pixels) override;
+    std::unique_ptr<Texture> UploadPicture(SDL_Surface& pixels, Reload reload) override;
     void Clear(Color color) override;
     // Sets every pixel of a canvas rectangle to the colour, as Clear does the whole surface.
     void Fill(const Rect& area, Color color);
     void Clip(const std::optional<Rect>& clip) override;
     void Draw(const Texture* texture, std::span<const Vertex> vertices,
               std::span<const int> indices, Color color) override;
+    // A large picture first drawn is scaled as the frame is recorded and its own pixels let go
+    // at once, so that a frame bringing many large pictures holds one of them at a time.
+    void Prepare(const Texture* texture, std::span<const Vertex> vertices,
+                 std::span<const int> indices) override;
     float density() const override { return 1; }
+
+    // A picture's own pixels, in the target's format; `reload` empty when they are always kept.
+    struct Whole {
+        SurfacePtr pixels;
+        int width = 0, height = 0;
+        Reload reload;
+        std::int64_t neededAt = -1;  // the last frame that scaled or copied the pixels
+        std::int64_t drawnAt = -1;   // the last frame that drew the picture in any way
+        bool inDemand = false;       // read again, and needed lately
+        bool shownWhole = false;     // its last drawing copied the pixels unscaled
+
+        // The pixels, needed in frame `frame`: read again when they were let go; null when that
+        // fails.
+        SDL_Surface* PixelsAt(std::int64_t frame);
+        // Notes a drawing of the picture in frame `frame`, from its own pixels or not.
+        void Drawn(std::int64_t frame, bool fromPixels);
+    };
 
 private:
     // Texture serial, source x, y, w, h, shown w, h.
@@ -57,9 +89,13 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    // The pixels of `source` (texels of `pixels`, whose serial names them) at w x h.
-    SDL_Surface* ScaledPicture(std::uint64_t serial, SDL_Surface& pixels, const SDL_Rect& source,
-                               int w, int h);
+    std::unique_ptr<Texture> Make(SDL_Surface& pixels, Reload reload);
+    // The pixels of `source` (texels of the picture `whole`, whose serial names them) at w x h.
+    SDL_Surface* ScaledPicture(std::uint64_t serial, Whole& whole, const SDL_Rect& source, int w,
+                               int h);
+    // Lets go of the own pixels of pictures not in demand.
+    void LetGoOfWholes();
+    bool KeptForItsPicture(const ScaledKey& key, const Scaled& scaled) const;
     // A white surface at least w x h.
     SDL_Surface* White(int w, int h);
     // The surface pixels a copy to a canvas rectangle sets, clips aside.
@@ -75,6 +111,8 @@ private:
     SDL_Rect clip_{};  // in surface pixels
     RasterTarget triangles_;
     std::map<ScaledKey, Scaled> scaled_;
+    // By serial, the large pictures that can let go of their own pixels (expired once gone).
+    std::map<std::uint64_t, std::weak_ptr<Whole>> lettable_;
     SurfacePtr white_;  // plain-colour rectangles are parts of it, grown as they need
     std::uint64_t nextSerial_ = 1;
     std::int64_t frame_ = 0;

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -129,6 +133,15 @@ double CanvasScale(Vec2 window) {
     return std::min(window.x / Scene::kCanvas.x, window.y / Scene::kCanvas.y);
 }
 
+// Pictures in software come and go by the megabyte: allocations from half a megabyte on are
+// mapped on their own, so that one freed goes back to the system at once instead of leaving a hole
+// in the heap (glibc would otherwise raise that bound to the largest block freed so far).
+void MapLargeBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
+}
+
 RendererPtr OpenRenderer(SDL_Window* window) {
     // A renderer the environment names is tried as it asks.
     if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && NoGpu()) {
@@ -182,6 +195,7 @@ Window::Window(WindowShape shape) {
     SDL_Surface* surface =
         RendererName(renderer_.get()) == "software" ? SDL_GetWindowSurface(window_.get()) : nullptr;
     if (surface && SurfaceTarget::CanDrawOn(*surface)) {
+        MapLargeBlocksApart();
         inSoftware_ = std::make_unique<SurfaceTarget>();
         recorder_ = std::make_unique<DrawRecorder>(*inSoftware_);
     } else {
