@@ -70,7 +70,6 @@ Scene::~Scene() {
 }
 
 void Scene::PathsChanged() {
-    ++pathVersion_;
     engine_.PathsChanged();
 }
 

@@ -66,10 +66,9 @@ public:
     // Changes whenever a node changes parents or gains a component, so that what is derived from
     // a node's ancestors can be kept until then.
     std::uint64_t ancestryVersion() const { return ancestryVersion_; }
-    // Changes whenever a search by name or path may find another node: a child added, removed,
-    // renamed or destroyed, so that what was found can be kept until then.
+    // A search by name or path may find another node: a child added, removed, renamed or
+    // destroyed (the engine counts such changes for all its scenes).
     void PathsChanged();
-    std::uint64_t pathVersion() const { return pathVersion_; }
 
 private:
     void AwakeAndEnable(Node& node);
@@ -126,7 +125,6 @@ private:
     std::uint64_t treeVersion_ = 1;
     std::uint64_t listVersion_ = 0;  // treeVersion_ when the lists were rebuilt
     std::uint64_t ancestryVersion_ = 1;
-    std::uint64_t pathVersion_ = 1;
 };
 
 }  // namespace kb

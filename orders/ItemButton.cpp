@@ -184,15 +184,12 @@ void ItemButton::UnlockItem() {
 
 const ItemButton::LockParts& ItemButton::Lock() {
     const Node& button = node();
-    const Scene* scene = button.scene();
     // The overlay is looked at only while the button's children are as they were: it is alive.
-    if (!scene || &button != lockOwner_ || scene != lockScene_ ||
-        button.childrenVersion() != lockVersion_ ||
+    if (&button != lockOwner_ || button.childrenVersion() != lockVersion_ ||
         (lock_.overlay && lock_.overlay->childrenVersion() != overlayVersion_)) {
         lock_.overlay = button.Find(kLockName);
         lock_.price = lock_.overlay ? lock_.overlay->Find(kPriceName) : nullptr;
         lockOwner_ = &button;
-        lockScene_ = scene;
         lockVersion_ = button.childrenVersion();
         overlayVersion_ = lock_.overlay ? lock_.overlay->childrenVersion() : 0;
     }

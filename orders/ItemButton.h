@@ -64,8 +64,7 @@ private:
     bool BelowLevel() const;
     void ShowLevelHint();
     // The lock overlay and its price tag: found again only after the button's or the overlay's
-    // children changed (or the button moved to another scene), as every change of the day asks
-    // each button for them.
+    // children changed, as every change of the day asks each button for them.
     struct LockParts {
         Node* overlay = nullptr;
         Node* price = nullptr;
@@ -76,10 +75,9 @@ private:
         levelUp_, sceneChanged_, translated_, menuChanged_;
     UnlockRequest purchase_, video_;  // a food may ask for coins and a video at once
     LockParts lock_;
-    // Where lock_ was found: the button's node (a copy of the button finds its own), its scene,
-    // and the childrenVersion() of the button's node and of the overlay.
+    // Where lock_ was found: the button's node (a copy of the button finds its own), and the
+    // childrenVersion() of the button's node and of the overlay.
     const Node* lockOwner_ = nullptr;
-    const Scene* lockScene_ = nullptr;
     std::uint64_t lockVersion_ = 0, overlayVersion_ = 0;
 };
 

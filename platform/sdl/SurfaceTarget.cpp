@@ -188,7 +188,12 @@ std::size_t SurfaceTarget::heldPictures() const {
     }));
 }
 
-std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Make(SDL_Surface& pixels, Reload reload) {
+std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) {
+    return UploadPicture(pixels, nullptr);
+}
+
+std::unique_ptr<DrawTarget::Texture> SurfaceTarget::UploadPicture(SDL_Surface& pixels,
+                                                                  Reload reload) {
     auto whole = std::make_shared<Whole>();
     whole->pixels = ToTargetFormat(pixels);
     if (!whole->pixels) return nullptr;
@@ -201,15 +206,6 @@ std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Make(SDL_Surface& pixels, Re
         lettable_.emplace(serial, whole);
     }
     return std::make_unique<SurfaceTexture>(std::move(whole), opaque, serial);
-}
-
-std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) {
-    return Make(pixels, nullptr);
-}
-
-std::unique_ptr<DrawTarget::Texture> SurfaceTarget::UploadPicture(SDL_Surface& pixels,
-                                                                  Reload reload) {
-    return Make(pixels, std::move(reload));
 }
 
 void SurfaceTarget::FillPixels(const SDL_Rect& pixels, Color color) {

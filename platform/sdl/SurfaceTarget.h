@@ -89,7 +89,6 @@ private:
         std::int64_t lastUsed = 0;
     };
 
-    std::unique_ptr<Texture> Make(SDL_Surface& pixels, Reload reload);
     // The pixels of `source` (texels of the picture `whole`, whose serial names them) at w x h.
     SDL_Surface* ScaledPicture(std::uint64_t serial, Whole& whole, const SDL_Rect& source, int w,
                                int h);
