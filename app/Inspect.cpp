@@ -20,7 +20,7 @@ Node* FindNode(Engine& engine, std::string_view path) {
 }
 
 Node* NodeFinder::Find(const std::string& path) {
-    if (!Unchanged()) Forget();
+    CatchUp();
     auto [at, added] = found_.try_emplace(path, nullptr);
     if (added) at->second = FindNode(engine_, path);
     return at->second;
@@ -36,35 +36,40 @@ std::size_t SlotOf(const char* path, std::size_t mask) {
 
 }  // namespace
 
+bool NodeFinder::Current(const Slot& slot) const {
+    return slot.path && slot.version == version_;
+}
+
 Node* NodeFinder::Find(const char* path) {
-    if (!Unchanged()) Forget();
+    CatchUp();
     const std::size_t mask = foundAt_.size() - 1;
     std::size_t at = SlotOf(path, mask);
-    for (; foundAt_[at].path; at = (at + 1) & mask)
+    for (; Current(foundAt_[at]); at = (at + 1) & mask)
         if (foundAt_[at].path == path) return foundAt_[at].node;
     Node* node = FindNode(engine_, path);
-    foundAt_[at] = {path, node};
-    if (2 * ++foundAtCount_ > foundAt_.size()) {
-        std::vector<Slot> kept(2 * foundAt_.size());
-        std::swap(kept, foundAt_);
-        for (const Slot& slot : kept)
-            if (slot.path) {
-                std::size_t to = SlotOf(slot.path, foundAt_.size() - 1);
-                while (foundAt_[to].path) to = (to + 1) & (foundAt_.size() - 1);
-                foundAt_[to] = slot;
-            }
-    }
+    foundAt_[at] = {path, node, version_};
+    if (2 * ++foundAtCount_ > foundAt_.size()) Grow();
     return node;
 }
 
-void NodeFinder::Forget() {
-    found_.clear();
-    std::fill(foundAt_.begin(), foundAt_.end(), Slot{});
-    foundAtCount_ = 0;
+void NodeFinder::Grow() {
+    std::vector<Slot> kept(2 * foundAt_.size());
+    std::swap(kept, foundAt_);
+    const std::size_t mask = foundAt_.size() - 1;
+    for (const Slot& slot : kept)
+        if (Current(slot)) {
+            std::size_t to = SlotOf(slot.path, mask);
+            while (foundAt_[to].path) to = (to + 1) & mask;
+            foundAt_[to] = slot;
+        }
 }
 
-bool NodeFinder::Unchanged() {
-    return std::exchange(version_, engine_.pathVersion()) == engine_.pathVersion();
+void NodeFinder::CatchUp() {
+    if (version_ == engine_.pathVersion()) return;
+    // The table's answers of an older version read as empty slots: nothing needs clearing.
+    version_ = engine_.pathVersion();
+    found_.clear();
+    foundAtCount_ = 0;
 }
 
 void PrintTree(const Node& node, std::ostream& out, int depth) {

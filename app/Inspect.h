@@ -30,20 +30,21 @@ public:
     Node* Find(const char* path);
 
 private:
-    // Whether nothing has changed since the answers were kept; when something has, the version
-    // of now is kept instead.
-    bool Unchanged();
-    void Forget();
-
-    Engine& engine_;
-    std::uint64_t version_ = 0;  // the engine's path version when the answers were kept
-    std::unordered_map<std::string, Node*> found_;
-    // The answers for paths known by their address, in an open-addressed table at most half
-    // full: the bot asks a few dozen of them every frame.
     struct Slot {
         const char* path = nullptr;  // null: an empty slot
         Node* node = nullptr;
+        std::uint64_t version = 0;  // the engine's path version it was found at
     };
+    // Drops the answers kept before the engine's paths last changed.
+    void CatchUp();
+    bool Current(const Slot& slot) const;
+    void Grow();
+
+    Engine& engine_;
+    std::uint64_t version_ = 0;  // the engine's path version the answers are for
+    std::unordered_map<std::string, Node*> found_;
+    // The answers for paths known by their address, in an open-addressed table at most half
+    // full: the bot asks a few dozen of them every frame.
     std::vector<Slot> foundAt_ = std::vector<Slot>(64);
     std::size_t foundAtCount_ = 0;
 };

@@ -11,6 +11,26 @@ namespace kb {
 
 namespace {
 
+// The node's own graphics that can take the pointer, `visit` told of each until it says stop.
+template <class Visit>
+void ForEachTarget(const Node& node, Visit visit) {
+    if (!node.HasRole(kGraphicRole)) return;
+    for (auto& c : node.components()) {
+        if (!(c->Roles() & kGraphicRole)) continue;
+        auto* g = static_cast<const Graphic*>(c.get());
+        if (g->enabled() && g->raycastTarget && !visit(*g)) return;
+    }
+}
+
+bool TakesPointer(const Node& node) {
+    bool takes = false;
+    ForEachTarget(node, [&takes](const Graphic&) {
+        takes = true;
+        return false;  // one is enough
+    });
+    return takes;
+}
+
 // `at` is where the node lies, passed down so that each node's placement is worked out once.
 Node* HitNode(Node& node, const Node::Placement& at, Vec2 p) {
     if (!node.activeSelf() || node.destroyed()) return nullptr;
@@ -21,19 +41,18 @@ Node* HitNode(Node& node, const Node::Placement& at, Vec2 p) {
     for (std::size_t i = node.childCount(); i-- > 0;) {
         Node& child = *node.child(i);
         if (!child.activeSelf() || child.destroyed()) continue;
-        // A node without graphic or children takes nothing: its placement is not worked out.
-        if (child.childCount() == 0 && !child.HasRole(kGraphicRole)) continue;
+        // A node without children or a graphic that takes the pointer takes nothing: its
+        // placement is not worked out.
+        if (child.childCount() == 0 && !TakesPointer(child)) continue;
         if (Node* hit = HitNode(child, node.ChildPlacement(child, at), p)) return hit;
     }
-    if (!node.HasRole(kGraphicRole)) return nullptr;
-    for (auto& c : node.components()) {
-        if (!(c->Roles() & kGraphicRole)) continue;
-        auto* g = static_cast<Graphic*>(c.get());
-        if (!g->enabled() || !g->raycastTarget) continue;
+    bool hit = false;
+    ForEachTarget(node, [&](const Graphic& g) {
         Vec2 uv;
-        if (node.ContainsPointAt(at, p, &uv) && g->HitAt(uv.x, uv.y)) return &node;
-    }
-    return nullptr;
+        hit = node.ContainsPointAt(at, p, &uv) && g.HitAt(uv.x, uv.y);
+        return !hit;
+    });
+    return hit ? &node : nullptr;
 }
 
 bool Handles(PointerHandler& h, PointerRouter::Kind kind) {

@@ -24,12 +24,23 @@ using GameState = GameManager::GameState;
 
 namespace {
 
+// Whether `text` is `head` followed by `tail`, compared by hand: they are a few characters.
+bool IsJoined(std::string_view text, std::string_view head, std::string_view tail) {
+    if (text.size() != head.size() + tail.size()) return false;
+    for (std::size_t i = 0; i < head.size(); ++i)
+        if (text[i] != head[i]) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (text[head.size() + i] != tail[i]) return false;
+    return true;
+}
+
 // The text becomes the prefix and the number, written in place: every change of the day labels
-// each locked button again.
+// each locked button again, mostly with the text it already has, which is then left as it is.
 void WriteNumber(std::string& text, std::string_view prefix, std::int32_t number) {
     char digits[12];
     char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    text.assign(prefix).append(digits, static_cast<std::size_t>(end - digits));
+    const std::string_view written(digits, static_cast<std::size_t>(end - digits));
+    if (!IsJoined(text, prefix, written)) text.assign(prefix).append(written);
 }
 
 }  // namespace

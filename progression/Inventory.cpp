@@ -1,13 +1,29 @@
 #include "progression/Inventory.h"
 
+#include <optional>
+#include <string_view>
+
 #include "core/GameManager.h"
 #include "progression/FoodMenuHandler.h"
 #include "records/ContentLoader.h"
 
 namespace kb {
 
+namespace {
+
+constexpr std::string_view kClone = "(Clone)";
+
+// The name without the marks that copies add at its end, when it has no other brackets:
+// `WithoutClone` then gives the same, without a copy.
+std::optional<std::string_view> PlainName(std::string_view name) {
+    while (name.ends_with(kClone)) name.remove_suffix(kClone.size());
+    if (name.find('(') != std::string_view::npos) return std::nullopt;
+    return name;
+}
+
+}  // namespace
+
 std::string WithoutClone(std::string name) {
-    static const std::string kClone = "(Clone)";
     for (auto at = name.find(kClone); at != std::string::npos; at = name.find(kClone))
         name.erase(at, kClone.size());
     return name;
@@ -85,7 +101,11 @@ std::optional<ItemList> Inventory::GetListOfItemsInCategoryOnMenu(
 }
 
 bool Inventory::CheckIfItemsMatch(const ItemSOBuilder* item1, const ItemSOBuilder* item2) {
-    return item1 && item2 && WithoutClone(item1->name) == WithoutClone(item2->name);
+    if (!item1 || !item2) return false;
+    auto plain1 = PlainName(item1->name);
+    auto plain2 = PlainName(item2->name);
+    if (plain1 && plain2) return *plain1 == *plain2;
+    return WithoutClone(item1->name) == WithoutClone(item2->name);
 }
 
 ItemRef Inventory::GetItem(const ItemSOBuilder* item) const {

@@ -48,6 +48,25 @@ TEST_F(InventoryFixture, ItemsMatchByAssetNameWithoutClone) {
     EXPECT_FALSE(Inventory::CheckIfItemsMatch(copy.get(), &definition)) << "names compare exactly";
 }
 
+TEST(Inventory, ItemsMatchWhateverCloneMarksTheirNamesCarry) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool match;
+    };
+    for (auto [a, b, match] :
+         {Case{"Gohan(Clone)", "Gohan", true}, Case{"Gohan(Clone)(Clone)", "Gohan(Clone)", true},
+          Case{"Gohan(Clone)", "Ramen(Clone)", false}, Case{"Gohan(Clone)", "Gohan(Clone)x", false},
+          Case{"Tea (hot)(Clone)", "Tea (hot)", true}, Case{"Tea (hot)", "Tea (cold)", false},
+          Case{"Go(Clone)han", "Gohan", true}, Case{"((Clone)Clone)", "", true}}) {
+        ItemSOBuilder first, second;
+        first.name = a;
+        second.name = b;
+        EXPECT_EQ(Inventory::CheckIfItemsMatch(&first, &second), match) << a << " / " << b;
+        EXPECT_EQ(Inventory::CheckIfItemsMatch(&second, &first), match) << b << " / " << a;
+    }
+}
+
 TEST_F(InventoryFixture, UnlockingRaisesEveryTime) {
     shop->Start();
     int unlocked = 0;
