@@ -9,6 +9,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "support/TestWorld.h"
 
 namespace kb {
@@ -113,6 +114,38 @@ TEST_F(RoutingFixture, TopmostButtonTakesTheClick) {
     EXPECT_EQ(lowerClicks, 0);
     w.Tap({5, 5});
     EXPECT_EQ(upperClicks + lowerClicks, 1) << "a tap outside every rectangle hits nothing";
+}
+
+TEST_F(RoutingFixture, ALabelOnTopLetsThePointerThroughUnlessItTakesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Node&)> make;
+        bool reachesTheButton;
+    };
+    const Case cases[] = {
+        {"a text", [](Node& n) { n.AddComponent<Text>(); }, true},
+        {"a picture that is no target",
+         [](Node& n) { n.AddComponent<Image>().raycastTarget = false; }, true},
+        {"a picture switched off", [](Node& n) { n.AddComponent<Image>().SetEnabled(false); },
+         true},
+        {"a text over a picture that is a target",
+         [](Node& n) {
+             n.AddComponent<Text>();
+             n.AddComponent<Image>();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Node& label = w.root().CreateChild("label");  // over both buttons
+        label.rect().sizeDelta = {100, 100};
+        c.make(label);
+        upperClicks = 0;
+        TapCentre();
+        EXPECT_EQ(upperClicks, c.reachesTheButton ? 1 : 0) << c.what;
+        EXPECT_EQ(lowerClicks, 0) << c.what;
+        label.Destroy();
+        w.Frames(1);
+    }
 }
 
 TEST_F(RoutingFixture, NonInteractableButtonSwallowsTheClickWithoutActing) {
