@@ -41,6 +41,14 @@ bool NodeFinder::Current(const Slot& slot) const {
 }
 
 Node* NodeFinder::Find(const char* path) {
+    // Most asks are answered by the first slot looked at: that is all this part does, small
+    // enough to be worked into its callers.
+    const Slot& first = foundAt_[SlotOf(path, foundAt_.size() - 1)];
+    if (first.path == path && first.version == engine_.pathVersion()) return first.node;
+    return LookFor(path);
+}
+
+Node* NodeFinder::LookFor(const char* path) {
     CatchUp();
     const std::size_t mask = foundAt_.size() - 1;
     std::size_t at = SlotOf(path, mask);

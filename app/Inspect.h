@@ -37,6 +37,7 @@ private:
     };
     // Drops the answers kept before the engine's paths last changed.
     void CatchUp();
+    [[gnu::noinline]] Node* LookFor(const char* path);  // Find's way past its first slot
     bool Current(const Slot& slot) const;
     void Grow();
 
