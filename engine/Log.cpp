@@ -25,7 +25,7 @@ struct LogState {
     std::unique_ptr<std::ofstream> file;
     std::string pending;
     SteadyClock::time_point flushedAt = SteadyClock::now();
-    float played = 0;  // frame seconds since the clock was last looked at
+    float played = 0;  // frame seconds since the clock was last looked at (the game's thread's)
     bool quiet = false;
     bool infoToStderr = true;
     Log::Sink sink;
@@ -88,10 +88,11 @@ void Log::Flush() {
 
 void Log::FlushWhenDue(float frameSeconds) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
+    // Only the game's thread calls this, at the end of each frame: the lock waits for a look.
     s.played += frameSeconds;
     if (s.played < kLookInterval) return;
     s.played = 0;
+    std::lock_guard lock(s.mutex);
     if (SteadyClock::now() - s.flushedAt >= kFlushInterval) s.Flush();
 }
 

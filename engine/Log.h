@@ -28,8 +28,8 @@ public:
     // Writes the lines still waiting to the file: now, or when a second has passed since the
     // last time.
     static void Flush();
-    // Called once a frame with the frame's real seconds: the clock is looked at only every tenth
-    // of a second of play, not every frame.
+    // Called once a frame, from the game's thread alone, with the frame's real seconds: the
+    // clock is looked at only every tenth of a second of play, not every frame.
     static void FlushWhenDue(float frameSeconds);
 
     // Returns the previous sink so captures can nest.
