@@ -1,10 +1,11 @@
 #include "orders/OrderHandler.h"
 
-#include <map>
+#include <algorithm>
+#include <functional>
 
 #include "engine/Log.h"
-#include "orders/CustomerHandler.h"
 #include "engine/Math.h"
+#include "orders/CustomerHandler.h"
 #include "progression/Inventory.h"
 
 namespace kb {
@@ -15,8 +16,17 @@ constexpr BentoParts kParts[] = {BentoParts::Carbs, BentoParts::Protein, BentoPa
 
 }  // namespace
 
-std::map<const ItemSOBuilder*, int> TallyItems(const std::vector<ItemRef>& items) {
-    std::map<const ItemSOBuilder*, int> tally;
+int& ItemTally::operator[](const ItemSOBuilder* item) {
+    auto at = std::lower_bound(entries_.begin(), entries_.end(), item,
+                               [](const Entry& e, const ItemSOBuilder* i) {
+                                   return std::less<const ItemSOBuilder*>()(e.first, i);
+                               });
+    if (at == entries_.end() || at->first != item) at = entries_.insert(at, {item, 0});
+    return at->second;
+}
+
+ItemTally TallyItems(const std::vector<ItemRef>& items) {
+    ItemTally tally;
     for (const auto& item : items)
         if (item) ++tally[item.get()];
     return tally;
@@ -93,14 +103,7 @@ void OrderHandler::Update(float dt) {
 
 bool OrderHandler::IsMatch() const {
     if (!bentoHandler) return false;
-    auto bento = TallyItems(bentoHandler->GetItemsInBento());
-    auto order = TallyItems(orderItems);
-    if (bento.size() != order.size()) return false;
-    for (const auto& [item, count] : order) {
-        auto it = bento.find(item);
-        if (it == bento.end() || it->second != count) return false;
-    }
-    return true;
+    return TallyItems(bentoHandler->GetItemsInBento()) == TallyItems(orderItems);
 }
 
 void OrderHandler::OnBentoChanged() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -15,9 +15,25 @@ namespace kb {
 
 class Inventory;
 
-// Occurrences of each working copy in a list of items, empty entries left out: orders and bentos
-// match when their tallies are equal.
-std::map<const ItemSOBuilder*, int> TallyItems(const std::vector<ItemRef>& items);
+// Occurrences of each working copy, in the copies' address order: a few entries in one block
+// rather than a tree, as an order or a bento holds a handful of items.
+class ItemTally {
+public:
+    using Entry = std::pair<const ItemSOBuilder*, int>;
+
+    // The item's count, made 0 when it has none.
+    int& operator[](const ItemSOBuilder* item);
+    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    bool operator==(const ItemTally&) const = default;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+// The tally of a list of items, empty entries left out: orders and bentos match when their
+// tallies are equal.
+ItemTally TallyItems(const std::vector<ItemRef>& items);
 
 // Draws the customer's order for every BEGGINING, prices it, runs the order timer, compares the
 // bento with it after every change and resolves it once: success, wrong delivery or time-out.

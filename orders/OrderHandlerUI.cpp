@@ -1,7 +1,5 @@
 #include "orders/OrderHandlerUI.h"
 
-#include <map>
-
 #include "core/GameManager.h"
 #include "effects/AnimateWindowOpenClose.h"
 #include "engine/Node.h"
@@ -67,8 +65,7 @@ void OrderHandlerUI::ShowOrder() {
 void OrderHandlerUI::TickOffPlaced() {
     auto* gm = GameManager::Instance;
     if (!gm || !gm->bentoHandler) return;
-    std::map<const ItemSOBuilder*, int> inBento;
-    for (const auto& item : gm->bentoHandler->GetItemsInBento()) ++inBento[item.get()];
+    ItemTally inBento = TallyItems(gm->bentoHandler->GetItemsInBento());
     for (std::size_t i = 0; i < orderSlots.size() && i < shownItems_.size(); ++i) {
         if (!orderSlots[i]) continue;
         int& left = inBento[shownItems_[i]];

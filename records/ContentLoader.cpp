@@ -88,6 +88,7 @@ void ContentLoader::LoadFood() {
 
 void ContentLoader::Update(float) {
     if (!alreadyLoaded) CheckEverythingLoaded();
+    if (alreadyLoaded) PauseUpdates();  // nothing is loaded twice
 }
 
 void ContentLoader::CheckEverythingLoaded() {
