@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -41,13 +42,13 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine, const Clock
 
 void RoutineScheduler::Stop(RoutineId id) {
     for (auto& t : tasks_)
-        if (t->id == id) t->stopped = true;
+        if (t->id == id) t->stopped = stoppedSinceSweep_ = true;
     Sweep();
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
     for (auto& t : tasks_)
-        if (t->owner == owner) t->stopped = true;
+        if (t->owner == owner) t->stopped = stoppedSinceSweep_ = true;
     Sweep();
 }
 
@@ -58,6 +59,31 @@ bool RoutineScheduler::IsRunning(RoutineId id) const {
 
 std::size_t RoutineScheduler::size() const {
     return std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->stopped; });
+}
+
+void RoutineScheduler::Soonest::Add(const Task& task) {
+    switch (task.wait.kind) {
+        case Wait::Kind::Frames:
+            frame = std::min(frame, static_cast<std::int64_t>(task.due));
+            break;
+        case Wait::Kind::RealSeconds:
+            realtime = std::min(realtime, task.due);
+            break;
+        case Wait::Kind::ScaledSeconds:
+            time = std::min(time, task.due);
+            break;
+        case Wait::Kind::Until:
+            condition = true;
+            break;
+        default:
+            break;
+    }
+}
+
+// The same comparisons as Ready's.
+bool RoutineScheduler::Soonest::Reached(const Clock& clock) const {
+    return condition || clock.frameCount >= frame || clock.realtime + kTimeEpsilon >= realtime ||
+           clock.time + kTimeEpsilon >= time;
 }
 
 bool RoutineScheduler::Ready(const Task& task, const Clock& clock, bool endOfFrame) const {
@@ -103,13 +129,17 @@ void RoutineScheduler::Step(Task& task, const Clock& clock) {
             case Wait::Kind::ScaledSeconds:
                 task.due = clock.time + task.wait.amount;
                 break;
+            case Wait::Kind::EndOfFrame:
+                waitsForEndOfFrame_ = true;
+                break;
             default:
                 break;
         }
+        soonest_.Add(task);
         break;
     }
     task.running = false;
-    if (task.stack.empty()) task.stopped = true;
+    if (task.stack.empty()) task.stopped = stoppedSinceSweep_ = true;
 }
 
 void RoutineScheduler::TickWhere(const Clock& clock, bool endOfFrame) {
@@ -118,7 +148,10 @@ void RoutineScheduler::TickWhere(const Clock& clock, bool endOfFrame) {
     std::vector<RoutineId> ready = std::move(ready_);
     ready.clear();
     for (auto& t : tasks_)
-        if (Ready(*t, clock, endOfFrame)) ready.push_back(t->id);
+        if (Ready(*t, clock, endOfFrame))
+            ready.push_back(t->id);
+        else if (!endOfFrame)
+            soonest_.Add(*t);
     for (RoutineId id : ready) {
         auto it =
             std::find_if(tasks_.begin(), tasks_.end(), [id](const auto& t) { return t->id == id; });
@@ -129,10 +162,16 @@ void RoutineScheduler::TickWhere(const Clock& clock, bool endOfFrame) {
 }
 
 void RoutineScheduler::Tick(const Clock& clock) {
+    if (!soonest_.Reached(clock)) return Sweep();
+    soonest_ = {};  // found again from the tasks that go on waiting
     TickWhere(clock, false);
 }
 void RoutineScheduler::TickEndOfFrame(const Clock& clock) {
-    TickWhere(clock, true);
+    // Those that wait again from here on wait for the next end of the frame.
+    if (std::exchange(waitsForEndOfFrame_, false))
+        TickWhere(clock, true);
+    else
+        Sweep();
 }
 
 void RoutineScheduler::Destroy(Task& task) {
@@ -143,13 +182,16 @@ void RoutineScheduler::Destroy(Task& task) {
 }
 
 void RoutineScheduler::Sweep() {
-    // A running task that was stopped by its own routine is destroyed once it has suspended.
-    auto isDead = [](const auto& t) { return t->stopped && !t->running; };
-    auto first = std::find_if(tasks_.begin(), tasks_.end(), isDead);
-    if (first == tasks_.end()) return;
+    if (!std::exchange(stoppedSinceSweep_, false)) return;
     std::vector<std::unique_ptr<Task>> dead;
-    for (auto it = first; it != tasks_.end(); ++it)
-        if (isDead(*it)) dead.push_back(std::move(*it));
+    for (auto& t : tasks_) {
+        if (!t->stopped) continue;
+        if (t->running)
+            stoppedSinceSweep_ = true;  // stopped by its own routine: destroyed once suspended
+        else
+            dead.push_back(std::move(t));
+    }
+    if (dead.empty()) return;
     std::erase(tasks_, nullptr);
     for (auto& t : dead) Destroy(*t);
 }

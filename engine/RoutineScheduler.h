@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -40,6 +42,16 @@ private:
         bool running = false;
         bool stopped = false;
     };
+    // How soon any waiting task can be due: bounds below each kind of wait, so that a frame before
+    // all of them, with no condition to ask, resumes nothing and need not look at each task.
+    struct Soonest {
+        std::int64_t frame = std::numeric_limits<std::int64_t>::max();
+        double realtime = std::numeric_limits<double>::infinity();
+        double time = std::numeric_limits<double>::infinity();
+        bool condition = false;
+        void Add(const Task& task);
+        bool Reached(const Clock& clock) const;
+    };
     bool Ready(const Task& task, const Clock& clock, bool endOfFrame) const;
     void Step(Task& task, const Clock& clock);
     void TickWhere(const Clock& clock, bool endOfFrame);
@@ -49,6 +61,11 @@ private:
     std::vector<std::unique_ptr<Task>> tasks_;
     std::vector<RoutineId> ready_;  // TickWhere's list, kept for its room
     RoutineId nextId_ = 1;
+    Soonest soonest_;  // of every task waiting since the last walk of the frame
+    // Most frames nothing ends and nothing waits for the end of the frame: these let the sweep
+    // and the end-of-frame walk, which would find nothing, be skipped.
+    bool stoppedSinceSweep_ = false;   // a task was stopped (and not yet destroyed)
+    bool waitsForEndOfFrame_ = false;  // a task suspended on the end of the frame since its walk
 };
 
 }  // namespace kb

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Image.h"
 
@@ -76,6 +78,13 @@ const AnimationClip* Animator::FindClip(const std::string& name) const {
     return it == clips.end() ? nullptr : &*it;
 }
 
+const AnimationClip* Animator::CurrentClip() {
+    if (clip_ < clips.size() && clips[clip_].name == state_) return &clips[clip_];
+    const AnimationClip* clip = FindClip(state_);
+    if (clip) clip_ = static_cast<std::size_t>(clip - clips.data());
+    return clip;
+}
+
 void Animator::OnEnable() {
     // Showing the object restarts its default state, as animated objects do when re-enabled.
     if (!defaultState.empty()) Play(defaultState);
@@ -88,6 +97,7 @@ void Animator::Play(const std::string& state) {
         return;
     }
     state_ = state;
+    clip_ = static_cast<std::size_t>(clip - clips.data());
     time_ = 0;
     FireEvents(*clip, -1, 0);
     Apply(*clip, 0);
@@ -107,9 +117,29 @@ bool Animator::GetBool(const std::string& name) const {
     return it != bools_.end() && it->second;
 }
 
+Node* Animator::Target(std::size_t track, const std::string& path) {
+    const Scene* scene = node().scene();
+    if (!scene) return node().FindPath(path);  // nothing counts the changes out of a scene
+    const Engine& engine = scene->engine();
+    if (targetsFrom_ != &node() || targetsEngine_ != &engine ||
+        targetsVersion_ != engine.pathVersion()) {
+        targets_.clear();
+        targetsFrom_ = &node();
+        targetsEngine_ = &engine;
+        targetsVersion_ = engine.pathVersion();
+    }
+    if (track >= targets_.size()) targets_.resize(track + 1);
+    FoundTarget& found = targets_[track];
+    if (found.path != path) found = {path, node().FindPath(path)};
+    return found.node;
+}
+
 void Animator::Apply(const AnimationClip& clip, float t) {
     for (const auto& track : clip.tracks) {
-        Node* target = track.path.empty() ? &node() : node().FindPath(track.path);
+        Node* target =
+            track.path.empty()
+                ? &node()
+                : Target(static_cast<std::size_t>(&track - clip.tracks.data()), track.path);
         if (target)
             SetProperty(*target, track.property,
                         Sample(track.keys, t, track.property == AnimatedProperty::Active));
@@ -117,22 +147,21 @@ void Animator::Apply(const AnimationClip& clip, float t) {
 }
 
 void Animator::FireEvents(const AnimationClip& clip, float from, float to) {
-    for (const auto& e : clip.events) {
-        if (!(e.time > from && e.time <= to)) continue;
-        bool called = false;
-        for (std::size_t i = 0; i < node().components().size() && !called; ++i) {
-            Component& c = *node().components()[i];
-            const TypeInfo* info = ComponentRegistry::Instance().Find(c);
-            if (!info) continue;
-            if (const MethodInfo* m = info->FindMethod(e.function)) {
-                m->call(c, nullptr);
-                called = true;
-            }
+    for (const auto& e : clip.events)
+        if (e.time > from && e.time <= to) CallEvent(e.function);
+}
+
+void Animator::CallEvent(const std::string& function) {
+    for (std::size_t i = 0; i < node().components().size(); ++i) {
+        Component& c = *node().components()[i];
+        const TypeInfo* info = ComponentRegistry::Instance().Find(c);
+        if (!info) continue;
+        if (const MethodInfo* m = info->FindMethod(function)) {
+            m->call(c, nullptr);
+            return;
         }
-        if (!called)
-            Log::Warning("Animation event \"" + e.function + "\" found no receiver on " +
-                         node().Path());
     }
+    Log::Warning("Animation event \"" + function + "\" found no receiver on " + node().Path());
 }
 
 bool Animator::TryTransition(bool clipEnded) {
@@ -158,7 +187,7 @@ bool Animator::TryTransition(bool clipEnded) {
 
 void Animator::Update(float dt) {
     if (state_.empty() && !defaultState.empty()) Play(defaultState);
-    const AnimationClip* clip = FindClip(state_);
+    const AnimationClip* clip = CurrentClip();
     if (!clip) return;
     float step = (unscaledTime ? clock().unscaledDeltaTime : dt) * speed;
     float before = time_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 namespace kb {
 
+class Engine;
 class Node;
 
 enum class AnimatedProperty {
@@ -84,12 +86,30 @@ public:
     const AnimationClip* FindClip(const std::string& name) const;
 
 private:
+    // A node found for a track's path, kept while nothing could have changed the answer.
+    struct FoundTarget {
+        std::string path;  // empty: not looked for
+        Node* node = nullptr;
+    };
+
+    const AnimationClip* CurrentClip();
+    Node* Target(std::size_t track, const std::string& path);
     void Apply(const AnimationClip& clip, float t);
     void FireEvents(const AnimationClip& clip, float from, float to);
+    void CallEvent(const std::string& function);
     bool TryTransition(bool clipEnded);
 
     std::string state_;
+    // The index in `clips` of the state's clip, checked by its name before each use: the list
+    // is scene data that may be edited while playing.
+    std::size_t clip_ = 0;
     float time_ = 0;
+    // By track index. Good while the node searched from, its engine and the engine's path
+    // version stay the same and the track still names the path.
+    std::vector<FoundTarget> targets_;
+    const Node* targetsFrom_ = nullptr;
+    const Engine* targetsEngine_ = nullptr;
+    std::uint64_t targetsVersion_ = 0;
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,7 +136,48 @@ public:
             Note("tick");
         }
     }
+    Routine After(decltype(NextFrame()) wait, std::string step) {
+        co_await wait;
+        Note(step);
+    }
+    Routine AtEndsOfFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            co_await WaitEndOfFrame();
+            Note("end of frame");
+            endFrames.push_back(clock().frameCount);
+        }
+    }
+    Routine AskingEachFrame() {
+        co_await WaitUntil([this] {
+            ++asked;
+            return flag;
+        });
+        Note("flag");
+    }
+    // Notes when its frame is destroyed.
+    struct Farewell {
+        Sequencer& owner;
+        ~Farewell() { owner.Note("gone"); }
+    };
+    Routine StopsItself() {
+        Farewell farewell{*this};
+        co_await NextFrame();
+        StopRoutine(self);
+        Note("stopped");
+        co_await NextFrame();
+        Note("went on");
+    }
+
+    std::vector<std::int64_t> endFrames;
+    int asked = 0;
+    RoutineId self = 0;
 };
+
+std::vector<std::string> Names(const std::vector<std::pair<std::string, double>>& steps) {
+    std::vector<std::string> names;
+    for (const auto& s : steps) names.push_back(s.first);
+    return names;
+}
 
 struct RoutineFixture : ::testing::Test {
     test::TestWorld w;
@@ -193,6 +235,87 @@ TEST_F(RoutineFixture, StoppedHiddenOrDestroyedOwnersEndTheirSequences) {
     seq.node().Destroy();
     w.Frames(3);
     EXPECT_EQ(w.scene().routines().size(), 0u);
+}
+
+// At 60 frames a second, a second and 60 frames end on the same frame.
+TEST_F(RoutineFixture, SequencesDueOnTheSameFrameGoOnInTheOrderTheyStarted) {
+    using Starts = std::vector<std::string>;
+    for (const Starts& order :
+         {Starts{"real", "frames", "scaled"}, Starts{"scaled", "frames", "real"},
+          Starts{"frames", "real", "scaled"}}) {
+        seq.steps.clear();
+        for (const std::string& kind : order)
+            seq.StartRoutine(seq.After(kind == "real"     ? WaitRealSeconds(1)
+                                       : kind == "scaled" ? WaitSeconds(1)
+                                                          : WaitFrames(60),
+                                       kind));
+        w.Frames(59);
+        EXPECT_TRUE(seq.steps.empty());
+        w.Frames(1);
+        EXPECT_EQ(Names(seq.steps), order);
+    }
+}
+
+TEST_F(RoutineFixture, AShortWaitStartedLaterIsNotHeldBackByALongerOne) {
+    seq.StartRoutine(seq.After(WaitRealSeconds(10), "long"));
+    w.Frames(5);
+    seq.StartRoutine(seq.After(WaitRealSeconds(0.5), "short"));
+    seq.StartRoutine(seq.After(WaitFrames(3), "frames"));
+    w.Frames(3);
+    EXPECT_EQ(Names(seq.steps), std::vector<std::string>{"frames"});
+    w.Seconds(0.5);
+    ASSERT_EQ(Names(seq.steps), (std::vector<std::string>{"frames", "short"}));
+    EXPECT_NEAR(seq.steps[1].second, 5.0 / 60 + 0.5, 1.0 / 60 + 1e-6);
+    seq.StartRoutine(seq.Forever());
+    w.Frames(4);
+    EXPECT_EQ(seq.steps.size(), 6u) << "a sequence going on each frame beside a long wait";
+}
+
+TEST_F(RoutineFixture, AConditionIsAskedOnceEachFrameItWaits) {
+    seq.StartRoutine(seq.After(WaitRealSeconds(10), "long"));
+    seq.StartRoutine(seq.AskingEachFrame());
+    w.Frames(5);
+    EXPECT_EQ(seq.asked, 5);
+    seq.flag = true;
+    w.Frames(3);
+    EXPECT_EQ(seq.asked, 6);
+    EXPECT_EQ(Names(seq.steps), std::vector<std::string>{"flag"});
+}
+
+TEST_F(RoutineFixture, GameTimeWaitsHoldWhileTheTimeScaleIsZero) {
+    w.engine().clock().timeScale = 0;
+    seq.StartRoutine(seq.After(WaitSeconds(0.5), "scaled"));
+    w.Seconds(2);
+    EXPECT_TRUE(seq.steps.empty());
+    w.engine().clock().timeScale = 1;
+    w.Seconds(0.45);
+    EXPECT_TRUE(seq.steps.empty());
+    w.Seconds(0.1);
+    EXPECT_EQ(Names(seq.steps), std::vector<std::string>{"scaled"});
+}
+
+// Each end of a frame comes after that frame's sequences; waiting for the end of the frame again
+// from there waits for the next frame's.
+TEST_F(RoutineFixture, EndOfFrameWaitsComeOncePerFrameAfterTheFrame) {
+    w.Frames(3);
+    seq.StartRoutine(seq.AtEndsOfFrames(3));
+    seq.StartRoutine(seq.After(NextFrame(), "next frame"));
+    w.Frames(5);
+    EXPECT_EQ(Names(seq.steps), (std::vector<std::string>{"next frame", "end of frame",
+                                                          "end of frame", "end of frame"}));
+    EXPECT_EQ(seq.endFrames, (std::vector<std::int64_t>{4, 5, 6}));
+    seq.StartRoutine(seq.AtEndsOfFrames(1));
+    w.Frames(2);
+    EXPECT_EQ(seq.endFrames, (std::vector<std::int64_t>{4, 5, 6, 9}));
+}
+
+TEST_F(RoutineFixture, ASequenceThatStopsItselfEndsWhenItNextWaits) {
+    seq.self = seq.StartRoutine(seq.StopsItself());
+    w.Frames(1);
+    EXPECT_EQ(Names(seq.steps), (std::vector<std::string>{"stopped", "gone"}));
+    EXPECT_EQ(w.scene().routines().size(), 0u);
+    w.Frames(2);
+    EXPECT_EQ(seq.steps.size(), 2u);
 }
 
 TEST_F(RoutineFixture, HiddenOwnerCannotStartASequence) {
