@@ -73,10 +73,12 @@ std::vector<PointerEvent> Input::BeginFrame() {
             held_.erase(e.key);
         }
     }
-    for (auto& [name, action] : actions_) {
-        if (down_.contains(action->binding)) action->performed.Raise(nullptr, {true, false});
-        if (up_.contains(action->binding)) action->ended.Raise(nullptr, {false, true});
-    }
+    // Most frames no key changes: the actions are not looked at then.
+    if (!down_.empty() || !up_.empty())
+        for (auto& [name, action] : actions_) {
+            if (down_.contains(action->binding)) action->performed.Raise(nullptr, {true, false});
+            if (up_.contains(action->binding)) action->ended.Raise(nullptr, {false, true});
+        }
     auto pointer = std::move(queuedPointer_);
     queuedPointer_.clear();
     if (!pointer.empty()) pointerPosition_ = pointer.back().position;
