@@ -1,6 +1,5 @@
 #include "app/Inspect.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 

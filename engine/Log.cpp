@@ -88,7 +88,8 @@ void Log::Flush() {
 
 void Log::FlushWhenDue(float frameSeconds) {
     auto& s = State();
-    // Only the game's thread calls this, at the end of each frame: the lock waits for a look.
+    // Only the game's thread calls this, once a frame: the play time needs no lock, which is
+    // taken only to look at the clock.
     s.played += frameSeconds;
     if (s.played < kLookInterval) return;
     s.played = 0;
