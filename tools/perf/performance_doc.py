@@ -415,12 +415,18 @@ The controls (buttons, toggles, sliders) are not called every frame: the scene a
 out their look again only after an interactable switch, a press, a control or group switched on
 or off, or a change to the tree. The bot keeps the nodes it found by path until a scene comes or
 goes or a node is added, removed, renamed or destroyed (one count of such changes for all the
-scenes, so that each of its questions costs one comparison and a table lookup); an item button
-keeps its lock overlay and price tag until its own children or the overlay's change, and writes
-its price in place; an event is raised over its list as it stood without copying it (a callback
-removed meanwhile is skipped and taken out after the raise); the data folder resolves each of
-its paths once; the log gathers its lines and writes them together (at once for a warning, else
-within a second or so and at exit).
+scenes, so that most of its questions cost a look at one slot of a table and one comparison,
+and answers of an older count read as empty slots instead of being cleared); an item button
+keeps its lock overlay and price tag until its own children or the overlay's change, and leaves
+its price text as it is when it already says the price; an event is raised over its list as it
+stood without copying it (a callback removed meanwhile is skipped and taken out after the raise);
+an animator keeps its state's clip and its tracks' nodes, looked for again only after a change to
+its clips, the track's path or the tree; the routine scheduler looks at its tasks only in a frame
+when one of them can be due, and at the end of a frame only when one waits for it; the hit test
+does not place a leaf none of whose graphics take the pointer; order and bento tallies are short
+sorted lists; item names compare without copies; the data folder resolves each of its paths once;
+the log gathers its lines and writes them together (at once for a warning, else within a second
+or so and at exit), counting play time to its next look at the clock without a lock.
 
 At the start, game files are read with one open, one stat and a read each and go straight into
 their values through a reader of valid JSON (the library's parser reads only a text it gives up
