@@ -37,7 +37,9 @@ private:
     };
     // Drops the answers kept before the engine's paths last changed.
     void CatchUp();
-    [[gnu::noinline]] Node* LookFor(const char* path);  // Find's way past its first slot
+    // Find's way past its first slot, kept out of line so that Find stays small enough to be
+    // worked into the bot's code (about 3 % of a bot run).
+    [[gnu::noinline]] Node* LookFor(const char* path);
     bool Current(const Slot& slot) const;
     void Grow();
 
