@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <png.h>
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -24,6 +25,7 @@ EM_JS(int, kb_choose_file, (const char* into), {
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -119,7 +121,60 @@ AudioDevice& SdlPlatform::audio() {
     return silence_;
 }
 
+namespace {
+
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+// The first bytes of a file alone, with no stream's buffer: a scene asks for a few hundred
+// sizes. False when the file is shorter.
+template <std::size_t N>
+bool ReadStart(const std::filesystem::path& path, std::array<unsigned char, N>& start) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bool read = fd >= 0 && ::read(fd, start.data(), N) == static_cast<ssize_t>(N);
+    if (fd >= 0) ::close(fd);
+    return read;
+}
+
+bool IsPng(const std::filesystem::path& path) {
+    std::array<unsigned char, sizeof kPngSignature> start{};
+    return ReadStart(path, start) &&
+           std::equal(start.begin(), start.end(), std::begin(kPngSignature));
+}
+
+DecodedImage AlphaOf(int width, int height, const std::uint8_t* rgba, std::size_t pitch) {
+    DecodedImage image{width, height, {}};
+    image.alpha.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.alpha[static_cast<std::size_t>(y) * width + x] = rgba[y * pitch + x * 4 + 3];
+    return image;
+}
+
+// A PNG through libpng, which the program links for its captures anyway: SDL_image and SDL
+// would be opened for it otherwise, a headless run's only use of them.
+std::optional<DecodedImage> DecodePng(const std::filesystem::path& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> pixels;
+    bool read = png_image_begin_read_from_file(&png, path.c_str()) != 0;
+    if (read) {
+        png.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(png));
+        read = png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr) != 0;
+    }
+    if (!read) {
+        Log::Warning("Cannot read picture " + path.string() + ": " + png.message);
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return AlphaOf(static_cast<int>(png.width), static_cast<int>(png.height), pixels.data(),
+                   PNG_IMAGE_ROW_STRIDE(png));
+}
+
+}  // namespace
+
 std::optional<DecodedImage> SdlPlatform::DecodeImage(const std::filesystem::path& path) {
+    if (IsPng(path)) return DecodePng(path);
     sdl::SurfacePtr loaded(IMG_Load(path.string().c_str()));
     if (!loaded) {
         Log::Warning("Cannot read picture " + path.string() + ": " + IMG_GetError());
@@ -127,15 +182,10 @@ std::optional<DecodedImage> SdlPlatform::DecodeImage(const std::filesystem::path
     }
     sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
-    DecodedImage image{rgba->w, rgba->h, {}};
-    image.alpha.resize(static_cast<std::size_t>(rgba->w) * rgba->h);
     SDL_LockSurface(rgba.get());
     // RGBA32 is byte order R, G, B, A on every machine.
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        for (int x = 0; x < rgba->w; ++x)
-            image.alpha[static_cast<std::size_t>(y) * rgba->w + x] =
-                pixels[static_cast<std::size_t>(y) * rgba->pitch + x * 4 + 3];
+    DecodedImage image = AlphaOf(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels),
+                                 static_cast<std::size_t>(rgba->pitch));
     SDL_UnlockSurface(rgba.get());
     return image;
 }
@@ -148,12 +198,11 @@ using ImageHeader = std::array<unsigned char, 30>;
 // A PNG file starts with its signature and then the IHDR chunk: length, type, width, height,
 // the numbers big-endian.
 std::optional<ImageSize> PngSize(const ImageHeader& h) {
-    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     auto number = [&](int at) {
         return static_cast<int>((std::uint32_t{h[at]} << 24) | (h[at + 1] << 16) |
                                 (h[at + 2] << 8) | h[at + 3]);
     };
-    if (!std::equal(std::begin(kSignature), std::end(kSignature), h.begin()) ||
+    if (!std::equal(std::begin(kPngSignature), std::end(kPngSignature), h.begin()) ||
         std::string_view(reinterpret_cast<const char*>(&h[12]), 4) != "IHDR" || number(16) <= 0 ||
         number(20) <= 0)
         return std::nullopt;
@@ -188,12 +237,8 @@ std::optional<ImageSize> WebpSize(const ImageHeader& h) {
 }  // namespace
 
 std::optional<ImageSize> SdlPlatform::ReadImageSize(const std::filesystem::path& path) {
-    // The first bytes alone, with no stream's buffer: a scene asks for a few hundred sizes.
     ImageHeader header{};
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    bool read =
-        fd >= 0 && ::read(fd, header.data(), header.size()) == static_cast<ssize_t>(header.size());
-    if (fd >= 0) ::close(fd);
+    bool read = ReadStart(path, header);
     std::optional<ImageSize> size = read ? PngSize(header) : std::nullopt;
     if (read && !size) size = WebpSize(header);
     if (!size || size->width <= 0 || size->height <= 0) {

@@ -65,10 +65,15 @@ TEST(PlatformTest, DisabledAudioIsASilentDevice) {
 
 TEST(PlatformTest, PicturesAreSizedFromTheirHeaderAndDecodedAtFirstUse) {
     TempDir assets;
-    SdlWorld::WritePng(assets.path() / "Half.png", 8, 4, [](int x, int) {
-        return x < 4 ? Rgba{0, 0, 0, 0} : Rgba{0, 255, 0, 255};
+    // Clear on the left, then a column each of alpha 255, 200, 100 and 1.
+    const int right[] = {255, 200, 100, 1};
+    SdlWorld::WritePng(assets.path() / "Half.png", 8, 4, [&](int x, int) {
+        return x < 4 ? Rgba{0, 0, 0, 0} : Rgba{0, 255, 0, right[x - 4]};
     });
     std::ofstream(assets.path() / "Broken.png") << "not a picture at all";
+    // A whole header and then the file ends: sized, but its pixels cannot be read.
+    std::filesystem::copy_file(assets.path() / "Half.png", assets.path() / "Cut.png");
+    std::filesystem::resize_file(assets.path() / "Cut.png", 40);
     SdlWorld world(assets.path());
     Assets& pictures = world.engine().assets();
 
@@ -78,7 +83,8 @@ TEST(PlatformTest, PicturesAreSizedFromTheirHeaderAndDecodedAtFirstUse) {
     EXPECT_EQ(half->height, 4);
     EXPECT_TRUE(half->alpha.empty()) << "headless, the pixels wait for their first use";
     EXPECT_FLOAT_EQ(half->AlphaAt(0.1f, 0.5f), 0);
-    EXPECT_FLOAT_EQ(half->AlphaAt(0.9f, 0.5f), 1);
+    for (int x = 4; x < 8; ++x)
+        EXPECT_FLOAT_EQ(half->AlphaAt((x + 0.5f) / 8, 0.5f), right[x - 4] / 255.0f) << x;
 
     LogCapture log;
     const Sprite* broken = pictures.GetSprite("Broken");
@@ -86,6 +92,13 @@ TEST(PlatformTest, PicturesAreSizedFromTheirHeaderAndDecodedAtFirstUse) {
     EXPECT_TRUE(log.Contains("Broken.png: not a PNG or WebP file", LogLevel::Warning));
     EXPECT_EQ(broken->width, 0);
     EXPECT_FLOAT_EQ(broken->AlphaAt(0.5f, 0.5f), 1) << "a picture that cannot be read is hit";
+
+    const Sprite* cut = pictures.GetSprite("Cut");
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->width, 8);
+    EXPECT_FLOAT_EQ(cut->AlphaAt(0.1f, 0.5f), 1) << "hit where the whole picture is clear";
+    EXPECT_TRUE(log.Contains("Cannot read picture " + (assets.path() / "Cut.png").string(),
+                             LogLevel::Warning));
 }
 
 // The browser's pictures are WebP in its three forms; the size comes from the first chunk.

@@ -1,11 +1,17 @@
 #!/bin/sh
 # The bot plays two whole days headless, through taps only: one line per day, then a summary.
+# Headless, the game opens none of SDL's libraries (they come with a window or a capture).
 # usage: bot_days.sh KOTORI_BENTO
 set -eu
 game="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$game" --headless --bot --days 2 --seed 1 --data-dir "$work/data" > "$work/out.jsonl"
+LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/loader" \
+    "$game" --headless --bot --days 2 --seed 1 --data-dir "$work/data" > "$work/out.jsonl"
+if grep -h "calling init:.*libSDL2" "$work"/loader.*; then
+    echo "a headless run opened SDL's libraries"
+    exit 1
+fi
 python3 - "$work/out.jsonl" <<'CHECK'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]

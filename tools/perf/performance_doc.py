@@ -431,8 +431,10 @@ or so and at exit), counting play time to its next look at the clock without a l
 At the start, game files are read with one open, one stat and a read each and go straight into
 their values through a reader of valid JSON (the library's parser reads only a text it gives up
 on, to say what is wrong); the content is listed by one walk of each folder, the folder's own
-entries saying which are files. SDL_image, SDL_ttf and SDL_mixer, with the libraries they bring,
-are opened when first needed, so a headless start loads 55 libraries instead of 84. A Release
+entries saying which are files. SDL2 itself, SDL_image, SDL_ttf and SDL_mixer, with the
+libraries they bring, are opened when first needed (for a window, a sound, a text or a picture
+that is not a PNG), so a headless start loads 7 libraries instead of 84; its PNG pictures are
+decoded by libpng, which the captures use anyway. A Release
 build is optimised across files at link time, so that the engine's many small calls from one
 file to another are inlined.
 """
