@@ -30,6 +30,10 @@ namespace kb::sdl {
 
 namespace {
 
+void ReportThroughSdl(const std::string& why) {
+    SDL_SetError("%s", why.c_str());
+}
+
 class LateLibrary {
 public:
     using StartFunction = void (*)(void* handle, int starts, int flags);
@@ -37,7 +41,7 @@ public:
     // error cannot be set without it, the log (and `Why` for SDL_GetError).
     using ReportFunction = void (*)(const std::string& why);
 
-    LateLibrary(const char* file, StartFunction start, ReportFunction report)
+    LateLibrary(const char* file, StartFunction start, ReportFunction report = ReportThroughSdl)
         : file_(file), start_(start), report_(report) {}
 
     // The library's function of that name, the library opened (and started as often as asked so
@@ -105,40 +109,27 @@ private:
     int flags_ = 0;
 };
 
-void ReportThroughSdl(const std::string& why) {
-    SDL_SetError("%s", why.c_str());
-}
-
 LateLibrary& Image() {
-    static LateLibrary library(
-        "libSDL2_image-2.0.so.0",
-        [](void* handle, int, int flags) {
-            if (auto init = reinterpret_cast<decltype(&IMG_Init)>(::dlsym(handle, "IMG_Init")))
-                init(flags);
-        },
-        ReportThroughSdl);
+    static LateLibrary library("libSDL2_image-2.0.so.0", [](void* handle, int, int flags) {
+        if (auto init = reinterpret_cast<decltype(&IMG_Init)>(::dlsym(handle, "IMG_Init")))
+            init(flags);
+    });
     return library;
 }
 
 LateLibrary& Fonts() {
-    static LateLibrary library(
-        "libSDL2_ttf-2.0.so.0",
-        [](void* handle, int starts, int) {
-            if (auto init = reinterpret_cast<decltype(&TTF_Init)>(::dlsym(handle, "TTF_Init")))
-                for (int i = 0; i < starts; ++i) init();
-        },
-        ReportThroughSdl);
+    static LateLibrary library("libSDL2_ttf-2.0.so.0", [](void* handle, int starts, int) {
+        if (auto init = reinterpret_cast<decltype(&TTF_Init)>(::dlsym(handle, "TTF_Init")))
+            for (int i = 0; i < starts; ++i) init();
+    });
     return library;
 }
 
 LateLibrary& Sound() {
-    static LateLibrary library(
-        "libSDL2_mixer-2.0.so.0",
-        [](void* handle, int, int flags) {
-            if (auto init = reinterpret_cast<decltype(&Mix_Init)>(::dlsym(handle, "Mix_Init")))
-                init(flags);
-        },
-        ReportThroughSdl);
+    static LateLibrary library("libSDL2_mixer-2.0.so.0", [](void* handle, int, int flags) {
+        if (auto init = reinterpret_cast<decltype(&Mix_Init)>(::dlsym(handle, "Mix_Init")))
+            init(flags);
+    });
     return library;
 }
 
