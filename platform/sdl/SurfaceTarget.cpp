@@ -77,6 +77,11 @@ SDL_Surface* SurfaceTarget::Whole::PixelsAt(std::int64_t frame) {
     return pixels.get();
 }
 
+void SurfaceTarget::Whole::LetGo() {
+    pixels.reset();
+    runs.reset();
+}
+
 void SurfaceTarget::Whole::Drawn(std::int64_t frame, bool fromPixels) {
     if (drawnAt != frame) shownWhole = false;
     drawnAt = frame;
@@ -167,7 +172,7 @@ void SurfaceTarget::LetGoOfWholes() {
         // Read again, a picture is being resized (often every other frame or so): it stays
         // until a second's frames have gone by without needing it.
         whole->inDemand = whole->inDemand && frame_ - whole->neededAt < kDemandFrames;
-        if (!whole->inDemand && !whole->shownWhole) whole->pixels.reset();
+        if (!whole->inDemand && !whole->shownWhole) whole->LetGo();
         ++it;
     }
 }
@@ -231,8 +236,8 @@ void SurfaceTarget::Clip(const std::optional<Rect>& clip) {
     SDL_SetClipRect(surface_, &clip_);
 }
 
-SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole& whole,
-                                          const SDL_Rect& source, int w, int h) {
+SurfaceTarget::Scaled* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole& whole,
+                                                    const SDL_Rect& source, int w, int h) {
     ScaledKey key{serial, source.x, source.y, source.w, source.h, w, h};
     whole.Drawn(frame_, false);
     auto it = scaled_.find(key);
@@ -245,10 +250,10 @@ SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole& whole,
             SDL_SoftStretch(pixels, &from, out.get(), nullptr) != 0)
             return nullptr;
         SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
-        it = scaled_.emplace(key, Scaled{std::move(out)}).first;
+        it = scaled_.emplace(key, Scaled{std::move(out), std::nullopt}).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.pixels.get();
+    return &it->second;
 }
 
 SDL_Rect SurfaceTarget::CopiedTo(const Rect& destination) const {
@@ -328,30 +333,37 @@ void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect&
         SDL_FillRect(surface_, &to, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
         return;
     }
-    SDL_Surface* shown = nullptr;
-    SDL_Rect part{0, 0, to.w, to.h};
-    if (texture) {
-        auto* t = static_cast<const SurfaceTexture*>(texture);
-        SDL_Rect from = Texels(source);
-        bool same = from.w == to.w && from.h == to.h;
-        if (same) {
-            t->whole().Drawn(frame_, true);
-            shown = t->whole().PixelsAt(frame_);
-            part = from;
-        } else {
-            shown = ScaledPicture(t->serial(), t->whole(), from, to.w, to.h);
-        }
-    } else {
-        shown = White(to.w, to.h);
+    if (!texture) {
+        if (SDL_Surface* white = White(to.w, to.h))
+            CopyPicture(*white, nullptr, false, {0, 0, to.w, to.h}, to, c);
+        return;
     }
-    if (!shown) return;
-    SDL_SetSurfaceColorMod(shown, c.r, c.g, c.b);
-    SDL_SetSurfaceAlphaMod(shown, c.a);
+    auto* t = static_cast<const SurfaceTexture*>(texture);
+    SDL_Rect from = Texels(source);
+    if (from.w == to.w && from.h == to.h) {
+        t->whole().Drawn(frame_, true);
+        if (SDL_Surface* pixels = t->whole().PixelsAt(frame_))
+            CopyPicture(*pixels, &t->whole().runs, t->opaque(), from, to, c);
+    } else if (Scaled* scaled = ScaledPicture(t->serial(), t->whole(), from, to.w, to.h)) {
+        CopyPicture(*scaled->pixels, &scaled->runs, t->opaque(), {0, 0, to.w, to.h}, to, c);
+    }
+}
+
+void SurfaceTarget::CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>* runs, bool opaque,
+                                const SDL_Rect& part, const SDL_Rect& to, SDL_Color c) {
+    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (untinted && !opaque && runs) {
+        if (!*runs) runs->emplace(picture);
+        (*runs)->Blend(picture, part, *surface_, {to.x, to.y});
+        return;
+    }
+    SDL_SetSurfaceColorMod(&picture, c.r, c.g, c.b);
+    SDL_SetSurfaceAlphaMod(&picture, c.a);
     // An opaque picture shown as it is replaces what is under it: a plain copy.
-    bool replaces =
-        texture && texture->opaque() && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    SDL_SetSurfaceBlendMode(shown, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(shown, &part, surface_, &to);
+    SDL_SetSurfaceBlendMode(&picture,
+                            untinted && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect from = part, at = to;
+    SDL_BlitSurface(&picture, &from, surface_, &at);
 }
 
 void SurfaceTarget::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -383,7 +395,7 @@ void SurfaceTarget::Prepare(const Texture* texture, std::span<const Vertex> vert
         if (to.w > 0 && to.h > 0) copies.emplace_back(from, to);
     }
     for (const auto& [from, to] : copies) ScaledPicture(t->serial(), whole, from, to.w, to.h);
-    if (!copies.empty()) whole.pixels.reset();
+    if (!copies.empty()) whole.LetGo();
 }
 
 void SurfaceTarget::Draw(const Texture* texture, std::span<const Vertex> vertices,

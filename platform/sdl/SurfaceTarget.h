@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sdl/DrawTarget.h"
+#include "platform/sdl/PixelRuns.h"
 #include "platform/sdl/RasterTarget.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -67,6 +68,7 @@ public:
     // A picture's own pixels, in the target's format; `reload` empty when they are always kept.
     struct Whole {
         SurfacePtr pixels;
+        std::optional<PixelRuns> runs;  // of the pixels, made when they are first blended
         int width = 0, height = 0;
         Reload reload;
         std::int64_t neededAt = -1;  // the last frame that scaled or copied the pixels
@@ -79,6 +81,8 @@ public:
         SDL_Surface* PixelsAt(std::int64_t frame);
         // Notes a drawing of the picture in frame `frame`, from its own pixels or not.
         void Drawn(std::int64_t frame, bool fromPixels);
+        // Lets go of the pixels, to be read again when next needed.
+        void LetGo();
     };
 
 private:
@@ -86,12 +90,12 @@ private:
     using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;
     struct Scaled {
         SurfacePtr pixels;
+        std::optional<PixelRuns> runs;  // made when the copy is first blended
         std::int64_t lastUsed = 0;
     };
 
     // The pixels of `source` (texels of the picture `whole`, whose serial names them) at w x h.
-    SDL_Surface* ScaledPicture(std::uint64_t serial, Whole& whole, const SDL_Rect& source, int w,
-                               int h);
+    Scaled* ScaledPicture(std::uint64_t serial, Whole& whole, const SDL_Rect& source, int w, int h);
     // Lets go of the own pixels of pictures not in demand.
     void LetGoOfWholes();
     bool KeptForItsPicture(const ScaledKey& key, const Scaled& scaled) const;
@@ -100,6 +104,10 @@ private:
     // The surface pixels a copy to a canvas rectangle sets, clips aside.
     SDL_Rect CopiedTo(const Rect& destination) const;
     void Copy(const Texture* texture, const Rect& source, const Rect& destination, SDL_Color color);
+    // Copies `part` of a picture to the surface pixels `to`, tinted by `color`; blended untinted
+    // through the picture's runs when it has a place for them.
+    void CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>* runs, bool opaque,
+                     const SDL_Rect& part, const SDL_Rect& to, SDL_Color color);
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices, Color color);
     void FillPixels(const SDL_Rect& pixels, Color color);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace kb::sdl {
+
+// A picture's rows as runs of clear, solid and see-through pixels (32-bit, alpha in the top
+// byte), so that blending it skips what shows nothing and copies what hides everything under it.
+// Most of the game's pictures are solid but for their rounded or soft edges: SDL's blend looks at
+// every pixel of them one by one.
+class PixelRuns {
+public:
+    // The runs of `picture` as its pixels are now.
+    explicit PixelRuns(const SDL_Surface& picture);
+
+    // Blends `part` of `picture` (the surface these runs were made from) onto `target` with its top
+    // left at `at`, within the target's clip rectangle: pixel for pixel what SDL_BlitSurface does
+    // for a picture in SDL_BLENDMODE_BLEND without colour or alpha modulation between two 32-bit
+    // surfaces with the same colour masks.
+    void Blend(const SDL_Surface& picture, SDL_Rect part, SDL_Surface& target, SDL_Point at) const;
+
+private:
+    enum class Kind : std::uint8_t { Clear, Solid, SeeThrough };
+    struct Run {
+        std::uint32_t length;
+        Kind kind;
+    };
+
+    // Blends a row's pixels [from, to) onto `out`, which receives pixel `from` first.
+    void BlendRow(int row, const std::uint32_t* in, int from, int to, std::uint32_t* out) const;
+
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> rowStart_;  // each row's first run, then the end of the last
+};
+
+}  // namespace kb::sdl
