@@ -351,17 +351,16 @@ void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect&
 
 void SurfaceTarget::CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>* runs, bool opaque,
                                 const SDL_Rect& part, const SDL_Rect& to, SDL_Color c) {
-    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    if (untinted && !opaque && runs) {
+    // An opaque picture shown as it is replaces what is under it: a plain copy.
+    const bool replaces = opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (!replaces && runs) {
         if (!*runs) runs->emplace(picture);
-        (*runs)->Blend(picture, part, *surface_, {to.x, to.y});
+        (*runs)->Blend(picture, part, *surface_, {to.x, to.y}, c);
         return;
     }
     SDL_SetSurfaceColorMod(&picture, c.r, c.g, c.b);
     SDL_SetSurfaceAlphaMod(&picture, c.a);
-    // An opaque picture shown as it is replaces what is under it: a plain copy.
-    SDL_SetSurfaceBlendMode(&picture,
-                            untinted && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(&picture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect from = part, at = to;
     SDL_BlitSurface(&picture, &from, surface_, &at);
 }

@@ -104,8 +104,8 @@ private:
     // The surface pixels a copy to a canvas rectangle sets, clips aside.
     SDL_Rect CopiedTo(const Rect& destination) const;
     void Copy(const Texture* texture, const Rect& source, const Rect& destination, SDL_Color color);
-    // Copies `part` of a picture to the surface pixels `to`, tinted by `color`; blended untinted
-    // through the picture's runs when it has a place for them.
+    // Copies `part` of a picture to the surface pixels `to`, tinted by `color`; blended through
+    // the picture's runs when it has a place for them.
     void CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>* runs, bool opaque,
                      const SDL_Rect& part, const SDL_Rect& to, SDL_Color color);
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

@@ -34,31 +34,54 @@ std::vector<std::uint32_t> Pixels(const SDL_Surface& s) {
 // The window surfaces the game draws on: with alpha (captures, tests) and without (a window).
 const Uint32 kTargets[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888};
 
-// Every colour byte over every other at every alpha, for each byte of the pixel.
+// Tints as the renderer gives them: none, a fade, a colour, both, black.
+const SDL_Color kTints[] = {{255, 255, 255, 255},
+                            {255, 255, 255, 128},
+                            {200, 100, 50, 255},
+                            {13, 250, 128, 77},
+                            {0, 0, 0, 255}};
+
+SDL_Color Untinted() {
+    return kTints[0];
+}
+
+// Blends the picture onto two copies of a target, by SDL and by the runs, and compares them.
+void ExpectBlendedAsSdl(SDL_Surface& picture, SDL_Rect part, SDL_Surface& bySdl,
+                        SDL_Surface& byRuns, SDL_Point at, SDL_Color tint,
+                        const std::string& what) {
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(&picture, tint.r, tint.g, tint.b);
+    SDL_SetSurfaceAlphaMod(&picture, tint.a);
+    SDL_Rect from = part, to{at.x, at.y, 0, 0};
+    ASSERT_EQ(SDL_BlitSurface(&picture, &from, &bySdl, &to), 0);
+    PixelRuns(picture).Blend(picture, part, byRuns, at, tint);
+    ASSERT_EQ(Pixels(bySdl), Pixels(byRuns))
+        << what << ", tint " << int{tint.r} << " " << int{tint.g} << " " << int{tint.b} << " "
+        << int{tint.a} << ", format " << SDL_GetPixelFormatName(bySdl.format->format);
+}
+
+// Every colour byte over every other at every alpha, for each byte of the pixel; with a tint,
+// over every third byte.
 TEST(PixelRunsTest, ABlendRoundsAsSdlDoesForEveryByteAndAlpha) {
-    for (Uint32 format : kTargets) {
-        // A picture with each colour byte x at alpha y, in three orders so that every byte sees
-        // every value.
-        SurfacePtr picture = Surface(256, 256, SDL_PIXELFORMAT_ARGB8888);
-        for (std::uint32_t y = 0; y < 256; ++y)
-            for (std::uint32_t x = 0; x < 256; ++x)
-                PixelOf(*picture, static_cast<int>(x), static_cast<int>(y)) =
-                    y << 24 | x << 16 | (255 - x) << 8 | (x ^ 0xa5);
-        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
-        PixelRuns runs(*picture);
-        SurfacePtr bySdl = Surface(256, 256, format), byRuns = Surface(256, 256, format);
-        for (std::uint32_t under = 0; under < 256; ++under) {
-            const std::uint32_t fill = (under ^ 0x3c) << 24 | under << 16 | under << 8 | under;
-            for (SDL_Surface* s : {bySdl.get(), byRuns.get()})
-                for (int y = 0; y < 256; ++y)
-                    for (int x = 0; x < 256; ++x) PixelOf(*s, x, y) = fill;
-            SDL_Rect to{0, 0, 256, 256};
-            ASSERT_EQ(SDL_BlitSurface(picture.get(), nullptr, bySdl.get(), &to), 0);
-            runs.Blend(*picture, {0, 0, 256, 256}, *byRuns, {0, 0});
-            ASSERT_EQ(Pixels(*bySdl), Pixels(*byRuns))
-                << "under " << under << ", format " << SDL_GetPixelFormatName(format);
+    // A picture with each colour byte x at alpha y, in three orders so that every byte sees every
+    // value.
+    SurfacePtr picture = Surface(256, 256, SDL_PIXELFORMAT_ARGB8888);
+    for (std::uint32_t y = 0; y < 256; ++y)
+        for (std::uint32_t x = 0; x < 256; ++x)
+            PixelOf(*picture, static_cast<int>(x), static_cast<int>(y)) =
+                y << 24 | x << 16 | (255 - x) << 8 | (x ^ 0xa5);
+    for (Uint32 format : kTargets)
+        for (SDL_Color tint : kTints) {
+            SurfacePtr bySdl = Surface(256, 256, format), byRuns = Surface(256, 256, format);
+            const std::uint32_t step = tint.a == 255 && tint.r == 255 && tint.b == 255 ? 1 : 3;
+            for (std::uint32_t under = 0; under < 256; under += step) {
+                const std::uint32_t fill = (under ^ 0x3c) << 24 | under << 16 | under << 8 | under;
+                SDL_FillRect(bySdl.get(), nullptr, fill);
+                SDL_FillRect(byRuns.get(), nullptr, fill);
+                ExpectBlendedAsSdl(*picture, {0, 0, 256, 256}, *bySdl, *byRuns, {0, 0}, tint,
+                                   "under " + std::to_string(under));
+            }
         }
-    }
 }
 
 // Parts of a picture with clear, solid and see-through runs, placed partly outside the target
@@ -73,8 +96,6 @@ TEST(PixelRunsTest, APartIsClippedAsSdlClipsIt) {
             const std::uint32_t alpha = band == 0 ? 0 : band == 1 ? 255 : 1 + random() % 254;
             PixelOf(*picture, x, y) = alpha << 24 | (random() & 0xffffff);
         }
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
-    PixelRuns runs(*picture);
     struct Case {
         SDL_Rect part;
         SDL_Point at;
@@ -89,22 +110,21 @@ TEST(PixelRunsTest, APartIsClippedAsSdlClipsIt) {
         {{20, 20, 30, 30}, {200, 5}, {0, 0, 120, 100}},  // outside the target
     };
     for (Uint32 format : kTargets)
-        for (const Case& c : cases) {
-            SurfacePtr bySdl = Surface(120, 100, format), byRuns = Surface(120, 100, format);
-            for (int y = 0; y < 100; ++y)
-                for (int x = 0; x < 120; ++x) {
-                    const std::uint32_t under = static_cast<std::uint32_t>(random());
-                    PixelOf(*bySdl, x, y) = PixelOf(*byRuns, x, y) = under;
-                }
-            SDL_SetClipRect(bySdl.get(), &c.clip);
-            SDL_SetClipRect(byRuns.get(), &c.clip);
-            SDL_Rect part = c.part, to{c.at.x, c.at.y, 0, 0};
-            ASSERT_EQ(SDL_BlitSurface(picture.get(), &part, bySdl.get(), &to), 0);
-            runs.Blend(*picture, c.part, *byRuns, c.at);
-            EXPECT_EQ(Pixels(*bySdl), Pixels(*byRuns))
-                << "part at " << c.part.x << ", " << c.part.y << " to " << c.at.x << ", " << c.at.y
-                << ", format " << SDL_GetPixelFormatName(format);
-        }
+        for (SDL_Color tint : {Untinted(), kTints[3]})
+            for (const Case& c : cases) {
+                SurfacePtr bySdl = Surface(120, 100, format), byRuns = Surface(120, 100, format);
+                for (int y = 0; y < 100; ++y)
+                    for (int x = 0; x < 120; ++x) {
+                        const std::uint32_t under = static_cast<std::uint32_t>(random());
+                        PixelOf(*bySdl, x, y) = PixelOf(*byRuns, x, y) = under;
+                    }
+                SDL_SetClipRect(bySdl.get(), &c.clip);
+                SDL_SetClipRect(byRuns.get(), &c.clip);
+                ExpectBlendedAsSdl(*picture, c.part, *bySdl, *byRuns, c.at, tint,
+                                   "part at " + std::to_string(c.part.x) + ", " +
+                                       std::to_string(c.part.y) + " to " + std::to_string(c.at.x) +
+                                       ", " + std::to_string(c.at.y));
+            }
 }
 
 }  // namespace
