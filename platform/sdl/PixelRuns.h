@@ -23,6 +23,11 @@ public:
     void Blend(const SDL_Surface& picture, SDL_Rect part, SDL_Surface& target, SDL_Point at,
                SDL_Color tint = {255, 255, 255, 255}) const;
 
+    // Copies `part` of an opaque picture onto `target` as Blend places it: pixel for pixel what
+    // SDL_BlitSurface does for a picture in SDL_BLENDMODE_NONE without modulation.
+    static void Replace(const SDL_Surface& picture, SDL_Rect part, SDL_Surface& target,
+                        SDL_Point at);
+
 private:
     enum class Kind : std::uint8_t { Clear, Solid, SeeThrough };
     struct Run {

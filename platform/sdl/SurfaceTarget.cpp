@@ -24,11 +24,9 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// A picture's pixels in the target's format, to copy from with blending.
+// A picture's pixels in the target's format, to copy from.
 SurfacePtr ToTargetFormat(SDL_Surface& pixels) {
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(&pixels, kFormat, 0));
-    if (argb) SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
-    return argb;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(&pixels, kFormat, 0));
 }
 
 using Whole = SurfaceTarget::Whole;
@@ -249,7 +247,6 @@ SurfaceTarget::Scaled* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole&
         if (SDL_SoftStretchLinear(pixels, &from, out.get(), nullptr) != 0 &&
             SDL_SoftStretch(pixels, &from, out.get(), nullptr) != 0)
             return nullptr;
-        SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
         it = scaled_.emplace(key, Scaled{std::move(out), std::nullopt}).first;
     }
     it->second.lastUsed = frame_;
@@ -319,9 +316,9 @@ SDL_Surface* SurfaceTarget::White(int w, int h) {
     if (white_ && white_->w >= w && white_->h >= h) return white_.get();
     int width = std::max(w, white_ ? white_->w : 0), height = std::max(h, white_ ? white_->h : 0);
     white_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    whiteRuns_.reset();
     if (!white_) return nullptr;
     SDL_FillRect(white_.get(), nullptr, 0xffffffff);
-    SDL_SetSurfaceBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
     return white_.get();
 }
 
@@ -335,7 +332,7 @@ void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect&
     }
     if (!texture) {
         if (SDL_Surface* white = White(to.w, to.h))
-            CopyPicture(*white, nullptr, false, {0, 0, to.w, to.h}, to, c);
+            CopyPicture(*white, whiteRuns_, false, {0, 0, to.w, to.h}, to, c);
         return;
     }
     auto* t = static_cast<const SurfaceTexture*>(texture);
@@ -343,26 +340,21 @@ void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect&
     if (from.w == to.w && from.h == to.h) {
         t->whole().Drawn(frame_, true);
         if (SDL_Surface* pixels = t->whole().PixelsAt(frame_))
-            CopyPicture(*pixels, &t->whole().runs, t->opaque(), from, to, c);
+            CopyPicture(*pixels, t->whole().runs, t->opaque(), from, to, c);
     } else if (Scaled* scaled = ScaledPicture(t->serial(), t->whole(), from, to.w, to.h)) {
-        CopyPicture(*scaled->pixels, &scaled->runs, t->opaque(), {0, 0, to.w, to.h}, to, c);
+        CopyPicture(*scaled->pixels, scaled->runs, t->opaque(), {0, 0, to.w, to.h}, to, c);
     }
 }
 
-void SurfaceTarget::CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>* runs, bool opaque,
+void SurfaceTarget::CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>& runs, bool opaque,
                                 const SDL_Rect& part, const SDL_Rect& to, SDL_Color c) {
     // An opaque picture shown as it is replaces what is under it: a plain copy.
-    const bool replaces = opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    if (!replaces && runs) {
-        if (!*runs) runs->emplace(picture);
-        (*runs)->Blend(picture, part, *surface_, {to.x, to.y}, c);
+    if (opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
+        PixelRuns::Replace(picture, part, *surface_, {to.x, to.y});
         return;
     }
-    SDL_SetSurfaceColorMod(&picture, c.r, c.g, c.b);
-    SDL_SetSurfaceAlphaMod(&picture, c.a);
-    SDL_SetSurfaceBlendMode(&picture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect from = part, at = to;
-    SDL_BlitSurface(&picture, &from, surface_, &at);
+    if (!runs) runs.emplace(picture);
+    runs->Blend(picture, part, *surface_, {to.x, to.y}, c);
 }
 
 void SurfaceTarget::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,

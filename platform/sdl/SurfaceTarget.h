@@ -104,9 +104,9 @@ private:
     // The surface pixels a copy to a canvas rectangle sets, clips aside.
     SDL_Rect CopiedTo(const Rect& destination) const;
     void Copy(const Texture* texture, const Rect& source, const Rect& destination, SDL_Color color);
-    // Copies `part` of a picture to the surface pixels `to`, tinted by `color`; blended through
-    // the picture's runs when it has a place for them.
-    void CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>* runs, bool opaque,
+    // Copies `part` of a picture to the surface pixels `to`, tinted by `color`, blended through
+    // the picture's runs (made on first use).
+    void CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>& runs, bool opaque,
                      const SDL_Rect& part, const SDL_Rect& to, SDL_Color color);
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                        std::span<const int> indices, Color color);
@@ -121,6 +121,7 @@ private:
     // By serial, the large pictures that can let go of their own pixels (expired once gone).
     std::map<std::uint64_t, std::weak_ptr<Whole>> lettable_;
     SurfacePtr white_;  // plain-colour rectangles are parts of it, grown as they need
+    std::optional<PixelRuns> whiteRuns_;
     std::uint64_t nextSerial_ = 1;
     std::int64_t frame_ = 0;
 };

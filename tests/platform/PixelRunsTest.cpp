@@ -45,19 +45,23 @@ SDL_Color Untinted() {
     return kTints[0];
 }
 
-// Blends the picture onto two copies of a target, by SDL and by the runs, and compares them.
-void ExpectBlendedAsSdl(SDL_Surface& picture, SDL_Rect part, SDL_Surface& bySdl,
-                        SDL_Surface& byRuns, SDL_Point at, SDL_Color tint,
-                        const std::string& what) {
-    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_BLEND);
+// Copies the picture onto two copies of a target, by SDL and by the runs, and compares them:
+// blended under the tint, or replacing what is under it.
+void ExpectCopiedAsSdl(SDL_Surface& picture, SDL_Rect part, SDL_Surface& bySdl, SDL_Surface& byRuns,
+                       SDL_Point at, SDL_Color tint, bool replaces, const std::string& what) {
+    SDL_SetSurfaceBlendMode(&picture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceColorMod(&picture, tint.r, tint.g, tint.b);
     SDL_SetSurfaceAlphaMod(&picture, tint.a);
     SDL_Rect from = part, to{at.x, at.y, 0, 0};
     ASSERT_EQ(SDL_BlitSurface(&picture, &from, &bySdl, &to), 0);
-    PixelRuns(picture).Blend(picture, part, byRuns, at, tint);
+    if (replaces)
+        PixelRuns::Replace(picture, part, byRuns, at);
+    else
+        PixelRuns(picture).Blend(picture, part, byRuns, at, tint);
     ASSERT_EQ(Pixels(bySdl), Pixels(byRuns))
-        << what << ", tint " << int{tint.r} << " " << int{tint.g} << " " << int{tint.b} << " "
-        << int{tint.a} << ", format " << SDL_GetPixelFormatName(bySdl.format->format);
+        << what << (replaces ? ", replacing" : "") << ", tint " << int{tint.r} << " " << int{tint.g}
+        << " " << int{tint.b} << " " << int{tint.a} << ", format "
+        << SDL_GetPixelFormatName(bySdl.format->format);
 }
 
 // Every colour byte over every other at every alpha, for each byte of the pixel; with a tint,
@@ -78,23 +82,26 @@ TEST(PixelRunsTest, ABlendRoundsAsSdlDoesForEveryByteAndAlpha) {
                 const std::uint32_t fill = (under ^ 0x3c) << 24 | under << 16 | under << 8 | under;
                 SDL_FillRect(bySdl.get(), nullptr, fill);
                 SDL_FillRect(byRuns.get(), nullptr, fill);
-                ExpectBlendedAsSdl(*picture, {0, 0, 256, 256}, *bySdl, *byRuns, {0, 0}, tint,
-                                   "under " + std::to_string(under));
+                ExpectCopiedAsSdl(*picture, {0, 0, 256, 256}, *bySdl, *byRuns, {0, 0}, tint, false,
+                                  "under " + std::to_string(under));
             }
         }
 }
 
-// Parts of a picture with clear, solid and see-through runs, placed partly outside the target
-// and its clip, over a varied target.
+// Parts of a picture with clear, solid and see-through runs, blended, and of an opaque one,
+// replacing what is under it, placed partly outside the target and its clip, over a varied
+// target.
 TEST(PixelRunsTest, APartIsClippedAsSdlClipsIt) {
     std::mt19937 random(7);
     SurfacePtr picture = Surface(90, 70, SDL_PIXELFORMAT_ARGB8888);
+    SurfacePtr opaque = Surface(90, 70, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < picture->h; ++y)
         for (int x = 0; x < picture->w; ++x) {
             // Runs of each kind, of varied lengths, with colours at random.
             const int band = (x * 7 + y * 3) / 11 % 3;
             const std::uint32_t alpha = band == 0 ? 0 : band == 1 ? 255 : 1 + random() % 254;
             PixelOf(*picture, x, y) = alpha << 24 | (random() & 0xffffff);
+            PixelOf(*opaque, x, y) = 0xff000000u | (random() & 0xffffff);
         }
     struct Case {
         SDL_Rect part;
@@ -110,7 +117,7 @@ TEST(PixelRunsTest, APartIsClippedAsSdlClipsIt) {
         {{20, 20, 30, 30}, {200, 5}, {0, 0, 120, 100}},  // outside the target
     };
     for (Uint32 format : kTargets)
-        for (SDL_Color tint : {Untinted(), kTints[3]})
+        for (int copy = 0; copy < 3; ++copy)  // blended untinted, blended tinted, replacing
             for (const Case& c : cases) {
                 SurfacePtr bySdl = Surface(120, 100, format), byRuns = Surface(120, 100, format);
                 for (int y = 0; y < 100; ++y)
@@ -120,10 +127,11 @@ TEST(PixelRunsTest, APartIsClippedAsSdlClipsIt) {
                     }
                 SDL_SetClipRect(bySdl.get(), &c.clip);
                 SDL_SetClipRect(byRuns.get(), &c.clip);
-                ExpectBlendedAsSdl(*picture, c.part, *bySdl, *byRuns, c.at, tint,
-                                   "part at " + std::to_string(c.part.x) + ", " +
-                                       std::to_string(c.part.y) + " to " + std::to_string(c.at.x) +
-                                       ", " + std::to_string(c.at.y));
+                ExpectCopiedAsSdl(copy == 2 ? *opaque : *picture, c.part, *bySdl, *byRuns, c.at,
+                                  copy == 1 ? kTints[3] : Untinted(), copy == 2,
+                                  "part at " + std::to_string(c.part.x) + ", " +
+                                      std::to_string(c.part.y) + " to " + std::to_string(c.at.x) +
+                                      ", " + std::to_string(c.at.y));
             }
 }
 
