@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/sdl/Mesh.h"
@@ -19,6 +21,11 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kLettableBytes = 256 * 1024;
 // Drawn frames a picture read again is kept without being needed.
 constexpr std::int64_t kDemandFrames = 60;
+// Drawn frames a scaled copy no longer shown is kept, in case its size comes back (a pulsing
+// button, a customer popping up again: most of a day's scaling is to a size shown shortly
+// before), and the most such copies may hold, the oldest going first.
+constexpr std::int64_t kSpareFrames = 300;
+constexpr std::size_t kSpareBytes = 8 << 20;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -154,9 +161,22 @@ SDL_Rect SurfaceTarget::PixelsOf(const Rect& canvas) const {
 
 void SurfaceTarget::EndFrame() {
     LetGoOfWholes();
+    std::vector<std::pair<std::int64_t, ScaledKey>> spare;  // last used, copy
+    std::size_t spareBytes = 0;
     std::erase_if(scaled_, [&](const auto& e) {
-        return frame_ - e.second.lastUsed > 1 && !KeptForItsPicture(e.first, e.second);
+        const Scaled& scaled = e.second;
+        if (frame_ - scaled.lastUsed <= 1 || KeptForItsPicture(e.first, scaled)) return false;
+        if (frame_ - scaled.lastUsed > kSpareFrames) return true;
+        spare.emplace_back(scaled.lastUsed, e.first);
+        spareBytes += static_cast<std::size_t>(scaled.pixels->h) * scaled.pixels->pitch;
+        return false;
     });
+    std::sort(spare.begin(), spare.end());
+    for (auto it = spare.begin(); it != spare.end() && spareBytes > kSpareBytes; ++it) {
+        const SDL_Surface& pixels = *scaled_.at(it->second).pixels;
+        spareBytes -= static_cast<std::size_t>(pixels.h) * pixels.pitch;
+        scaled_.erase(it->second);
+    }
     ++frame_;
 }
 

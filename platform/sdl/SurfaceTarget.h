@@ -44,9 +44,9 @@ public:
     std::vector<std::int64_t> Footprint(const Texture* texture, std::span<const Vertex> vertices,
                                         std::span<const int> indices, Color color,
                                         const std::optional<Rect>& clip) const;
-    // Lets go of the scaled pictures not drawn in the last two frames (but a large picture's
-    // copies its last drawing used), and of large pictures' own pixels not needed now; call once
-    // per drawn frame.
+    // Lets go of the scaled pictures not drawn for a few seconds, or sooner past a few megabytes
+    // of them (but a large picture's copies its last drawing used), and of large pictures' own
+    // pixels not needed now; call once per drawn frame.
     void EndFrame();
     // Pictures whose own pixels are held now, of those that can let them go (for tests).
     std::size_t heldPictures() const;

@@ -52,10 +52,10 @@ private:
 };
 
 // A large picture's own pixels are let go once it is scaled, and read again from its file when
-// it is scaled to another size: frame after frame the window shows what a window drawing the same
-// scene for the first time shows, for pictures drawn whole and sliced, first drawn in the window's
-// first frame or in a later one (scaled as it is recorded), growing, at rest and back at a size
-// they had.
+// it is scaled to a size it has not had for a few seconds: frame after frame the window shows what
+// a window drawing the same scene for the first time shows, for pictures drawn whole and sliced,
+// first drawn in the window's first frame or in a later one (scaled as it is recorded), growing, at
+// rest and back at a size they had.
 TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
     TempDir assets;
     const auto file = assets.path() / "pics" / "Scenery.png";
@@ -100,9 +100,15 @@ TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
          1},
         {"at rest, kept a while", [] {}, 1},
         {"a second at rest", [] {}, 0, 60},
-        {"back at the first size",
+        {"back at the first size: its copy kept",
          [&] {
              resize(whole, {640, 360});
+         },
+         0},
+        {"five seconds at rest", [] {}, 0, 300},
+        {"back at a size of over five seconds ago: read again",
+         [&] {
+             resize(whole, {600, 340});
          },
          1},
         {"both resized",
