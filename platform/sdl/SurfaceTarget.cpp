@@ -38,18 +38,30 @@ SurfacePtr ToTargetFormat(SDL_Surface& pixels) {
 
 using Whole = SurfaceTarget::Whole;
 
+std::size_t BytesOf(const SDL_Surface& pixels) {
+    return static_cast<std::size_t>(pixels.h) * static_cast<std::size_t>(pixels.pitch);
+}
+
 // A picture as a surface in the target's format, for copying, and as a RasterTarget texture for
 // the few triangles that need one, made on first use.
 class SurfaceTexture final : public DrawTarget::Texture {
 public:
     SurfaceTexture(std::shared_ptr<Whole> whole, bool opaque, std::uint64_t serial)
-        : whole_(std::move(whole)), opaque_(opaque), serial_(serial) {}
+        : whole_(std::move(whole)),
+          size_{static_cast<float>(whole_->width), static_cast<float>(whole_->height)},
+          opaque_(opaque),
+          serial_(serial) {}
 
-    Vec2 size() const override {
-        return {static_cast<float>(whole_->width), static_cast<float>(whole_->height)};
-    }
+    // Kept here as well as in the picture: asked for every draw of every frame.
+    Vec2 size() const override { return size_; }
     bool opaque() const override { return opaque_; }
     Whole& whole() const { return *whole_; }
+    // Whether the picture has been drawn or cannot be read again, for good: then Prepare has
+    // nothing to do for it and need not look at the picture, every frame.
+    bool Settled() const {
+        settled_ = settled_ || !whole_->reload || whole_->neededAt >= 0;
+        return settled_;
+    }
     std::uint64_t serial() const { return serial_; }
     const DrawTarget::Texture* ForTriangles(RasterTarget& target, std::int64_t frame) const {
         whole_->Drawn(frame, false);
@@ -60,9 +72,11 @@ public:
 
 private:
     std::shared_ptr<Whole> whole_;
+    Vec2 size_;
     bool opaque_;
     std::uint64_t serial_;
     mutable std::unique_ptr<DrawTarget::Texture> forTriangles_;
+    mutable bool settled_ = false;
 };
 
 }  // namespace
@@ -168,13 +182,12 @@ void SurfaceTarget::EndFrame() {
         if (frame_ - scaled.lastUsed <= 1 || KeptForItsPicture(e.first, scaled)) return false;
         if (frame_ - scaled.lastUsed > kSpareFrames) return true;
         spare.emplace_back(scaled.lastUsed, e.first);
-        spareBytes += static_cast<std::size_t>(scaled.pixels->h) * scaled.pixels->pitch;
+        spareBytes += BytesOf(*scaled.pixels);
         return false;
     });
     std::sort(spare.begin(), spare.end());
     for (auto it = spare.begin(); it != spare.end() && spareBytes > kSpareBytes; ++it) {
-        const SDL_Surface& pixels = *scaled_.at(it->second).pixels;
-        spareBytes -= static_cast<std::size_t>(pixels.h) * pixels.pitch;
+        spareBytes -= BytesOf(*scaled_.at(it->second).pixels);
         scaled_.erase(it->second);
     }
     ++frame_;
@@ -209,6 +222,12 @@ std::size_t SurfaceTarget::heldPictures() const {
         std::shared_ptr<Whole> whole = e.second.lock();
         return whole && whole->pixels;
     }));
+}
+
+std::size_t SurfaceTarget::scaledBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& e : scaled_) bytes += BytesOf(*e.second.pixels);
+    return bytes;
 }
 
 std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) {
@@ -393,9 +412,10 @@ void SurfaceTarget::Prepare(const Texture* texture, std::span<const Vertex> vert
                             std::span<const int> indices) {
     if (!surface_ || !texture) return;
     auto* t = static_cast<const SurfaceTexture*>(texture);
-    Whole& whole = t->whole();
     // Only a picture just read and not drawn yet, drawn as copies only.
-    if (!whole.reload || !whole.pixels || whole.neededAt >= 0 || indices.size() % 6 != 0) return;
+    if (t->Settled() || indices.size() % 6 != 0) return;
+    Whole& whole = t->whole();
+    if (!whole.pixels) return;
     std::vector<std::pair<SDL_Rect, SDL_Rect>> copies;  // from, to
     for (std::size_t at = 0; at < indices.size(); at += 6) {
         auto copy = Mesh::AsCopy(vertices, indices, at, texture->size());

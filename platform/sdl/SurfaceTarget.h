@@ -17,15 +17,16 @@
 namespace kb::sdl {
 
 // Draws straight into a 32-bit surface (a window's, drawn in software) in its own pixels. A
-// picture is scaled once to the whole pixels it covers, kept while it is drawn at that size, and
-// copied unscaled; other triangles are drawn by a RasterTarget. Either way every pixel depends on
-// its own position only, so a part of the surface drawn alone under a clip is pixel for pixel that
-// part of the whole drawing, and a frame can be drawn again only where it changed.
+// picture is scaled once to the whole pixels it covers, kept while it is drawn at that size and a
+// few seconds after, and copied unscaled by its PixelRuns; other triangles are drawn by a
+// RasterTarget. Either way every pixel depends on its own position only, so a part of the surface
+// drawn alone under a clip is pixel for pixel that part of the whole drawing, and a frame can be
+// drawn again only where it changed.
 //
-// A large picture that can be read again from its file keeps only the scaled copies its last
-// drawing used: its own pixels are let go at the end of a drawn frame, unless it was read again
-// and needed in the last second's drawn frames (as a picture growing or shrinking is), and read
-// again when it is next scaled to another size.
+// A large picture that can be read again from its file keeps the scaled copies its last drawing
+// used: its own pixels are let go at the end of a drawn frame, unless it was read again and
+// needed in the last second's drawn frames (as a picture growing or shrinking is), and read again
+// when it is next scaled to a size it has no copy of.
 class SurfaceTarget final : public DrawTarget {
 public:
     SurfaceTarget();
@@ -50,6 +51,8 @@ public:
     void EndFrame();
     // Pictures whose own pixels are held now, of those that can let them go (for tests).
     std::size_t heldPictures() const;
+    // The bytes of the scaled copies held now (for tests).
+    std::size_t scaledBytes() const;
 
     std::unique_ptr<Texture> Upload(SDL_Surface& pixels) override;
     std::unique_ptr<Texture> UploadPicture(SDL_Surface& pixels, Reload reload) override;

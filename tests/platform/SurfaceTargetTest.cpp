@@ -144,5 +144,33 @@ TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
     EXPECT_EQ(log.Count("could not be read again"), 1);
 }
 
+// A picture shown at many sizes, one after the other (growing): the copies of sizes no longer
+// shown are kept within their bound, and gone once no longer shown for a few seconds.
+TEST(SurfaceTargetTest, CopiesOfSizesNoLongerShownAreKeptWithinABound) {
+    TempDir assets;
+    SdlWorld::WritePng(assets.path() / "pics" / "Badge.png", 200, 200, [](int x, int y) {
+        return Rgba{x % 256, y % 256, 90, (x + y) % 5 ? 255 : 100};
+    });
+    SdlWorld world(assets.path());
+    Image& badge = SdlWorld::AddImage(world.root(), {0, 0, 640, 640}, Color::White());
+    badge.sprite = "Badge";
+    world.Capture(18, 32);  // builds the scene
+    SoftwareWindow window;
+    // At most 700 KB a copy at the window's 450 / 720 (up to 425 x 400 pixels).
+    constexpr std::size_t kBound = 8u << 20, kCopy = 700u * 1024;
+    for (int step = 0; step < 40; ++step) {
+        badge.node().rect().sizeDelta = {640.0f + static_cast<float>(step), 640};
+        world.engine().Frame(1.0f / 60);
+        window.Draw(world.engine());
+        EXPECT_LE(window.target().scaledBytes(), kBound + 2 * kCopy) << "step " << step;
+    }
+    EXPECT_GE(window.target().scaledBytes(), kBound - kCopy);  // the bound, not less, is kept
+    for (int frame = 0; frame < 310; ++frame) {
+        world.engine().Frame(1.0f / 60);
+        window.Draw(world.engine());
+    }
+    EXPECT_LE(window.target().scaledBytes(), kCopy);  // the one shown
+}
+
 }  // namespace
 }  // namespace kb::test
