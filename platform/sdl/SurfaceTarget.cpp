@@ -26,6 +26,10 @@ constexpr std::int64_t kDemandFrames = 60;
 // before), and the most such copies may hold, the oldest going first.
 constexpr std::int64_t kSpareFrames = 300;
 constexpr std::size_t kSpareBytes = 8 << 20;
+// The copies are looked over this often, or as soon as those made since the last look hold more
+// than that bound over what was shown then; then the oldest go until those not shown hold half of
+// it, so that looking them over stays rare.
+constexpr std::int64_t kSweepFrames = 30;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -175,22 +179,38 @@ SDL_Rect SurfaceTarget::PixelsOf(const Rect& canvas) const {
 
 void SurfaceTarget::EndFrame() {
     LetGoOfWholes();
+    if (scaledBytes_ > shownBytes_ + kSpareBytes || frame_ % kSweepFrames == 0)
+        LetGoOfSpareCopies();
+    ++frame_;
+}
+
+void SurfaceTarget::LetGoOfSpareCopies() {
     std::vector<std::pair<std::int64_t, ScaledKey>> spare;  // last used, copy
     std::size_t spareBytes = 0;
-    std::erase_if(scaled_, [&](const auto& e) {
-        const Scaled& scaled = e.second;
-        if (frame_ - scaled.lastUsed <= 1 || KeptForItsPicture(e.first, scaled)) return false;
-        if (frame_ - scaled.lastUsed > kSpareFrames) return true;
-        spare.emplace_back(scaled.lastUsed, e.first);
-        spareBytes += BytesOf(*scaled.pixels);
-        return false;
-    });
-    std::sort(spare.begin(), spare.end());
-    for (auto it = spare.begin(); it != spare.end() && spareBytes > kSpareBytes; ++it) {
-        spareBytes -= BytesOf(*scaled_.at(it->second).pixels);
-        scaled_.erase(it->second);
+    auto erase = [&](std::map<ScaledKey, Scaled>::iterator it) {
+        scaledBytes_ -= BytesOf(*it->second.pixels);
+        return scaled_.erase(it);
+    };
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        const Scaled& scaled = it->second;
+        if (frame_ - scaled.lastUsed <= 1 || KeptForItsPicture(it->first, scaled)) {
+            ++it;
+        } else if (frame_ - scaled.lastUsed > kSpareFrames) {
+            it = erase(it);
+        } else {
+            spare.emplace_back(scaled.lastUsed, it->first);
+            spareBytes += BytesOf(*scaled.pixels);
+            ++it;
+        }
     }
-    ++frame_;
+    shownBytes_ = scaledBytes_ - spareBytes;
+    if (spareBytes <= kSpareBytes) return;
+    std::sort(spare.begin(), spare.end());
+    for (auto it = spare.begin(); it != spare.end() && spareBytes > kSpareBytes / 2; ++it) {
+        auto copy = scaled_.find(it->second);
+        spareBytes -= BytesOf(*copy->second.pixels);
+        erase(copy);
+    }
 }
 
 void SurfaceTarget::LetGoOfWholes() {
@@ -286,6 +306,7 @@ SurfaceTarget::Scaled* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole&
         if (SDL_SoftStretchLinear(pixels, &from, out.get(), nullptr) != 0 &&
             SDL_SoftStretch(pixels, &from, out.get(), nullptr) != 0)
             return nullptr;
+        scaledBytes_ += BytesOf(*out);
         it = scaled_.emplace(key, Scaled{std::move(out), std::nullopt}).first;
     }
     it->second.lastUsed = frame_;

@@ -101,6 +101,9 @@ private:
     Scaled* ScaledPicture(std::uint64_t serial, Whole& whole, const SDL_Rect& source, int w, int h);
     // Lets go of the own pixels of pictures not in demand.
     void LetGoOfWholes();
+    // Lets go of the scaled copies not shown for a few seconds, and of the oldest not shown
+    // when they hold too much.
+    void LetGoOfSpareCopies();
     bool KeptForItsPicture(const ScaledKey& key, const Scaled& scaled) const;
     // A white surface at least w x h.
     SDL_Surface* White(int w, int h);
@@ -121,6 +124,8 @@ private:
     SDL_Rect clip_{};  // in surface pixels
     RasterTarget triangles_;
     std::map<ScaledKey, Scaled> scaled_;
+    std::size_t scaledBytes_ = 0;  // of every copy in scaled_
+    std::size_t shownBytes_ = 0;   // of those shown or kept for their picture, at the last look
     // By serial, the large pictures that can let go of their own pixels (expired once gone).
     std::map<std::uint64_t, std::weak_ptr<Whole>> lettable_;
     SurfacePtr white_;  // plain-colour rectangles are parts of it, grown as they need

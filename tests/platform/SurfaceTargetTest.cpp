@@ -164,8 +164,8 @@ TEST(SurfaceTargetTest, CopiesOfSizesNoLongerShownAreKeptWithinABound) {
         window.Draw(world.engine());
         EXPECT_LE(window.target().scaledBytes(), kBound + 2 * kCopy) << "step " << step;
     }
-    EXPECT_GE(window.target().scaledBytes(), kBound - kCopy);  // the bound, not less, is kept
-    for (int frame = 0; frame < 310; ++frame) {
+    EXPECT_GE(window.target().scaledBytes(), kBound / 2);  // the copies are kept a while
+    for (int frame = 0; frame < 340; ++frame) {
         world.engine().Frame(1.0f / 60);
         window.Draw(world.engine());
     }
