@@ -45,20 +45,29 @@ struct TintTable {
     std::uint8_t red[256], green[256], blue[256], alpha[256];
 };
 
+// n / 255 for each of two 16-bit lanes of at most 255 * 255, as SDL's division rounds it.
+std::uint32_t DivideBy255(std::uint32_t lanes) {
+    constexpr std::uint32_t kLow = 0x00ff00ff;
+    return (lanes + 0x00010001 + ((lanes >> 8) & kLow)) >> 8 & kLow;
+}
+
 // A pixel tinted and blended over another, as SDL's blend with colour or alpha modulation does:
 // each step divided by 255 and cut to a whole byte. A target without alpha is left with none.
+// Red and blue are worked out side by side, as in Over.
 std::uint32_t TintedOver(std::uint32_t source, std::uint32_t target, const TintTable& tint,
                          bool targetAlpha) {
     const std::uint32_t alpha = tint.alpha[source >> 24], keep = 255 - alpha;
-    std::uint32_t s[3] = {tint.blue[source & 0xff], tint.green[(source >> 8) & 0xff],
-                          tint.red[(source >> 16) & 0xff]};
-    std::uint32_t out = targetAlpha ? (alpha + keep * (target >> 24) / 255) << 24 : 0;
-    for (int channel = 0; channel < 3; ++channel) {
-        const int shift = channel * 8;
-        if (alpha < 255) s[channel] = s[channel] * alpha / 255;
-        out |= (s[channel] + keep * ((target >> shift) & 0xff) / 255) << shift;
+    std::uint32_t redBlue =
+        std::uint32_t{tint.red[(source >> 16) & 0xff]} << 16 | tint.blue[source & 0xff];
+    std::uint32_t green = tint.green[(source >> 8) & 0xff];
+    if (alpha < 255) {
+        redBlue = DivideBy255(redBlue * alpha);
+        green = green * alpha / 255;
     }
-    return out;
+    redBlue += DivideBy255((target & 0x00ff00ff) * keep);
+    green += keep * ((target >> 8) & 0xff) / 255;
+    const std::uint32_t opacity = targetAlpha ? (alpha + keep * (target >> 24) / 255) << 24 : 0;
+    return opacity | green << 8 | redBlue;
 }
 
 }  // namespace
