@@ -70,32 +70,6 @@ std::uint32_t TintedOver(std::uint32_t source, std::uint32_t target, const TintT
     return opacity | green << 8 | redBlue;
 }
 
-}  // namespace
-
-PixelRuns::PixelRuns(const SDL_Surface& picture) {
-    rowStart_.reserve(static_cast<std::size_t>(picture.h) + 1);
-    for (int y = 0; y < picture.h; ++y) {
-        rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
-        const std::uint32_t* row = Row(picture, y);
-        for (int x = 0; x < picture.w;) {
-            const std::uint32_t alpha = row[x] >> 24;
-            const Kind kind = alpha == 0     ? Kind::Clear
-                              : alpha == 255 ? Kind::Solid
-                                             : Kind::SeeThrough;
-            int end = x + 1;
-            if (kind == Kind::SeeThrough)
-                while (end < picture.w && (row[end] >> 24) != 0 && (row[end] >> 24) != 255) ++end;
-            else
-                while (end < picture.w && (row[end] >> 24) == alpha) ++end;
-            runs_.push_back({static_cast<std::uint32_t>(end - x), kind});
-            x = end;
-        }
-    }
-    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
-}
-
-namespace {
-
 // Where a part of a picture lands on a target, clipped as SDL_BlitSurface clips it: the part to
 // the picture, then to the target's clip rectangle.
 struct Placed {
@@ -119,6 +93,28 @@ std::optional<Placed> Place(const SDL_Surface& picture, SDL_Rect part, const SDL
 }
 
 }  // namespace
+
+PixelRuns::PixelRuns(const SDL_Surface& picture) {
+    rowStart_.reserve(static_cast<std::size_t>(picture.h) + 1);
+    for (int y = 0; y < picture.h; ++y) {
+        rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const std::uint32_t* row = Row(picture, y);
+        for (int x = 0; x < picture.w;) {
+            const std::uint32_t alpha = row[x] >> 24;
+            const Kind kind = alpha == 0     ? Kind::Clear
+                              : alpha == 255 ? Kind::Solid
+                                             : Kind::SeeThrough;
+            int end = x + 1;
+            if (kind == Kind::SeeThrough)
+                while (end < picture.w && (row[end] >> 24) != 0 && (row[end] >> 24) != 255) ++end;
+            else
+                while (end < picture.w && (row[end] >> 24) == alpha) ++end;
+            runs_.push_back({static_cast<std::uint32_t>(end - x), kind});
+            x = end;
+        }
+    }
+    rowStart_.push_back(static_cast<std::uint32_t>(runs_.size()));
+}
 
 void PixelRuns::Replace(const SDL_Surface& picture, SDL_Rect part, SDL_Surface& target,
                         SDL_Point at) {
@@ -150,8 +146,10 @@ void PixelRuns::Blend(const SDL_Surface& picture, SDL_Rect part, SDL_Surface& ta
         else if (kind == Kind::SeeThrough)
             for (int i = 0; i < length; ++i) out[i] = Over(in[i], out[i]);
     };
-    const TintTable table(tint);
+    std::optional<TintTable> tints;
+    if (!untinted) tints.emplace(tint);
     auto tintedRun = [&](Kind kind, const std::uint32_t* in, std::uint32_t* out, int length) {
+        const TintTable& table = *tints;
         if (kind == Kind::Solid && tint.a == 255) {
             // Nothing under a solid pixel shows: its colour follows from its own alone.
             const std::uint32_t opacity = targetAlpha ? 0xff000000u : 0;
