@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "app/Bot.h"
 #include "app/Options.h"
@@ -86,7 +87,8 @@ BENCHMARK(WindowFrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Every frame of a shop day in the window while the bot plays it (seed 1, no tutorials), from
 // the first order on: the time is a frame's wall time, `process_cpu_us` the process's CPU time per
 // frame (the window's own work, the bot's taps and the game included), `cores` that CPU at 60
-// frames a second.
+// frames a second, `redrawn` the share of the canvas drawn again per frame and `whole` the share of
+// frames drawn whole.
 void WindowShopDayFrame(benchmark::State& state) {
     Log::SetQuiet(true);
     test::TempDir data;
@@ -104,11 +106,21 @@ void WindowShopDayFrame(benchmark::State& state) {
         state.SkipWithError("the bot did not open the shop");
         return;
     }
+    sdl::Window& window = *game.platform().window();
+    const Rect canvas{0, 0, Scene::kCanvas.x, Scene::kCanvas.y};
+    double redrawn = 0, whole = 0;
     const double cpu = ProcessSeconds();
-    for (auto _ : state) game.Turn(&bot, kFrame);
-    const double perFrame = (ProcessSeconds() - cpu) / static_cast<double>(state.iterations());
+    for (auto _ : state) {
+        game.Turn(&bot, kFrame);
+        for (const Rect& r : window.redrawn()) redrawn += r.Area();
+        whole += window.redrawn() == std::vector<Rect>{canvas};
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    const double perFrame = (ProcessSeconds() - cpu) / frames;
     state.counters["process_cpu_us"] = perFrame * 1e6;
     state.counters["cores"] = perFrame * 60;
+    state.counters["redrawn"] = redrawn / frames / canvas.Area();
+    state.counters["whole"] = whole / frames;
     Log::SetQuiet(false);
 }
 BENCHMARK(WindowShopDayFrame)->Iterations(60 * 200)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/sdl/Mesh.h"
@@ -19,32 +21,51 @@ constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kLettableBytes = 256 * 1024;
 // Drawn frames a picture read again is kept without being needed.
 constexpr std::int64_t kDemandFrames = 60;
+// Drawn frames a scaled copy no longer shown is kept, in case its size comes back (a pulsing
+// button, a customer popping up again: most of a day's scaling is to a size shown shortly
+// before), and the most such copies may hold, the oldest going first.
+constexpr std::int64_t kSpareFrames = 300;
+constexpr std::size_t kSpareBytes = 8 << 20;
+// The copies are looked over this often, or as soon as those made since the last look hold more
+// than that bound over what was shown then; then the oldest go until those not shown hold half of
+// it, so that looking them over stays rare.
+constexpr std::int64_t kSweepFrames = 30;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// A picture's pixels in the target's format, to copy from with blending.
+// A picture's pixels in the target's format, to copy from.
 SurfacePtr ToTargetFormat(SDL_Surface& pixels) {
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(&pixels, kFormat, 0));
-    if (argb) SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
-    return argb;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(&pixels, kFormat, 0));
 }
 
 using Whole = SurfaceTarget::Whole;
+
+std::size_t BytesOf(const SDL_Surface& pixels) {
+    return static_cast<std::size_t>(pixels.h) * static_cast<std::size_t>(pixels.pitch);
+}
 
 // A picture as a surface in the target's format, for copying, and as a RasterTarget texture for
 // the few triangles that need one, made on first use.
 class SurfaceTexture final : public DrawTarget::Texture {
 public:
     SurfaceTexture(std::shared_ptr<Whole> whole, bool opaque, std::uint64_t serial)
-        : whole_(std::move(whole)), opaque_(opaque), serial_(serial) {}
+        : whole_(std::move(whole)),
+          size_{static_cast<float>(whole_->width), static_cast<float>(whole_->height)},
+          opaque_(opaque),
+          serial_(serial) {}
 
-    Vec2 size() const override {
-        return {static_cast<float>(whole_->width), static_cast<float>(whole_->height)};
-    }
+    // Kept here as well as in the picture: asked for every draw of every frame.
+    Vec2 size() const override { return size_; }
     bool opaque() const override { return opaque_; }
     Whole& whole() const { return *whole_; }
+    // Whether the picture has been drawn or cannot be read again, for good: then Prepare has
+    // nothing to do for it and need not look at the picture, every frame.
+    bool Settled() const {
+        settled_ = settled_ || !whole_->reload || whole_->neededAt >= 0;
+        return settled_;
+    }
     std::uint64_t serial() const { return serial_; }
     const DrawTarget::Texture* ForTriangles(RasterTarget& target, std::int64_t frame) const {
         whole_->Drawn(frame, false);
@@ -55,9 +76,11 @@ public:
 
 private:
     std::shared_ptr<Whole> whole_;
+    Vec2 size_;
     bool opaque_;
     std::uint64_t serial_;
     mutable std::unique_ptr<DrawTarget::Texture> forTriangles_;
+    mutable bool settled_ = false;
 };
 
 }  // namespace
@@ -75,6 +98,11 @@ SDL_Surface* SurfaceTarget::Whole::PixelsAt(std::int64_t frame) {
     }
     inDemand = true;
     return pixels.get();
+}
+
+void SurfaceTarget::Whole::LetGo() {
+    pixels.reset();
+    runs.reset();
 }
 
 void SurfaceTarget::Whole::Drawn(std::int64_t frame, bool fromPixels) {
@@ -151,10 +179,38 @@ SDL_Rect SurfaceTarget::PixelsOf(const Rect& canvas) const {
 
 void SurfaceTarget::EndFrame() {
     LetGoOfWholes();
-    std::erase_if(scaled_, [&](const auto& e) {
-        return frame_ - e.second.lastUsed > 1 && !KeptForItsPicture(e.first, e.second);
-    });
+    if (scaledBytes_ > shownBytes_ + kSpareBytes || frame_ % kSweepFrames == 0)
+        LetGoOfSpareCopies();
     ++frame_;
+}
+
+void SurfaceTarget::LetGoOfSpareCopies() {
+    std::vector<std::pair<std::int64_t, ScaledKey>> spare;  // last used, copy
+    std::size_t spareBytes = 0;
+    auto erase = [&](std::map<ScaledKey, Scaled>::iterator it) {
+        scaledBytes_ -= BytesOf(*it->second.pixels);
+        return scaled_.erase(it);
+    };
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        const Scaled& scaled = it->second;
+        if (frame_ - scaled.lastUsed <= 1 || KeptForItsPicture(it->first, scaled)) {
+            ++it;
+        } else if (frame_ - scaled.lastUsed > kSpareFrames) {
+            it = erase(it);
+        } else {
+            spare.emplace_back(scaled.lastUsed, it->first);
+            spareBytes += BytesOf(*scaled.pixels);
+            ++it;
+        }
+    }
+    shownBytes_ = scaledBytes_ - spareBytes;
+    if (spareBytes <= kSpareBytes) return;
+    std::sort(spare.begin(), spare.end());
+    for (auto it = spare.begin(); it != spare.end() && spareBytes > kSpareBytes / 2; ++it) {
+        auto copy = scaled_.find(it->second);
+        spareBytes -= BytesOf(*copy->second.pixels);
+        erase(copy);
+    }
 }
 
 void SurfaceTarget::LetGoOfWholes() {
@@ -167,7 +223,7 @@ void SurfaceTarget::LetGoOfWholes() {
         // Read again, a picture is being resized (often every other frame or so): it stays
         // until a second's frames have gone by without needing it.
         whole->inDemand = whole->inDemand && frame_ - whole->neededAt < kDemandFrames;
-        if (!whole->inDemand && !whole->shownWhole) whole->pixels.reset();
+        if (!whole->inDemand && !whole->shownWhole) whole->LetGo();
         ++it;
     }
 }
@@ -186,6 +242,12 @@ std::size_t SurfaceTarget::heldPictures() const {
         std::shared_ptr<Whole> whole = e.second.lock();
         return whole && whole->pixels;
     }));
+}
+
+std::size_t SurfaceTarget::scaledBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& e : scaled_) bytes += BytesOf(*e.second.pixels);
+    return bytes;
 }
 
 std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) {
@@ -231,8 +293,8 @@ void SurfaceTarget::Clip(const std::optional<Rect>& clip) {
     SDL_SetClipRect(surface_, &clip_);
 }
 
-SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole& whole,
-                                          const SDL_Rect& source, int w, int h) {
+SurfaceTarget::Scaled* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole& whole,
+                                                    const SDL_Rect& source, int w, int h) {
     ScaledKey key{serial, source.x, source.y, source.w, source.h, w, h};
     whole.Drawn(frame_, false);
     auto it = scaled_.find(key);
@@ -244,11 +306,11 @@ SDL_Surface* SurfaceTarget::ScaledPicture(std::uint64_t serial, Whole& whole,
         if (SDL_SoftStretchLinear(pixels, &from, out.get(), nullptr) != 0 &&
             SDL_SoftStretch(pixels, &from, out.get(), nullptr) != 0)
             return nullptr;
-        SDL_SetSurfaceBlendMode(out.get(), SDL_BLENDMODE_BLEND);
-        it = scaled_.emplace(key, Scaled{std::move(out)}).first;
+        scaledBytes_ += BytesOf(*out);
+        it = scaled_.emplace(key, Scaled{std::move(out), std::nullopt}).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.pixels.get();
+    return &it->second;
 }
 
 SDL_Rect SurfaceTarget::CopiedTo(const Rect& destination) const {
@@ -314,9 +376,9 @@ SDL_Surface* SurfaceTarget::White(int w, int h) {
     if (white_ && white_->w >= w && white_->h >= h) return white_.get();
     int width = std::max(w, white_ ? white_->w : 0), height = std::max(h, white_ ? white_->h : 0);
     white_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    whiteRuns_.reset();
     if (!white_) return nullptr;
     SDL_FillRect(white_.get(), nullptr, 0xffffffff);
-    SDL_SetSurfaceBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
     return white_.get();
 }
 
@@ -328,30 +390,31 @@ void SurfaceTarget::Copy(const Texture* texture, const Rect& source, const Rect&
         SDL_FillRect(surface_, &to, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
         return;
     }
-    SDL_Surface* shown = nullptr;
-    SDL_Rect part{0, 0, to.w, to.h};
-    if (texture) {
-        auto* t = static_cast<const SurfaceTexture*>(texture);
-        SDL_Rect from = Texels(source);
-        bool same = from.w == to.w && from.h == to.h;
-        if (same) {
-            t->whole().Drawn(frame_, true);
-            shown = t->whole().PixelsAt(frame_);
-            part = from;
-        } else {
-            shown = ScaledPicture(t->serial(), t->whole(), from, to.w, to.h);
-        }
-    } else {
-        shown = White(to.w, to.h);
+    if (!texture) {
+        if (SDL_Surface* white = White(to.w, to.h))
+            CopyPicture(*white, whiteRuns_, false, {0, 0, to.w, to.h}, to, c);
+        return;
     }
-    if (!shown) return;
-    SDL_SetSurfaceColorMod(shown, c.r, c.g, c.b);
-    SDL_SetSurfaceAlphaMod(shown, c.a);
+    auto* t = static_cast<const SurfaceTexture*>(texture);
+    SDL_Rect from = Texels(source);
+    if (from.w == to.w && from.h == to.h) {
+        t->whole().Drawn(frame_, true);
+        if (SDL_Surface* pixels = t->whole().PixelsAt(frame_))
+            CopyPicture(*pixels, t->whole().runs, t->opaque(), from, to, c);
+    } else if (Scaled* scaled = ScaledPicture(t->serial(), t->whole(), from, to.w, to.h)) {
+        CopyPicture(*scaled->pixels, scaled->runs, t->opaque(), {0, 0, to.w, to.h}, to, c);
+    }
+}
+
+void SurfaceTarget::CopyPicture(SDL_Surface& picture, std::optional<PixelRuns>& runs, bool opaque,
+                                const SDL_Rect& part, const SDL_Rect& to, SDL_Color c) {
     // An opaque picture shown as it is replaces what is under it: a plain copy.
-    bool replaces =
-        texture && texture->opaque() && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    SDL_SetSurfaceBlendMode(shown, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(shown, &part, surface_, &to);
+    if (opaque && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {
+        PixelRuns::Replace(picture, part, *surface_, {to.x, to.y});
+        return;
+    }
+    if (!runs) runs.emplace(picture);
+    runs->Blend(picture, part, *surface_, {to.x, to.y}, c);
 }
 
 void SurfaceTarget::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -370,9 +433,10 @@ void SurfaceTarget::Prepare(const Texture* texture, std::span<const Vertex> vert
                             std::span<const int> indices) {
     if (!surface_ || !texture) return;
     auto* t = static_cast<const SurfaceTexture*>(texture);
-    Whole& whole = t->whole();
     // Only a picture just read and not drawn yet, drawn as copies only.
-    if (!whole.reload || !whole.pixels || whole.neededAt >= 0 || indices.size() % 6 != 0) return;
+    if (t->Settled() || indices.size() % 6 != 0) return;
+    Whole& whole = t->whole();
+    if (!whole.pixels) return;
     std::vector<std::pair<SDL_Rect, SDL_Rect>> copies;  // from, to
     for (std::size_t at = 0; at < indices.size(); at += 6) {
         auto copy = Mesh::AsCopy(vertices, indices, at, texture->size());
@@ -383,7 +447,7 @@ void SurfaceTarget::Prepare(const Texture* texture, std::span<const Vertex> vert
         if (to.w > 0 && to.h > 0) copies.emplace_back(from, to);
     }
     for (const auto& [from, to] : copies) ScaledPicture(t->serial(), whole, from, to.w, to.h);
-    if (!copies.empty()) whole.pixels.reset();
+    if (!copies.empty()) whole.LetGo();
 }
 
 void SurfaceTarget::Draw(const Texture* texture, std::span<const Vertex> vertices,

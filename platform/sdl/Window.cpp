@@ -376,8 +376,10 @@ void Window::Show() {
         return;
     }
     if (redrawn_ == std::vector<Rect>{kCanvasRect}) {
+        // The bars beside the canvas too; over the canvas, nothing under a picture that hides
+        // most of it is drawn.
         inSoftware_->Clear(frame.clearColor());
-        frame.Replay(*inSoftware_);
+        frame.Paint(*inSoftware_, kCanvasRect);
         SDL_UpdateWindowSurface(window_.get());
     } else {
         std::vector<SDL_Rect> pixels;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,6 +215,72 @@ TEST(DrawListTest, ManyChangesMakeFewAreasOrTheWholeCanvas) {
     bigger.at.w = 710;
     EXPECT_EQ(DrawList::Damage(Frame({big}), Frame({bigger}), kCanvas, 1),
               std::vector<Rect>{kCanvas});
+}
+
+// Painting an area over whatever the surface showed gives there what the whole frame replayed
+// on a cleared surface gives, whichever opaque draw it starts from: the whole canvas as a window
+// draws a changed frame whole, and parts of it as it draws what changed.
+TEST(DrawListTest, APaintedAreaEqualsTheFrameReplayedWhole) {
+    constexpr int kWidth = 450, kHeight = 800;
+    auto surfaceOf = [] {
+        return sdl::SurfacePtr(
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    };
+    sdl::SurfacePtr whole = surfaceOf(), painted = surfaceOf();
+    ASSERT_TRUE(whole && painted);
+    sdl::SurfaceTarget target;
+    // A picture solid in its middle with soft edges, and one solid throughout.
+    sdl::SurfacePtr soft = surfaceOf(), solid = surfaceOf();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            auto* row = static_cast<Uint32*>(soft->pixels) + y * soft->pitch / 4;
+            const Uint32 edge =
+                static_cast<Uint32>(std::min({x, y, kWidth - 1 - x, kHeight - 1 - y}));
+            row[x] =
+                std::min<Uint32>(255, edge * 8) << 24 | static_cast<Uint32>(x * 7 + y) % 0xffffff;
+            static_cast<Uint32*>(solid->pixels)[y * solid->pitch / 4 + x] =
+                0xff000000u | static_cast<Uint32>(x * y) % 0xffffff;
+        }
+    auto softPicture = target.Upload(*soft);
+    auto solidPicture = target.Upload(*solid);
+    ASSERT_TRUE(softPicture && solidPicture);
+    ASSERT_TRUE(solidPicture->opaque());
+    DrawList frame = Frame({White({0, 0, 720, 1280}),
+                            {{100, 100, 300, 200}, {1, 0, 0, 0.5f}, {}},
+                            {{50, 600, 600, 500}, {0.2f, 0.6f, 0.3f, 1}, {}}});
+    auto addPicture = [&](const DrawTarget::Texture* picture, Rect r, Color color) {
+        const DrawTarget::Vertex v[4] = {{{r.x, r.y}, {0, 0}},
+                                         {{r.x + r.w, r.y}, {1, 0}},
+                                         {{r.x + r.w, r.y + r.h}, {1, 1}},
+                                         {{r.x, r.y + r.h}, {0, 1}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        frame.Add(picture, v, indices, color, std::nullopt);
+    };
+    addPicture(solidPicture.get(), {0, 0, 720, 1280}, Color::White());  // hides all before it
+    addPicture(softPicture.get(), {60, 80, 500, 700}, Color::White());
+    addPicture(softPicture.get(), {200, 300, 400, 600}, {0.9f, 0.5f, 0.2f, 1});
+    addPicture(solidPicture.get(), {100, 900, 500, 300}, {1, 1, 1, 0.7f});
+    addPicture(softPicture.get(), {300, 150, 350, 350}, {1, 1, 1, 0.6f});
+
+    target.SetSurface(whole.get(), static_cast<double>(kWidth) / 720, {});
+    target.Clear(frame.clearColor());
+    frame.Replay(target);
+    const std::vector<Rect> areas{
+        kCanvas, {0, 0, 720, 640}, {250, 250, 300, 700}, {70, 90, 40, 30}};
+    for (const Rect& area : areas) {
+        SDL_FillRect(painted.get(), nullptr, 0x12345678);
+        target.SetSurface(painted.get(), static_cast<double>(kWidth) / 720, {});
+        frame.Paint(target, area);
+        const SDL_Rect pixels = target.PixelsOf(area);
+        int differ = 0;
+        for (int y = pixels.y; y < pixels.y + pixels.h; ++y)
+            for (int x = pixels.x; x < pixels.x + pixels.w; ++x)
+                differ += static_cast<Uint32*>(whole->pixels)[y * whole->pitch / 4 + x] !=
+                          static_cast<Uint32*>(painted->pixels)[y * painted->pitch / 4 + x];
+        EXPECT_EQ(differ, 0) << "area " << area.x << ", " << area.y << ", " << area.w << " x "
+                             << area.h;
+    }
+    target.SetSurface(nullptr, 1, {});
 }
 
 }  // namespace

@@ -52,10 +52,10 @@ private:
 };
 
 // A large picture's own pixels are let go once it is scaled, and read again from its file when
-// it is scaled to another size: frame after frame the window shows what a window drawing the same
-// scene for the first time shows, for pictures drawn whole and sliced, first drawn in the window's
-// first frame or in a later one (scaled as it is recorded), growing, at rest and back at a size
-// they had.
+// it is scaled to a size it has not had for a few seconds: frame after frame the window shows what
+// a window drawing the same scene for the first time shows, for pictures drawn whole and sliced,
+// first drawn in the window's first frame or in a later one (scaled as it is recorded), growing, at
+// rest and back at a size they had.
 TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
     TempDir assets;
     const auto file = assets.path() / "pics" / "Scenery.png";
@@ -100,9 +100,15 @@ TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
          1},
         {"at rest, kept a while", [] {}, 1},
         {"a second at rest", [] {}, 0, 60},
-        {"back at the first size",
+        {"back at the first size: its copy kept",
          [&] {
              resize(whole, {640, 360});
+         },
+         0},
+        {"five seconds at rest", [] {}, 0, 300},
+        {"back at a size of over five seconds ago: read again",
+         [&] {
+             resize(whole, {600, 340});
          },
          1},
         {"both resized",
@@ -136,6 +142,34 @@ TEST(SurfaceTargetTest, ALargePictureReadAgainDrawsAsAFreshWindowDoes) {
         window.Draw(world.engine());
     }
     EXPECT_EQ(log.Count("could not be read again"), 1);
+}
+
+// A picture shown at many sizes, one after the other (growing): the copies of sizes no longer
+// shown are kept within their bound, and gone once no longer shown for a few seconds.
+TEST(SurfaceTargetTest, CopiesOfSizesNoLongerShownAreKeptWithinABound) {
+    TempDir assets;
+    SdlWorld::WritePng(assets.path() / "pics" / "Badge.png", 200, 200, [](int x, int y) {
+        return Rgba{x % 256, y % 256, 90, (x + y) % 5 ? 255 : 100};
+    });
+    SdlWorld world(assets.path());
+    Image& badge = SdlWorld::AddImage(world.root(), {0, 0, 640, 640}, Color::White());
+    badge.sprite = "Badge";
+    world.Capture(18, 32);  // builds the scene
+    SoftwareWindow window;
+    // At most 700 KB a copy at the window's 450 / 720 (up to 425 x 400 pixels).
+    constexpr std::size_t kBound = 8u << 20, kCopy = 700u * 1024;
+    for (int step = 0; step < 40; ++step) {
+        badge.node().rect().sizeDelta = {640.0f + static_cast<float>(step), 640};
+        world.engine().Frame(1.0f / 60);
+        window.Draw(world.engine());
+        EXPECT_LE(window.target().scaledBytes(), kBound + 2 * kCopy) << "step " << step;
+    }
+    EXPECT_GE(window.target().scaledBytes(), kBound / 2);  // the copies are kept a while
+    for (int frame = 0; frame < 340; ++frame) {
+        world.engine().Frame(1.0f / 60);
+        window.Draw(world.engine());
+    }
+    EXPECT_LE(window.target().scaledBytes(), kCopy);  // the one shown
 }
 
 }  // namespace
