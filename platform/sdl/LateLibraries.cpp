@@ -483,20 +483,8 @@ void SDL_UnlockSurface(SDL_Surface* surface) {
 SDL_bool SDL_SetClipRect(SDL_Surface* surface, const SDL_Rect* rect) {
     return Forward<&SDL_SetClipRect>("SDL_SetClipRect", SDL_FALSE, surface, rect);
 }
-int SDL_SetSurfaceAlphaMod(SDL_Surface* surface, Uint8 alpha) {
-    return Forward<&SDL_SetSurfaceAlphaMod>("SDL_SetSurfaceAlphaMod", -1, surface, alpha);
-}
-int SDL_SetSurfaceBlendMode(SDL_Surface* surface, SDL_BlendMode mode) {
-    return Forward<&SDL_SetSurfaceBlendMode>("SDL_SetSurfaceBlendMode", -1, surface, mode);
-}
-int SDL_SetSurfaceColorMod(SDL_Surface* surface, Uint8 r, Uint8 g, Uint8 b) {
-    return Forward<&SDL_SetSurfaceColorMod>("SDL_SetSurfaceColorMod", -1, surface, r, g, b);
-}
 int SDL_FillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 color) {
     return Forward<&SDL_FillRect>("SDL_FillRect", -1, surface, rect, color);
-}
-int SDL_UpperBlit(SDL_Surface* from, const SDL_Rect* fromRect, SDL_Surface* to, SDL_Rect* toRect) {
-    return Forward<&SDL_UpperBlit>("SDL_UpperBlit", -1, from, fromRect, to, toRect);
 }
 int SDL_SoftStretch(SDL_Surface* from, const SDL_Rect* fromRect, SDL_Surface* to,
                     const SDL_Rect* toRect) {

@@ -452,18 +452,21 @@ faded-out canvas group) and compared with the frame on screen: draws equal bit f
 software setting the same window pixels, and in the same order are kept, changes under an opaque
 draw both frames keep are ignored, and only the areas of the others (merged into at most four
 rectangles) are drawn again, each picture scaled once to the window pixels it covers and copied
-unscaled, starting from the topmost opaque picture that covers most of an area. With a GPU, a
+unscaled by its runs of clear, solid and soft pixels (clear ones skipped, solid ones copied a row
+at a time, only the soft edges blended, rounded as SDL rounds them), starting from the topmost
+opaque picture that covers most of an area, a frame drawn whole too. With a GPU, a
 frame equal to the last one is neither drawn nor presented; a changed one is drawn whole. A
 picture's alpha mask, for the few buttons tested by their pictures' alpha, is decoded at its
 first hit test, in the window as headless; a picture not drawn for a minute is let go and read
 again from its file when it is next drawn. In software a picture of 256 KiB or more (a customer's
 face, a panel, a background) keeps only the copies scaled to the window pixels its last drawing
 covered: its own pixels are let go at the end of a drawn frame and read again from its file when
-it is next scaled to another size, then kept until a second's drawn frames need it no more. A
-picture first drawn after the window's first frame is scaled as the frame is recorded and let go
-at once, so that a frame bringing a new screen holds one of its large pictures at a time; blocks
-of half a megabyte or more are mapped on their own (glibc's `M_MMAP_THRESHOLD`), so that a freed
-picture goes back to the system at once.
+it is next scaled to another size. A scaled copy no longer shown is kept for five seconds, within
+8 MiB of such copies, the oldest let go first: most of a day's scaling was to sizes shown shortly
+before. A picture first drawn after the window's first frame is scaled as the frame is recorded
+and let go at once, so that a frame bringing a new screen holds one of its large pictures at a
+time; blocks of half a megabyte or more are mapped on their own (glibc's `M_MMAP_THRESHOLD`), so
+that a freed picture goes back to the system at once.
 """
 
 
