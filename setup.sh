@@ -9,8 +9,7 @@ set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-libsdl2-mixer-dev libpng-dev libmimalloc-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev
-libbenchmark-dev"
+libsdl2-mixer-dev libpng-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev"
 TEST_PACKAGES="xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream"
 # The Debian package: its build, its checks (also run by the tests) and the font it uses.
 PACKAGE_PACKAGES="dpkg-dev debhelper lintian appstream-util fonts-quicksand man-db"
