@@ -25,7 +25,7 @@ constexpr std::int64_t kDemandFrames = 60;
 // button, a customer popping up again: most of a day's scaling is to a size shown shortly
 // before), and the most such copies may hold, the oldest going first.
 constexpr std::int64_t kSpareFrames = 300;
-constexpr std::size_t kSpareBytes = 8 << 20;
+constexpr std::size_t kSpareBytes = 4 << 20;
 // The copies are looked over this often, or as soon as those made since the last look hold more
 // than that bound over what was shown then; then the oldest go until those not shown hold half of
 // it, so that looking them over stays rare.

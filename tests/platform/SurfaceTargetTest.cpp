@@ -157,7 +157,7 @@ TEST(SurfaceTargetTest, CopiesOfSizesNoLongerShownAreKeptWithinABound) {
     world.Capture(18, 32);  // builds the scene
     SoftwareWindow window;
     // At most 700 KB a copy at the window's 450 / 720 (up to 425 x 400 pixels).
-    constexpr std::size_t kBound = 8u << 20, kCopy = 700u * 1024;
+    constexpr std::size_t kBound = 4u << 20, kCopy = 700u * 1024;
     for (int step = 0; step < 40; ++step) {
         badge.node().rect().sizeDelta = {640.0f + static_cast<float>(step), 640};
         world.engine().Frame(1.0f / 60);

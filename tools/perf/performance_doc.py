@@ -460,7 +460,7 @@ again from its file when it is next drawn. In software a picture of 256 KiB or m
 face, a panel, a background) keeps only the copies scaled to the window pixels its last drawing
 covered: its own pixels are let go at the end of a drawn frame and read again from its file when
 it is next scaled to another size. A scaled copy no longer shown is kept for five seconds, within
-8 MiB of such copies, the oldest let go first: most of a day's scaling was to sizes shown shortly
+4 MiB of such copies, the oldest let go first: most of a day's scaling was to sizes shown shortly
 before. A picture first drawn after the window's first frame is scaled as the frame is recorded
 and let go at once, so that a frame bringing a new screen holds one of its large pictures at a
 time; blocks of half a megabyte or more are mapped on their own (glibc's `M_MMAP_THRESHOLD`), so
