@@ -435,9 +435,8 @@ on, to say what is wrong); the content is listed by one walk of each folder, the
 entries saying which are files. SDL2 itself, SDL_image, SDL_ttf and SDL_mixer, with the
 libraries they bring, are opened when first needed (for a window, a sound, a text or a picture
 that is not a PNG), so a headless start loads 7 libraries instead of 84; its PNG pictures are
-decoded by libpng, which the captures use anyway. A Release
-build is optimised across files at link time, so that the engine's many small calls from one
-file to another are inlined.
+decoded by libpng, which the captures use anyway. A Release build is optimised across files at
+link time, so that the engine's many small calls from one file to another are inlined.
 """
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, chosen straight away on Linux
