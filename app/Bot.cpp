@@ -115,7 +115,7 @@ Node* Bot::Tappable(const std::string& path) const {
 }
 
 Node* Bot::IfTappable(Node* node) const {
-    return node && CanTap(engine_, *node) ? node : nullptr;
+    return node && TapProblem(engine_, *node).empty() ? node : nullptr;
 }
 
 double Bot::Now() const {
@@ -280,7 +280,7 @@ Node* Bot::FillOrder() {
             Node* place = FindVisible(std::string("Canvas/Bento/") +
                                       kPartNames[static_cast<int>(item->bentoCategory)] + "Place");
             Node* picture = place ? place->Find(item->name) : nullptr;
-            return picture && CanTap(engine_, *picture) ? picture : nullptr;
+            return picture && TapProblem(engine_, *picture).empty() ? picture : nullptr;
         }
     for (const auto& item : orders->orderItems) {
         if (!item || inBento[item.get()] >= wanted[item.get()]) continue;
@@ -302,7 +302,8 @@ Node* Bot::WrongButton(const ItemSOBuilder& item) {
         if (!other || !button->isUnlocked) continue;
         bool ordered = std::any_of(orders->orderItems.begin(), orders->orderItems.end(),
                                    [&](const auto& o) { return o && o->name == other->name; });
-        if (!ordered && CanTap(engine_, button->node())) neighbours.push_back(&button->node());
+        if (!ordered && TapProblem(engine_, button->node()).empty())
+            neighbours.push_back(&button->node());
     }
     return neighbours.empty() ? nullptr : neighbours[dice_.Below(int(neighbours.size()))];
 }
@@ -311,7 +312,7 @@ Node* Bot::MarkedBentoItem() const {
     auto* view = GameManager::Instance->bentoHandlerUI;
     if (!view) return nullptr;
     for (Node* picture : view->GetItemsInBento())
-        if (picture->Find(TutorialHelper::kIndicatorName) && CanTap(engine_, *picture))
+        if (picture->Find(TutorialHelper::kIndicatorName) && TapProblem(engine_, *picture).empty())
             return picture;
     return nullptr;
 }
@@ -558,7 +559,7 @@ Node* Bot::BuyFood() {
         if (!item || item->itemName != target_ || item->isUnlocked) continue;
         if (!OnPage(static_cast<int>(item->bentoCategory)))
             return Wait(Tappable(ItemPanel() + "/Next"));
-        if (!CanTap(engine_, button->node())) return nullptr;
+        if (!TapProblem(engine_, button->node()).empty()) return nullptr;
         Ask(!item->isPriceLocked);
         errand_ = Errand::None;
         return &button->node();
@@ -602,7 +603,7 @@ Node* Bot::PutOnDuty() {
                  FindVisible("Canvas/AdminWindow/Panel/Details/Outfits"))) {
             std::string key = "outfit " + target_ + ":" + std::to_string(outfit->outfitIndex);
             if (outfit->isUnlocked || tried_.count(key) || !WantsVideo(key) ||
-                !CanTap(engine_, outfit->node()))
+                !TapProblem(engine_, outfit->node()).empty())
                 continue;
             Ask(true);
             return Once(key, &outfit->node());
@@ -639,7 +640,7 @@ Node* Bot::BuyScenery() {
                     return Wait(Tappable("Canvas/SceneryShopWindow/Panel/Tabs/" + page->name()));
                 Node* buy = button->node().Find("Buy");
                 tried_.insert(want.name);
-                if (!buy || !CanTap(engine_, *buy)) return Wait(nullptr);
+                if (!buy || !TapProblem(engine_, *buy).empty()) return Wait(nullptr);
                 Ask(want.video);
                 bought_.insert(want.name);
                 return Wait(buy);
@@ -668,7 +669,7 @@ Node* Bot::ChooseScenery() {
             for (auto* choice : ComponentsUnder<ScenaryCustomizableButton>(
                      FindVisible("Canvas/CustomizationWindow/Panel/Choices")))
                 if (choice->sCSOBuilder && choice->sCSOBuilder->name.find(name) == 0 &&
-                    CanTap(engine_, choice->node())) {
+                    TapProblem(engine_, choice->node()).empty()) {
                     bought_.erase(name);
                     return &choice->node();
                 }
@@ -696,7 +697,7 @@ Node* Bot::BuyRoomObject() {
                 button->miniRoomObjectFactory->isUnlocked &&
                 !FindVisible("Canvas/PurchaseWindow")) {
                 placing_.clear();
-                if (CanTap(engine_, button->node())) return Wait(&button->node());
+                if (TapProblem(engine_, button->node()).empty()) return Wait(&button->node());
             }
         if (!FindVisible("Canvas/PurchaseWindow") && !askedPurchase_) placing_.clear();
         if (!placing_.empty()) return Wait(nullptr);
@@ -716,7 +717,7 @@ Node* Bot::BuyRoomObject() {
                     Tappable("Canvas/MiniRoomWindow/Panel/Controls/" + page->name() + "Tab"));
             // A button out of the palette's view is scrolled to (a few turns of the wheel at
             // most), as a finger would swipe the list.
-            if (!CanTap(engine_, button->node())) {
+            if (!TapProblem(engine_, button->node()).empty()) {
                 Node* view = FindVisible(palette);
                 if (view && scrolls_ < kPaletteScrolls) {
                     ++scrolls_;
@@ -756,7 +757,7 @@ Node* Bot::FillRelaxedBento() {
     if (!tried_.count("relaxed slot"))
         for (RelaxedBentoSlot* slot : relaxed->bentoSlots)
             if (slot && !RelaxedBentoHandler::HasItemsInBento(slot->BentoObject()) &&
-                CanTap(engine_, slot->node()))
+                TapProblem(engine_, slot->node()).empty())
                 return Once("relaxed slot", &slot->node());
     return Wait(Tappable("Canvas/RelaxedWindow/Panel/Close"));
 }
@@ -778,7 +779,7 @@ Node* Bot::RelaxedFood() {
         }
         if (!dearest) continue;
         if (!OnPage(index)) return Tappable(ItemPanel() + "/Next");
-        return CanTap(engine_, dearest->node()) ? &dearest->node() : nullptr;
+        return TapProblem(engine_, dearest->node()).empty() ? &dearest->node() : nullptr;
     }
     return nullptr;
 }

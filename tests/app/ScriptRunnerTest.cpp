@@ -11,7 +11,6 @@
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
-#include "app/Tap.h"
 #include "engine/Component.h"
 #include "engine/PointerHandler.h"
 #include "engine/StateReporter.h"
@@ -237,43 +236,6 @@ TEST_F(DriverFixture, CoveredControlsCannotBeTapped) {
     cover.AddComponent<CanvasGroup>().blocksRaycasts = false;
     err.str("");
     EXPECT_EQ(Run("tap Canvas/Button\n"), 0) << err.str();
-}
-
-// The bot's yes-or-no question and the driver's reasons come from the same test.
-TEST_F(DriverFixture, TheBotCanTapExactlyWhatTheDriverFindsNoReasonAgainst) {
-    Node& canvas = *w.scene().FindPath("Canvas");
-    Node& beyond = canvas.CreateChild("Beyond");
-    beyond.rect().anchoredPosition = {2000, 0};
-    Node& bare = canvas.CreateChild("Bare");
-    bare.rect().anchoredPosition = {0, -400};
-    Node& picture = canvas.CreateChild("Picture");
-    picture.rect().anchoredPosition = {0, -500};
-    picture.AddComponent<Image>();
-    Node& under = canvas.CreateChild("Under");
-    under.rect().anchoredPosition = {0, 500};
-    under.AddComponent<Image>();
-    under.AddComponent<Button>();
-    Node& cover = canvas.CreateChild("Cover");
-    cover.rect().anchoredPosition = {0, 500};
-    cover.AddComponent<Image>();
-    cover.AddComponent<Button>();
-    const std::pair<Node*, std::string> cases[] = {
-        {w.scene().FindPath("Canvas/Button"), ""},
-        {w.scene().FindPath("Canvas/Off"), "it does not accept input (not interactable)"},
-        {w.scene().FindPath("Canvas/Hidden"), "it is hidden"},
-        {&beyond, "is outside the 720 x 1280 screen"},
-        {&bare, "nothing there takes the pointer"},
-        {&picture, "it does not accept input"},
-        {&under, "it is covered by \"Canvas/Cover\""},
-    };
-    for (const auto& [node, reason] : cases) {
-        ASSERT_NE(node, nullptr);
-        SCOPED_TRACE(node->name());
-        std::string problem = TapProblem(w.engine(), *node);
-        EXPECT_EQ(CanTap(w.engine(), *node), problem.empty());
-        EXPECT_EQ(problem.empty(), reason.empty()) << problem;
-        EXPECT_NE(problem.find(reason), std::string::npos) << problem;
-    }
 }
 
 TEST_F(DriverFixture, TheWheelScrollsTheListUnderIt) {

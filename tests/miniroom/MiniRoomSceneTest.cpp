@@ -83,7 +83,7 @@ struct RoomFixture : ::testing::Test {
     }
     bool Tap(const std::string& path) {
         Node& n = At(path);
-        if (!app::CanTap(w.engine(), n)) return false;
+        if (!app::TapProblem(w.engine(), n).empty()) return false;
         w.Tap(n.WorldCenter());
         w.Seconds(0.4);
         return true;

@@ -47,7 +47,7 @@ struct GameSceneFixture : ::testing::Test {
     // Taps as a finger would; false when the control could not be tapped.
     bool Tap(const std::string& path) {
         Node& n = At(path);
-        if (!app::CanTap(w.engine(), n)) return false;
+        if (!app::TapProblem(w.engine(), n).empty()) return false;
         w.Tap(n.WorldCenter());
         w.Seconds(0.5);  // windows opened by the tap finish popping in
         return true;

@@ -423,8 +423,7 @@ stood without copying it (a callback removed meanwhile is skipped and taken out 
 an animator keeps its state's clip and its tracks' nodes, looked for again only after a change to
 its clips, the track's path or the tree; the routine scheduler looks at its tasks only in a frame
 when one of them can be due, and at the end of a frame only when one waits for it; the hit test
-does not place a leaf none of whose graphics take the pointer, and the bot asks whether a tap
-would land without having the reason it would not written out; order and bento tallies are short
+does not place a leaf none of whose graphics take the pointer; order and bento tallies are short
 sorted lists; item names compare without copies; the data folder resolves each of its paths once;
 the log gathers its lines and writes them together (at once for a warning, else within a second
 or so and at exit), counting play time to its next look at the clock without a lock.
