@@ -41,6 +41,13 @@ const SDL_Color kTints[] = {{255, 255, 255, 255},
                             {13, 250, 128, 77},
                             {0, 0, 0, 255}};
 
+#ifdef __EMSCRIPTEN__
+// The runs reproduce the desktop's SDL, which drew the window before them. The browser's SDL,
+// built without the desktop's vector code, rounds its blends its own way, and the browser draws
+// through WebGL, never through the runs.
+constexpr const char* kBrowserBlends = "the browser's SDL rounds its blends its own way";
+#endif
+
 SDL_Color Untinted() {
     return kTints[0];
 }
@@ -67,6 +74,9 @@ void ExpectCopiedAsSdl(SDL_Surface& picture, SDL_Rect part, SDL_Surface& bySdl, 
 // Every colour byte over every other at every alpha, for each byte of the pixel; with a tint,
 // over every third byte.
 TEST(PixelRunsTest, ABlendRoundsAsSdlDoesForEveryByteAndAlpha) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << kBrowserBlends;
+#endif
     // A picture with each colour byte x at alpha y, in three orders so that every byte sees every
     // value.
     SurfacePtr picture = Surface(256, 256, SDL_PIXELFORMAT_ARGB8888);
@@ -92,6 +102,9 @@ TEST(PixelRunsTest, ABlendRoundsAsSdlDoesForEveryByteAndAlpha) {
 // replacing what is under it, placed partly outside the target and its clip, over a varied
 // target.
 TEST(PixelRunsTest, APartIsClippedAsSdlClipsIt) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << kBrowserBlends;
+#endif
     std::mt19937 random(7);
     SurfacePtr picture = Surface(90, 70, SDL_PIXELFORMAT_ARGB8888);
     SurfacePtr opaque = Surface(90, 70, SDL_PIXELFORMAT_ARGB8888);
