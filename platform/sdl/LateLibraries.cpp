@@ -510,9 +510,9 @@ SDL_RWops* SDL_RWFromConstMem(const void* memory, int size) {
 int SDL_RWclose(SDL_RWops* context) {
     return Forward<&SDL_RWclose>("SDL_RWclose", -1, context);
 }
-SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* from, int freeFrom, SDL_AudioSpec* spec, Uint8** buffer,
+SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* from, int freeFrom, SDL_AudioSpec* format, Uint8** buffer,
                               Uint32* length) {
-    return Forward<&SDL_LoadWAV_RW>("SDL_LoadWAV_RW", nullptr, from, freeFrom, spec, buffer,
+    return Forward<&SDL_LoadWAV_RW>("SDL_LoadWAV_RW", nullptr, from, freeFrom, format, buffer,
                                     length);
 }
 void SDL_FreeWAV(Uint8* buffer) {
