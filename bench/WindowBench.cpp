@@ -112,8 +112,9 @@ void WindowShopDayFrame(benchmark::State& state) {
     const double cpu = ProcessSeconds();
     for (auto _ : state) {
         game.Turn(&bot, kFrame);
-        for (const Rect& r : window.redrawn()) redrawn += r.Area();
-        whole += window.redrawn() == std::vector<Rect>{canvas};
+        const std::vector<Rect>& areas = window.redrawn();
+        for (const Rect& r : areas) redrawn += r.Area();
+        whole += areas.size() == 1 && areas.front() == canvas;
     }
     const auto frames = static_cast<double>(state.iterations());
     const double perFrame = (ProcessSeconds() - cpu) / frames;

@@ -244,12 +244,6 @@ std::size_t SurfaceTarget::heldPictures() const {
     }));
 }
 
-std::size_t SurfaceTarget::scaledBytes() const {
-    std::size_t bytes = 0;
-    for (const auto& e : scaled_) bytes += BytesOf(*e.second.pixels);
-    return bytes;
-}
-
 std::unique_ptr<DrawTarget::Texture> SurfaceTarget::Upload(SDL_Surface& pixels) {
     return UploadPicture(pixels, nullptr);
 }

@@ -52,7 +52,7 @@ public:
     // Pictures whose own pixels are held now, of those that can let them go (for tests).
     std::size_t heldPictures() const;
     // The bytes of the scaled copies held now (for tests).
-    std::size_t scaledBytes() const;
+    std::size_t scaledBytes() const { return scaledBytes_; }
 
     std::unique_ptr<Texture> Upload(SDL_Surface& pixels) override;
     std::unique_ptr<Texture> UploadPicture(SDL_Surface& pixels, Reload reload) override;
