@@ -53,12 +53,18 @@ void KeepFullscreenChoice(sdl::Window& window, const Options& options, Preferenc
 }  // namespace
 
 Runtime::Runtime(const Options& options, bool windowed) {
+    // The loader scene loads the game scene, whose large file is read and parsed beside the rest
+    // of the start (the window, the content's lists).
+    std::unique_ptr<SceneReadAhead> gameScene;
+    if (options.scene.empty())
+        gameScene = std::make_unique<SceneReadAhead>(options.assets / "scenes" / "game.json");
     RegisterEngineComponents();
     RegisterGameComponents();
     platform_ = std::make_unique<SdlPlatform>(
         SdlPlatform::Options{.window = windowed, .audio = windowed}, ShapeOf(options));
     assets_ = std::make_unique<Assets>(options.assets);
     engine_ = std::make_unique<Engine>(*platform_, *assets_, DataDir(options.dataDir));
+    if (gameScene) engine_->ReadAhead(std::move(gameScene));
     // The shipped settings, then the player's own, then the command line.
     engine_->settings().LoadFile(options.assets / "settings.json");
     engine_->settings().LoadFile(options.dataDir / "settings.json");

@@ -1,6 +1,9 @@
 // kotori-bento: plays the game in a window, or runs it headless under a script.
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <filesystem>
 #include <iostream>
@@ -53,6 +56,12 @@ int RunHeadless(kb::app::Runtime& runtime, const kb::app::Options& options,
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // The start builds the game scene's document of many small pieces and frees it again, where
+    // glibc's fast bins spend more time merging their chunks than they save: without them the
+    // start takes 0.9 of the time. The per-thread caches still serve the frames' small pieces.
+    mallopt(M_MXFAST, 0);
+#endif
     std::string error;
     auto options = kb::app::ParseOptions(argc, argv, error);
     if (!options) return Fail(error + "\nTry 'kotori-bento --help'.", 2);

@@ -34,13 +34,15 @@ std::string RecordName(const std::string& file) {
 ContentStore::ContentStore(fs::path root) : root_(std::move(root)) {
     std::error_code ec;
     if (!fs::is_directory(root_, ec)) return;
-    for (const std::string& file : ListFiles(root_, true)) {
+    for (std::string& file : ListFiles(root_, true)) {
         if (!IsRecordFile(file)) continue;
-        auto [at, added] = byName_.try_emplace(RecordName(file), file);
+        files_.push_back(std::move(file));
+        const std::string& kept = files_.back();
+        auto [at, added] = byName_.try_emplace(RecordName(kept), kept);
         if (!added)
             Log::Warning("Two records are named \"" + at->first +
                          "\": " + (root_ / at->second).string() + " and " +
-                         (root_ / file).string() + "; the first is used");
+                         (root_ / kept).string() + "; the first is used");
     }
 }
 
@@ -70,9 +72,12 @@ std::vector<const RecordFile*> ContentStore::Under(const std::string& folder, bo
     std::string base = fs::path(folder).lexically_normal().generic_string();
     while (!base.empty() && base.back() == '/') base.pop_back();
     if (base == ".") base.clear();
+    const std::string prefix = base.empty() ? base : base + "/";
     std::vector<std::string> files;
-    for (std::string& file : ListFiles(root_ / base, recursive))
-        if (IsRecordFile(file)) files.push_back(base.empty() ? file : base + "/" + file);
+    for (const std::string& file : files_)
+        if (file.starts_with(prefix) &&
+            (recursive || file.find('/', prefix.size()) == std::string::npos))
+            files.push_back(file);
     // By file name alone, across the folders below.
     std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
         return FileName(a) < FileName(b);

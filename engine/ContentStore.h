@@ -40,6 +40,9 @@ private:
     std::vector<const RecordFile*> Under(const std::string& folder, bool recursive);
 
     std::filesystem::path root_;
+    // The record files in path order, listed once: the content does not change while the game
+    // runs.
+    std::vector<std::string> files_;
     std::map<std::string, std::unique_ptr<RecordFile>> parsed_;  // null when unreadable
     std::map<std::string, std::string> byName_;
 };

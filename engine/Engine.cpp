@@ -20,6 +20,20 @@ Engine::~Engine() {
     while (!scenes_.empty()) scenes_.pop_back();
 }
 
+std::optional<SceneDescription> Engine::TakeReadAhead(const std::filesystem::path& file) {
+    if (!readAhead_ || readAhead_->file() != file) return std::nullopt;
+    SceneDescription description = readAhead_->Take();
+    readAhead_.reset();
+    return description;
+}
+
+void Engine::FreeBehind([[maybe_unused]] Json document) {
+#ifndef __EMSCRIPTEN__  // without threads it is freed here; an earlier one is waited for
+    freeing_ = std::async(std::launch::async,
+                          [document = std::move(document)]() mutable { document = Json(); });
+#endif
+}
+
 Scene& Engine::AddScene(std::unique_ptr<Scene> scene) {
     scenes_.push_back(std::move(scene));
     ++pathVersion_;
@@ -76,7 +90,7 @@ void Engine::EndOfFrame() {
         ++pathVersion_;
     }
     prefs_.LookForTheFile(clock_.unscaledDeltaTime);
-    if (prefs_.dirty()) prefs_.Save();
+    if (prefs_.dirty() || prefs_.writing()) prefs_.SaveBehind();
     Log::FlushWhenDue(clock_.unscaledDeltaTime);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/PointerRouter.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "engine/SceneLoadJob.h"
 #include "engine/Settings.h"
 
 namespace kb {
@@ -37,6 +39,18 @@ public:
     ContentStore& records() { return records_; }
     DataDir& files() { return files_; }
     Preferences& prefs() { return prefs_; }
+    // Hands the engine a scene file being read ahead, for the loading of that scene to take.
+    void ReadAhead(std::unique_ptr<SceneReadAhead> ahead) { readAhead_ = std::move(ahead); }
+    // The description of `file`, once, when it was read ahead.
+    std::optional<SceneDescription> TakeReadAhead(const std::filesystem::path& file);
+    // Frees a large document (a scene's description, once built) on a thread of its own, so that
+    // its many small pieces are not freed within a frame.
+    void FreeBehind(Json document);
+    // Returns once the files being written behind the frames (saves, preferences) are on disk.
+    void SettleFiles() {
+        files_.Settle();
+        prefs_.Settle();
+    }
     Platform& platform() { return platform_; }
     Settings& settings() { return settings_; }
     const Settings& settings() const { return settings_; }
@@ -98,6 +112,8 @@ private:
     std::vector<Scene*> unloadQueue_;
     std::uint64_t pathVersion_ = 0;
     std::optional<std::string> stopMessage_;
+    std::unique_ptr<SceneReadAhead> readAhead_;
+    std::future<void> freeing_;
 };
 
 }  // namespace kb

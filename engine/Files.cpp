@@ -130,7 +130,7 @@ void ListInto(const std::string& root, const std::string& inside, bool recursive
         // counts only as the file it leads to.
         if ((type == DT_UNKNOWN || type == DT_LNK) &&
             ::fstatat(::dirfd(dir), name.c_str(), &info, 0) == 0)
-            type = S_ISREG(info.st_mode)                        ? DT_REG
+            type = S_ISREG(info.st_mode)                         ? DT_REG
                    : S_ISDIR(info.st_mode) && type == DT_UNKNOWN ? DT_DIR
                                                                  : DT_UNKNOWN;
         std::string relative = inside.empty() ? name : inside + "/" + name;
@@ -243,6 +243,57 @@ std::optional<fs::path> SetAside(const fs::path& file, const std::string& suffix
     return aside;
 }
 
+WriteBehind::~WriteBehind() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+WriteOutcome WriteBehind::Do(const Job& job) {
+    WriteOutcome outcome;
+    outcome.written = WriteFileAtomically(job.path, job.temp, job.contents, &outcome.error);
+    return outcome;
+}
+
+std::future<WriteOutcome> WriteBehind::Write(fs::path path, fs::path temp, std::string contents) {
+    Job job{std::move(path), std::move(temp), std::move(contents), {}};
+    std::future<WriteOutcome> outcome = job.outcome.get_future();
+#ifdef __EMSCRIPTEN__
+    job.outcome.set_value(Do(job));
+#else
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    changed_.notify_all();
+#endif
+    return outcome;
+}
+
+void WriteBehind::Settle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return jobs_.empty(); });
+}
+
+void WriteBehind::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, with every write done
+        Job& job = jobs_.front();
+        lock.unlock();
+        WriteOutcome outcome = Do(job);
+        lock.lock();
+        job.outcome.set_value(std::move(outcome));
+        jobs_.pop_front();
+        changed_.notify_all();
+    }
+}
+
 bool FileWatch::Gone(const fs::path& file, float seconds) {
     constexpr float kLookEvery = 1;
     if (!kept_) return false;
@@ -263,6 +314,11 @@ DataDir::DataDir(fs::path root) : root_(std::move(root)) {
     if (ec) Log::Warning("Cannot create the data folder " + root_.string() + ": " + ec.message());
 }
 
+const fs::path* DataDir::Reach(const std::string& relative) const {
+    Settle();
+    return Resolve(relative);
+}
+
 const fs::path* DataDir::Resolve(const std::string& relative) const {
     if (auto kept = resolved_.find(relative); kept != resolved_.end()) return &kept->second;
     fs::path rel = fs::path(relative).lexically_normal();
@@ -276,13 +332,13 @@ const fs::path* DataDir::Resolve(const std::string& relative) const {
 
 bool DataDir::Exists(const std::string& relative) const {
     std::error_code ec;
-    auto p = Resolve(relative);
+    auto p = Reach(relative);
     return p && fs::exists(*p, ec);
 }
 
 bool DataDir::CreateFolder(const std::string& relative) const {
     std::error_code ec;
-    auto p = Resolve(relative);
+    auto p = Reach(relative);
     if (!p) return false;
     fs::create_directories(*p, ec);
     if (ec) Log::Warning("Cannot create folder " + p->string() + ": " + ec.message());
@@ -290,21 +346,35 @@ bool DataDir::CreateFolder(const std::string& relative) const {
 }
 
 std::optional<std::string> DataDir::Read(const std::string& relative) const {
-    auto p = Resolve(relative);
+    auto p = Reach(relative);
     return p ? ReadFile(*p) : std::nullopt;
 }
 
 bool DataDir::Write(const std::string& relative, const std::string& contents,
                     std::string* error) const {
-    auto p = Resolve(relative);
+    auto p = Reach(relative);
     return p && WriteFileAtomically(*p, contents, error);
 }
 
 bool DataDir::WriteThrough(const std::string& relative, const std::string& temp,
                            const std::string& contents, std::string* error) const {
+    auto p = Reach(relative);
+    auto t = Reach(temp);
+    return p && t && WriteFileAtomically(*p, *t, contents, error);
+}
+
+std::future<WriteOutcome> DataDir::WriteThroughBehind(const std::string& relative,
+                                                      const std::string& temp,
+                                                      std::string contents) const {
     auto p = Resolve(relative);
     auto t = Resolve(temp);
-    return p && t && WriteFileAtomically(*p, *t, contents, error);
+    if (!p || !t) {
+        std::promise<WriteOutcome> refused;
+        refused.set_value({false, "Cannot write " + relative + ": it is outside the data folder"});
+        return refused.get_future();
+    }
+    if (!behind_) behind_ = std::make_unique<WriteBehind>();
+    return behind_->Write(*p, *t, std::move(contents));
 }
 
 bool DataDir::Copy(const std::string& from, const std::string& to, std::string* error) const {
@@ -322,17 +392,17 @@ bool DataDir::Copy(const std::string& from, const std::string& to, std::string* 
 
 bool DataDir::Delete(const std::string& relative) const {
     std::error_code ec;
-    auto p = Resolve(relative);
+    auto p = Reach(relative);
     return p && fs::remove(*p, ec) && !ec;
 }
 
 bool DataDir::MoveAside(const std::string& relative, const std::string& suffix) const {
-    auto p = Resolve(relative);
+    auto p = Reach(relative);
     return p && SetAside(*p, suffix, false);
 }
 
 bool DataDir::CopyAside(const std::string& relative, const std::string& suffix) const {
-    auto p = Resolve(relative);
+    auto p = Reach(relative);
     return p && SetAside(*p, suffix, true);
 }
 
@@ -343,8 +413,8 @@ std::optional<std::string> DataDir::ReadRecovering(
         auto t = Read(temp);
         if (t && valid(*t)) {
             Log::Info("Restoring " + real + " from its complete temporary file " + temp);
-            auto from = Resolve(temp);
-            auto to = Resolve(real);
+            auto from = Reach(temp);
+            auto to = Reach(real);
             if (!from || !to || !Promote(*from, *to, *t))
                 Log::Warning("Cannot replace " + real + " with its newer temporary file " + temp +
                              "; both are kept and the newer progress is used");
@@ -362,7 +432,7 @@ std::optional<std::string> DataDir::ReadRecovering(
     if (!Exists(real)) return std::nullopt;
     auto contents = Read(real);
     if (contents && valid(*contents)) return contents;
-    auto p = Resolve(real);
+    auto p = Reach(real);
     auto aside = p ? SetAside(*p, ".unreadable", false) : std::nullopt;
     Log::Warning("The file " + real + " cannot be read; " +
                  (aside ? "it is kept as " + aside->filename().string() : "it is left in place") +

@@ -1,14 +1,59 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 namespace kb {
+
+// How a write went: `error` says what went wrong when the file was not written.
+struct WriteOutcome {
+    bool written = false;
+    std::string error;
+};
+
+// Whole-file writes done in turn on a thread of their own, so that the disk's syncs (a few
+// milliseconds each) do not hold up the game's frames. The thread starts with the first write;
+// in the browser, which has no threads, a write is done at once.
+class WriteBehind {
+public:
+    WriteBehind() = default;
+    WriteBehind(const WriteBehind&) = delete;
+    WriteBehind& operator=(const WriteBehind&) = delete;
+    // Finishes the writes asked for.
+    ~WriteBehind();
+
+    // Writes as WriteFileAtomically(path, temp, contents), after the writes asked for before.
+    std::future<WriteOutcome> Write(std::filesystem::path path, std::filesystem::path temp,
+                                    std::string contents);
+    // Returns once every write asked for is done.
+    void Settle();
+
+private:
+    struct Job {
+        std::filesystem::path path, temp;
+        std::string contents;
+        std::promise<WriteOutcome> outcome;
+    };
+    static WriteOutcome Do(const Job& job);
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> jobs_;  // the front one is being written
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 // The application's private data folder. Every path is relative to it; paths that would leave
 // it (absolute, or with "..") are refused with a warning.
@@ -18,7 +63,8 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
     // The full path of a path inside the data folder, kept while the DataDir lives; null (with a
-    // warning) for one that would lead outside it.
+    // warning) for one that would lead outside it. Writes behind the frames may still be going
+    // on; the folder's own operations below wait for them first.
     const std::filesystem::path* Resolve(const std::string& relative) const;
 
     bool Exists(const std::string& relative) const;
@@ -34,6 +80,14 @@ public:
     // writing `temp`, copying it over and deleting it. Failures as for Write.
     bool WriteThrough(const std::string& relative, const std::string& temp,
                       const std::string& contents, std::string* error = nullptr) const;
+    // Returns once the writes started behind are done.
+    void Settle() const {
+        if (behind_) behind_->Settle();
+    }
+    // As WriteThrough, done behind the game's frames; the outcome comes when the file is synced.
+    std::future<WriteOutcome> WriteThroughBehind(const std::string& relative,
+                                                 const std::string& temp,
+                                                 std::string contents) const;
     // Replaces `to` with a copy of `from`; failures as for Write.
     bool Copy(const std::string& from, const std::string& to, std::string* error = nullptr) const;
     bool Delete(const std::string& relative) const;
@@ -60,9 +114,13 @@ public:
         IncompleteTemporary incomplete = IncompleteTemporary::Discard) const;
 
 private:
+    // Resolve, once the writes behind are done.
+    const std::filesystem::path* Reach(const std::string& relative) const;
+
     std::filesystem::path root_;
     // Paths already resolved: the game asks for the same few files every frame.
     mutable std::unordered_map<std::string, std::filesystem::path> resolved_;
+    mutable std::unique_ptr<WriteBehind> behind_;  // made at the first write behind
 };
 
 // Notices that a file the game keeps has gone while it runs (its folder deleted, say), looking at

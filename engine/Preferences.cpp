@@ -114,27 +114,50 @@ void Preferences::DeleteAll() {
     values_.clear();
 }
 
+Preferences::~Preferences() {
+    TakeOutcome(true, std::chrono::steady_clock::now());
+}
+
 bool Preferences::Save(TimePoint now) {
+    TakeOutcome(true, now);
     if (!dirty_) return true;
     if (failures_ > 0 && now < nextTry_) return false;
+    StartWrite();
+    return TakeOutcome(true, now);
+}
+
+void Preferences::SaveBehind(TimePoint now) {
+    TakeOutcome(false, now);
+    if (dirty_ && !writing_.valid() && (failures_ == 0 || now >= nextTry_)) StartWrite();
+}
+
+void Preferences::StartWrite() {
     Json j = Json::object();
     for (const auto& entry : values_)
         std::visit([&](const auto& x) { j[entry.first] = x; }, entry.second);
-    std::string error;
     // Indented while it stays within what the reader takes back.
-    if (WriteFileAtomically(file_, JsonFileText(j, 2, kMaxFileBytes), &error)) {
+    writing_ = behind_.Write(file_, {}, JsonFileText(j, 2, kMaxFileBytes));
+    dirty_ = false;
+}
+
+bool Preferences::TakeOutcome(bool wait, TimePoint now) {
+    using namespace std::chrono_literals;
+    if (!writing_.valid() || (!wait && writing_.wait_for(0s) != std::future_status::ready))
+        return false;
+    WriteOutcome outcome = writing_.get();
+    if (outcome.written) {
         if (failures_ > 0)
             Log::Info("The preferences are written again, after " + std::to_string(failures_) +
                       " failed tries");
         failures_ = 0;
-        dirty_ = false;
         watch_.Kept();
         return true;
     }
+    dirty_ = true;
     if (failures_ == 0)
-        Log::Warning(error + "; the preferences are kept and written again when it can be");
-    auto wait = kFirstRetry * (1LL << std::min(failures_, 6));
-    nextTry_ = now + std::min<std::chrono::steady_clock::duration>(wait, kLongestRetry);
+        Log::Warning(outcome.error + "; the preferences are kept and written again when it can be");
+    auto delay = kFirstRetry * (1LL << std::min(failures_, 6));
+    nextTry_ = now + std::min<std::chrono::steady_clock::duration>(delay, kLongestRetry);
     ++failures_;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,7 +13,8 @@
 namespace kb {
 
 // Persistent key-value store with int, float and text values, kept in one JSON file in the data
-// folder. Changes are written at the end of the frame they happen in (crash-safely). A file that
+// folder. Changes are written at the end of the frame they happen in (crash-safely, behind the
+// frames). A file that
 // is not a JSON object is moved aside with a warning and the store starts empty; a value of
 // another kind is left out with a warning naming its key, and the other values are kept.
 class Preferences {
@@ -23,6 +25,8 @@ public:
     static constexpr std::chrono::seconds kLongestRetry{60};
 
     explicit Preferences(std::filesystem::path file);
+    // A write still going on is finished, and a failure reported.
+    ~Preferences();
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }
     // An integer, or a whole float within range; otherwise `fallback`.
@@ -43,6 +47,12 @@ public:
     // Writes now if anything changed, unless a failed write asks to wait until later: one warning
     // per run of failures, and the tries back off.
     bool Save(TimePoint now = std::chrono::steady_clock::now());
+    // As Save, but the writing goes on behind the frames, one write at a time; its outcome is
+    // taken at a later call.
+    void SaveBehind(TimePoint now = std::chrono::steady_clock::now());
+    bool writing() const { return writing_.valid(); }
+    // Returns once the writes behind are done.
+    void Settle() { behind_.Settle(); }
     // Writes now if anything changed, whatever the back-off says (on leaving the game).
     bool SaveNow();
 
@@ -50,6 +60,10 @@ private:
     using Value = std::variant<int, float, std::string>;
     void Load();
     void Set(const std::string& key, Value value);
+    void StartWrite();
+    // Takes the outcome of the write going on once it is done (with `wait`, waiting for it):
+    // false when it failed or is not done.
+    bool TakeOutcome(bool wait, TimePoint now);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
@@ -57,6 +71,8 @@ private:
     int failures_ = 0;  // failed writes in a row
     TimePoint nextTry_{};
     FileWatch watch_;
+    WriteBehind behind_;
+    std::future<WriteOutcome> writing_;
 };
 
 }  // namespace kb

@@ -20,33 +20,60 @@ SceneLoadJob SceneLoadJob::Named(Engine& engine, const std::string& sceneName) {
     return SceneLoadJob(engine, engine.assets().root() / "scenes" / (file + ".json"));
 }
 
+namespace {
+
 // Walks the containers underneath the JSON value's own iterators, which cost more than the
 // visit itself on a file of this size.
-void SceneLoadJob::CollectPictures(const Json& node) {
+void CollectPictures(const Json& node, std::vector<std::string>& pictures) {
     if (node.is_array()) {
         for (const Json& value : node.get_ref<const Json::array_t&>())
-            if (value.is_structured()) CollectPictures(value);
+            if (value.is_structured()) CollectPictures(value, pictures);
     } else if (node.is_object()) {
         for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
             if (value.is_structured())
-                CollectPictures(value);
+                CollectPictures(value, pictures);
             else if (key == "sprite" && value.is_string() &&
                      !value.get_ref<const std::string&>().empty())
-                pictures_.push_back(value.get_ref<const std::string&>());
+                pictures.push_back(value.get_ref<const std::string&>());
         }
     }
+}
+
+}  // namespace
+
+SceneDescription SceneDescription::Read(const std::filesystem::path& file) {
+    SceneDescription description;
+    auto text = ReadFile(file);
+    description.json = text ? ParseJson(*text) : std::nullopt;
+    if (!description.json) return description;
+    std::vector<std::string>& pictures = description.pictures;
+    CollectPictures(*description.json, pictures);
+    std::sort(pictures.begin(), pictures.end());
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    return description;
+}
+
+SceneReadAhead::SceneReadAhead(std::filesystem::path file) : file_(std::move(file)) {
+#ifdef __EMSCRIPTEN__
+    constexpr auto kWhen = std::launch::deferred;
+#else
+    constexpr auto kWhen = std::launch::async;
+#endif
+    description_ = std::async(kWhen, [file = file_] { return SceneDescription::Read(file); });
+}
+
+SceneDescription SceneReadAhead::Take() {
+    return description_.get();
 }
 
 void SceneLoadJob::Step() {
     if (!read_) {
         read_ = true;
-        auto text = ReadFile(file_);
-        auto json = text ? ParseJson(*text) : std::nullopt;
-        if (!json) return;  // Activate reports the broken file with its details
-        description_ = std::move(*json);
-        CollectPictures(description_);
-        std::sort(pictures_.begin(), pictures_.end());
-        pictures_.erase(std::unique(pictures_.begin(), pictures_.end()), pictures_.end());
+        auto ahead = engine_.TakeReadAhead(file_);
+        SceneDescription read = ahead ? std::move(*ahead) : SceneDescription::Read(file_);
+        if (!read.json) return;  // Activate reports the broken file with its details
+        description_ = std::move(*read.json);
+        pictures_ = std::move(read.pictures);
         return;
     }
     // A picture's size is read here from its file's header; its pixels wait for their first use.
@@ -68,6 +95,7 @@ Scene& SceneLoadJob::Activate() {
                                         ? SceneLoader::FromDescription(engine_, description_, file_)
                                         : SceneLoader::Load(engine_, file_));
     scene.Build();
+    engine_.FreeBehind(std::move(description_));
     return scene;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,31 @@ namespace kb {
 
 class Engine;
 class Scene;
+
+// A scene file read and parsed, with the pictures it names (sorted, each once); no description
+// when the file cannot be read or parsed.
+struct SceneDescription {
+    std::optional<Json> json;
+    std::vector<std::string> pictures;
+
+    static SceneDescription Read(const std::filesystem::path& file);
+};
+
+// A scene file read on a thread of its own while the game starts, for the loading of that scene
+// to take: the parse of the game scene's large file then overlaps the start's other work. In the
+// browser, which has no threads, the file is read when it is taken.
+class SceneReadAhead {
+public:
+    explicit SceneReadAhead(std::filesystem::path file);
+
+    const std::filesystem::path& file() const { return file_; }
+    // The description, once read (waiting for it).
+    SceneDescription Take();
+
+private:
+    std::filesystem::path file_;
+    std::future<SceneDescription> description_;
+};
 
 // Loads a scene file a slice at a time, so a loading screen can show its progress: the file is
 // read, then every picture it names is looked up (its size read); Activate builds the scene and
@@ -33,8 +60,6 @@ public:
     static constexpr int kPicturesPerStep = 12;
 
 private:
-    void CollectPictures(const Json& node);
-
     Engine& engine_;
     std::filesystem::path file_;
     bool read_ = false;

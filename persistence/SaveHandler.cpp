@@ -7,6 +7,10 @@
 
 namespace kb {
 
+SaveHandler::~SaveHandler() {
+    FinishWrite(true);
+}
+
 void SaveHandler::Awake() {
     tempPath = kFolder;
     tempSavePath = tempPath + "/" + tempSaveName;
@@ -21,6 +25,7 @@ void SaveHandler::Start() {
 }
 
 void SaveHandler::Update(float dt) {
+    FinishWrite(false);
     if (!gameLoaded) return;
     timeToSave += dt;
     if (timeToSave < kAutosaveSeconds) return;
@@ -30,6 +35,7 @@ void SaveHandler::Update(float dt) {
 
 Routine SaveHandler::LoadSequence() {
     co_await WaitRealSeconds(1);
+    FinishWrite(true);  // what is read is then what was last written
     DataDir& files = engine().files();
     bool found = files.Exists(path) || files.Exists(tempSavePath);
     // A complete temporary file wins over the save file; a half-written one is dropped, and a
@@ -100,7 +106,7 @@ Save SaveHandler::CurrentSave() const {
 
 Routine SaveHandler::SaveSequence() {
     co_await WaitRealSeconds(0.5);
-    WriteSave();
+    WriteSaveBehind();
 }
 
 SaveHandler* SaveHandler::Of(const GameManager* gm) {
@@ -125,33 +131,62 @@ bool SaveHandler::SaveNow() {
     return WriteSave();
 }
 
+void SaveHandler::StopSaving() {
+    StopAllRoutines();
+    gameLoaded = false;
+    FinishWrite(true);
+}
+
 bool SaveHandler::WriteSave() {
-    DataDir& files = engine().files();
+    return !StartWrite() || FinishWrite(true);
+}
+
+void SaveHandler::WriteSaveBehind() {
+    StartWrite();
+}
+
+bool SaveHandler::StartWrite() {
     Save current = CurrentSave();
+    // A day's end asks for several saves of the same progress: one write serves them all.
+    if (writing_ && writing_->save == current) return true;
+    FinishWrite(true);
+    DataDir& files = engine().files();
     // Most autosaves find the progress as it was: writing the same bytes again would change
     // nothing on disk but cost the syncs. Only a file that has gone (its folder deleted while the
     // game runs) is written again.
-    if (written_ == current && files.Exists(path)) return true;
+    if (written_ == current && files.Exists(path)) return false;
     std::string text = current.ToText();
     if (onDisk_ == text && files.Exists(path)) {
         written_ = std::move(current);
-        return true;
+        return false;
     }
     onDisk_.reset();
     written_.reset();
-    std::string error;
-    if (!files.WriteThrough(path, tempSavePath, text, &error)) {
+    std::future<WriteOutcome> outcome = files.WriteThroughBehind(path, tempSavePath, text);
+    writing_ = Writing{std::move(outcome), std::move(text), std::move(current)};
+    return true;
+}
+
+bool SaveHandler::FinishWrite(bool wait) {
+    using namespace std::chrono_literals;
+    if (!writing_ || (!wait && writing_->outcome.wait_for(0s) != std::future_status::ready))
+        return false;
+    Writing done = std::move(*writing_);
+    writing_.reset();
+    WriteOutcome outcome = done.outcome.get();
+    if (!outcome.written) {
         // A full disk fails every autosave: one warning for the whole run of failures.
         if (writeFailures_++ == 0)
-            Log::Warning(error + "; the progress is kept and saved again at the next autosave");
+            Log::Warning(outcome.error +
+                         "; the progress is kept and saved again at the next autosave");
         return false;
     }
     if (writeFailures_ > 0)
         Log::Info("The progress is saved again, after " + std::to_string(writeFailures_) +
                   " failed saves");
     writeFailures_ = 0;
-    onDisk_ = std::move(text);
-    written_ = std::move(current);
+    onDisk_ = std::move(done.text);
+    written_ = std::move(done.save);
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 
 #include "core/GameLoadState.h"
+#include "engine/Files.h"
 #include "engine/Routine.h"
 #include "engine/StateReporter.h"
 #include "persistence/Save.h"
@@ -48,6 +50,8 @@ public:
     };
     Save loadedSave;
 
+    // A save still being written is finished, and a failure reported.
+    ~SaveHandler() override;
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
@@ -65,17 +69,18 @@ public:
     // Writes the progress at once, on leaving the game. Nothing is written before a load has
     // finished, so that a run that never loaded cannot replace the saved progress.
     bool SaveNow();
-    // Writes nothing more until the next load: the files underneath are being replaced.
-    void StopSaving() {
-        StopAllRoutines();
-        gameLoaded = false;
-    }
+    // Writes nothing more until the next load: the files underneath are being replaced. A write
+    // under way lands first.
+    void StopSaving();
 
     // The record of the progress as it stands.
     Save CurrentSave() const;
     // Writes the progress to the save file now, unless the file already holds it (as the game
     // last wrote or read it); true when the save file holds the progress.
     bool WriteSave();
+    // As WriteSave, but the writing goes on behind the frames; its outcome is taken in a later
+    // frame, or by the next write.
+    void WriteSaveBehind();
     // Applies a save to the running game: each subsystem restores its entries, phase by phase.
     void Apply(const Save& save);
 
@@ -88,6 +93,12 @@ private:
     // for, and keeps its original aside.
     void KeepDamagedSave(const std::vector<std::string>& problems,
                          const std::vector<std::string>& lost);
+    // Starts writing the progress unless the file already holds it, or it is being written;
+    // false when the file holds it.
+    bool StartWrite();
+    // Takes the outcome of the write under way once it is done (with `wait`, waiting for it):
+    // true when the save file then holds what was written.
+    bool FinishWrite(bool wait);
 
     Subscription everythingLoaded_;
     int writeFailures_ = 0;  // failed saves in a row
@@ -97,6 +108,13 @@ private:
     // The record the game last wrote, while onDisk_ is its text: an unchanged progress is known by
     // this record alone, without writing its text out again.
     std::optional<Save> written_;
+    // The write under way, with what it writes.
+    struct Writing {
+        std::future<WriteOutcome> outcome;
+        std::string text;
+        Save save;
+    };
+    std::optional<Writing> writing_;
 };
 
 }  // namespace kb

@@ -94,6 +94,44 @@ TEST(DataDir, WritingThroughATemporaryReplacesTheFileAndLeavesNoTemporary) {
     EXPECT_EQ(dir.Read("room.save"), "new");
 }
 
+// Writes behind the frames land in the order they were asked for, and whatever the folder does
+// next finds them done; the folder's end waits for those still going.
+TEST(DataDir, WritesBehindAreDoneInTurnAndSeenByWhatFollows) {
+    test::TempDir tmp;
+    std::vector<std::future<WriteOutcome>> outcomes;
+    {
+        DataDir dir(tmp.path());
+        for (int i = 0; i < 20; ++i)
+            outcomes.push_back(
+                dir.WriteThroughBehind("room.save", "roomTemp.save", std::to_string(i)));
+        EXPECT_EQ(dir.Read("room.save"), "19") << "a read waits for the writes behind";
+        EXPECT_FALSE(dir.Exists("roomTemp.save"));
+        for (auto& outcome : outcomes) EXPECT_TRUE(outcome.get().written);
+
+        outcomes.clear();
+        for (const char* name : {"a.save", "b.save", "c.save"})
+            outcomes.push_back(dir.WriteThroughBehind(name, std::string(name) + ".temp", name));
+    }
+    for (const char* name : {"a.save", "b.save", "c.save"})
+        EXPECT_EQ(ReadFile(tmp.path() / name), name) << "written before the folder's end";
+    for (auto& outcome : outcomes) EXPECT_TRUE(outcome.get().written);
+}
+
+TEST(DataDir, AWriteBehindThatFailsSaysWhy) {
+    test::TempDir tmp;
+    DataDir dir(tmp.path());
+    // Nothing can be renamed over a folder, as nothing can be written on a full disk.
+    fs::create_directories(tmp.path() / "room.save" / "blocked");
+    WriteOutcome blocked = dir.WriteThroughBehind("room.save", "roomTemp.save", "new").get();
+    EXPECT_FALSE(blocked.written);
+    EXPECT_NE(blocked.error.find("room.save"), std::string::npos) << blocked.error;
+    LogCapture log;
+    WriteOutcome outside = dir.WriteThroughBehind("../escape", "roomTemp.save", "x").get();
+    EXPECT_FALSE(outside.written);
+    EXPECT_NE(outside.error.find("outside the data folder"), std::string::npos) << outside.error;
+    EXPECT_FALSE(fs::exists(tmp.path().parent_path() / "escape"));
+}
+
 TEST(DataDir, AnIncompleteTemporaryCanBeKeptAsideInsteadOfDiscarded) {
     test::TempDir tmp;
     DataDir dir(tmp.path());
@@ -204,6 +242,32 @@ TEST(Preferences, AFailingWriteWarnsOncePerStreakAndBacksOff) {
         << "still waiting: after a long streak the tries are a minute apart";
     EXPECT_TRUE(prefs.Save(start + std::chrono::seconds(700)));
     EXPECT_TRUE(log.Contains("written again", LogLevel::Info));
+    EXPECT_EQ(Preferences(file).GetInt("x"), 1);
+}
+
+// The frames' writes go on behind them: a failed one is taken at a later frame, warned of and
+// tried again after its back-off, and the change is never lost.
+TEST(Preferences, AWriteBehindTheFramesThatFailsIsTriedAgain) {
+    test::TempDir tmp;
+    fs::path file = tmp.path() / "preferences.json";
+    Preferences prefs(file);
+    fs::create_directory(file);
+    prefs.SetInt("x", 1);
+    LogCapture log;
+    auto start = std::chrono::steady_clock::now();
+    prefs.SaveBehind(start);
+    EXPECT_TRUE(prefs.writing());
+    prefs.Settle();
+    prefs.SaveBehind(start);
+    EXPECT_TRUE(log.Contains("written again when it can be", LogLevel::Warning));
+    EXPECT_TRUE(prefs.dirty()) << "the change is kept for a later write";
+    EXPECT_FALSE(prefs.writing()) << "the next try waits for its back-off";
+    fs::remove(file);
+    prefs.SaveBehind(start + std::chrono::seconds(2));
+    prefs.Settle();
+    prefs.SaveBehind(start + std::chrono::seconds(2));
+    EXPECT_FALSE(prefs.dirty());
+    EXPECT_TRUE(log.Contains("written again, after 1 failed tries", LogLevel::Info));
     EXPECT_EQ(Preferences(file).GetInt("x"), 1);
 }
 

@@ -317,6 +317,7 @@ TEST_F(SaveFixture, AFailingAutosaveWarnsOncePerStreak) {
     fs::remove_all(SaveFolder(s) / "temp.save");
     s.shop->player.SetMoney(12);
     s.shop->world.Seconds(6);
+    s.shop->world.Frames(1);  // an autosave's outcome is taken in a frame after its write
     EXPECT_TRUE(log.Contains("saved again, after", LogLevel::Info));
     EXPECT_EQ(Save::FromText(*ReadFile(SaveFolder(s) / "savegame.save"))->playerMoney, 12);
 }

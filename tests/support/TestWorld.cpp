@@ -36,6 +36,8 @@ void TestWorld::Frames(int count, float dt) {
         engine_->Frame(dt);
         engine_->EndOfFrame();
     }
+    // What the frames started writing is on the disk when a test looks.
+    engine_->SettleFiles();
 }
 
 void TestWorld::Seconds(double seconds, float dt) {

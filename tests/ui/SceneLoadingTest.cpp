@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/SceneLoadJob.h"
 #include "support/TestWorld.h"
 #include "ui/LoadSceneAsync.h"
 
@@ -50,6 +51,27 @@ TEST_F(LoadingFixture, ASceneThatCannotBeBuiltStopsTheRunNamingIt) {
     EXPECT_NE(w->engine().stopMessage()->find("shop.json"), std::string::npos)
         << *w->engine().stopMessage();
     EXPECT_NE(w->engine().stopMessage()->find("Sprocket"), std::string::npos);
+}
+
+// The start reads the game scene's file ahead: the loading of that file takes it, the loading of
+// another leaves it.
+TEST_F(LoadingFixture, ALoadingTakesOnlyTheReadAheadOfItsOwnFile) {
+    Make(R"({"name":"Shop","children":[{"name":"Counter"}]})");
+    assets.WriteFile("scenes/other.json", R"({"name":"Other"})");
+    const std::filesystem::path scenes = assets.path() / "scenes";
+    Engine& e = w->engine();
+    e.ReadAhead(std::make_unique<SceneReadAhead>(scenes / "other.json"));
+    w->Seconds(1);
+    ASSERT_NE(e.FindScene("Shop"), nullptr);
+    auto other = e.TakeReadAhead(scenes / "other.json");
+    ASSERT_TRUE(other && other->json) << "left for the loading of its own file";
+    EXPECT_EQ((*other->json)["name"], "Other");
+
+    e.ReadAhead(std::make_unique<SceneReadAhead>(scenes / "shop.json"));
+    SceneLoadJob job = SceneLoadJob::Named(e, "Shop");
+    job.Step();
+    EXPECT_FALSE(e.TakeReadAhead(scenes / "shop.json")) << "taken by the loading";
+    EXPECT_NE(job.Activate().root().Find("Counter"), nullptr) << "built from what was read ahead";
 }
 
 }  // namespace
