@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/Log.h"
 
@@ -29,8 +30,12 @@ std::optional<SceneDescription> Engine::TakeReadAhead(const std::filesystem::pat
 
 void Engine::FreeBehind([[maybe_unused]] Json document) {
 #ifndef __EMSCRIPTEN__  // without threads it is freed here; an earlier one is waited for
-    freeing_ = std::async(std::launch::async,
-                          [document = std::move(document)]() mutable { document = Json(); });
+    try {
+        freeing_ = std::async(std::launch::async,
+                              [document = std::move(document)]() mutable { document = Json(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the document went with the task that could not start.
+    }
 #endif
 }
 

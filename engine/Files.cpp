@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -261,17 +262,30 @@ WriteOutcome WriteBehind::Do(const Job& job) {
 std::future<WriteOutcome> WriteBehind::Write(fs::path path, fs::path temp, std::string contents) {
     Job job{std::move(path), std::move(temp), std::move(contents), {}};
     std::future<WriteOutcome> outcome = job.outcome.get_future();
-#ifdef __EMSCRIPTEN__
-    job.outcome.set_value(Do(job));
-#else
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    if (!threadless_) {
+        std::unique_lock lock(mutex_);
+        try {
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            jobs_.push_back(std::move(job));
+            lock.unlock();
+            changed_.notify_all();
+            return outcome;
+        } catch (const std::system_error& error) {
+            // No thread to be had (the system's limit reached): writes are done as they come.
+            Log::Warning(std::string("Cannot start a thread for writing files (") + error.what() +
+                         "); they are written at once");
+            threadless_ = true;
+        }
     }
-    changed_.notify_all();
-#endif
+    job.outcome.set_value(Do(job));
     return outcome;
+}
+
+std::optional<WriteOutcome> TakeOutcome(std::future<WriteOutcome>& writing, bool wait) {
+    using namespace std::chrono_literals;
+    if (!writing.valid() || (!wait && writing.wait_for(0s) != std::future_status::ready))
+        return std::nullopt;
+    return writing.get();
 }
 
 void WriteBehind::Settle() {

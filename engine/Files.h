@@ -52,8 +52,17 @@ private:
     std::condition_variable changed_;
     std::deque<Job> jobs_;  // the front one is being written
     bool stopping_ = false;
+#ifdef __EMSCRIPTEN__
+    bool threadless_ = true;  // the browser has no threads
+#else
+    bool threadless_ = false;  // set when no thread could be started
+#endif
     std::thread thread_;
 };
+
+// The outcome of a write behind once it is done (with `wait`, once it is, waiting for it); nothing
+// while it goes on, or when no write was started.
+std::optional<WriteOutcome> TakeOutcome(std::future<WriteOutcome>& writing, bool wait);
 
 // The application's private data folder. Every path is relative to it; paths that would leave
 // it (absolute, or with "..") are refused with a warning.

@@ -115,19 +115,19 @@ void Preferences::DeleteAll() {
 }
 
 Preferences::~Preferences() {
-    TakeOutcome(true, std::chrono::steady_clock::now());
+    FinishWrite(true, std::chrono::steady_clock::now());
 }
 
 bool Preferences::Save(TimePoint now) {
-    TakeOutcome(true, now);
+    FinishWrite(true, now);
     if (!dirty_) return true;
     if (failures_ > 0 && now < nextTry_) return false;
     StartWrite();
-    return TakeOutcome(true, now);
+    return FinishWrite(true, now);
 }
 
 void Preferences::SaveBehind(TimePoint now) {
-    TakeOutcome(false, now);
+    FinishWrite(false, now);
     if (dirty_ && !writing_.valid() && (failures_ == 0 || now >= nextTry_)) StartWrite();
 }
 
@@ -140,12 +140,10 @@ void Preferences::StartWrite() {
     dirty_ = false;
 }
 
-bool Preferences::TakeOutcome(bool wait, TimePoint now) {
-    using namespace std::chrono_literals;
-    if (!writing_.valid() || (!wait && writing_.wait_for(0s) != std::future_status::ready))
-        return false;
-    WriteOutcome outcome = writing_.get();
-    if (outcome.written) {
+bool Preferences::FinishWrite(bool wait, TimePoint now) {
+    std::optional<WriteOutcome> outcome = TakeOutcome(writing_, wait);
+    if (!outcome) return false;
+    if (outcome->written) {
         if (failures_ > 0)
             Log::Info("The preferences are written again, after " + std::to_string(failures_) +
                       " failed tries");
@@ -155,7 +153,8 @@ bool Preferences::TakeOutcome(bool wait, TimePoint now) {
     }
     dirty_ = true;
     if (failures_ == 0)
-        Log::Warning(outcome.error + "; the preferences are kept and written again when it can be");
+        Log::Warning(outcome->error +
+                     "; the preferences are kept and written again when it can be");
     auto delay = kFirstRetry * (1LL << std::min(failures_, 6));
     nextTry_ = now + std::min<std::chrono::steady_clock::duration>(delay, kLongestRetry);
     ++failures_;

@@ -63,7 +63,7 @@ private:
     void StartWrite();
     // Takes the outcome of the write going on once it is done (with `wait`, waiting for it):
     // false when it failed or is not done.
-    bool TakeOutcome(bool wait, TimePoint now);
+    bool FinishWrite(bool wait, TimePoint now);
 
     std::filesystem::path file_;
     std::map<std::string, Value> values_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <system_error>
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -54,12 +55,16 @@ SceneDescription SceneDescription::Read(const std::filesystem::path& file) {
 }
 
 SceneReadAhead::SceneReadAhead(std::filesystem::path file) : file_(std::move(file)) {
-#ifdef __EMSCRIPTEN__
-    constexpr auto kWhen = std::launch::deferred;
-#else
-    constexpr auto kWhen = std::launch::async;
+    auto read = [file = file_] { return SceneDescription::Read(file); };
+#ifndef __EMSCRIPTEN__
+    try {
+        description_ = std::async(std::launch::async, read);
+        return;
+    } catch (const std::system_error&) {
+        // No thread to be had: the file is read when it is taken.
+    }
 #endif
-    description_ = std::async(kWhen, [file = file_] { return SceneDescription::Read(file); });
+    description_ = std::async(std::launch::deferred, read);
 }
 
 SceneDescription SceneReadAhead::Take() {

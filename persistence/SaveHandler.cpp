@@ -168,16 +168,15 @@ bool SaveHandler::StartWrite() {
 }
 
 bool SaveHandler::FinishWrite(bool wait) {
-    using namespace std::chrono_literals;
-    if (!writing_ || (!wait && writing_->outcome.wait_for(0s) != std::future_status::ready))
-        return false;
+    std::optional<WriteOutcome> outcome =
+        writing_ ? TakeOutcome(writing_->outcome, wait) : std::nullopt;
+    if (!outcome) return false;
     Writing done = std::move(*writing_);
     writing_.reset();
-    WriteOutcome outcome = done.outcome.get();
-    if (!outcome.written) {
+    if (!outcome->written) {
         // A full disk fails every autosave: one warning for the whole run of failures.
         if (writeFailures_++ == 0)
-            Log::Warning(outcome.error +
+            Log::Warning(outcome->error +
                          "; the progress is kept and saved again at the next autosave");
         return false;
     }

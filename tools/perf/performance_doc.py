@@ -289,8 +289,9 @@ def headless_section(builds, runs, labels):
         "in turn with the other build (the runs with and without tutorials alternate too), each "
         "from a new data folder; the ratio is the median of "
         "the run-by-run ratios (for days a minute, above 1 is faster; for times and memory, "
-        "below 1 is faster or smaller). Days a minute count wall time, start-up and file syncs "
-        "included; \"of CPU\" counts the process's user and system time instead. The 20-day run "
+        "below 1 is faster or smaller). Days a minute count the whole process's wall time, its "
+        "start-up and the wait for its last save's file syncs included; \"of CPU\" counts the "
+        "process's user and system time (of all its threads) instead. The 20-day run "
         f"is {day_frames:,} frames; a fresh start builds the shop in its frame {frames:,}."))
     out.append(table(["Figure", "Before", "After", "After / before", "Command"], rows))
     out.append("\n" + paragraph("The bot's day lines (`{\"day\": ...}`) were " + (
@@ -434,8 +435,14 @@ on, to say what is wrong); the content is listed by one walk of each folder, the
 entries saying which are files. SDL2 itself, SDL_image, SDL_ttf and SDL_mixer, with the
 libraries they bring, are opened when first needed (for a window, a sound, a text or a picture
 that is not a PNG), so a headless start loads 7 libraries instead of 84; its PNG pictures are
-decoded by libpng, which the captures use anyway. A Release build is optimised across files at
-link time, so that the engine's many small calls from one file to another are inlined.
+decoded by libpng, which the captures use anyway. The game scene's 1.1 MB file is read and
+parsed on a thread of its own while the program opens its window and lists its content, and the
+document is freed on another once the scene is built; the records folder is listed once for all
+the labels read from it; glibc's fast bins are off, since merging their chunks cost more than it
+saved on the start's many small pieces. A save or a change of the preferences is written (its
+temporary file, two syncs and a rename) by a thread of its own, so that no frame waits for the
+disk. A Release build is optimised across files at link time, so that the engine's many small
+calls from one file to another are inlined.
 """
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, chosen straight away on Linux
