@@ -14,9 +14,9 @@ namespace kb {
 
 // Persistent key-value store with int, float and text values, kept in one JSON file in the data
 // folder. Changes are written at the end of the frame they happen in (crash-safely, behind the
-// frames). A file that
-// is not a JSON object is moved aside with a warning and the store starts empty; a value of
-// another kind is left out with a warning naming its key, and the other values are kept.
+// frames). A file that is not a JSON object is moved aside with a warning and the store starts
+// empty; a value of another kind is left out with a warning naming its key, and the other values
+// are kept.
 class Preferences {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
