@@ -12,6 +12,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SceneLoadJob.h"
 #include "engine/SceneLoader.h"
 #include "persistence/SaveHandler.h"
 #include "platform/sdl/Platform.h"
@@ -57,7 +58,7 @@ Runtime::Runtime(const Options& options, bool windowed) {
     // of the start (the window, the content's lists).
     std::unique_ptr<SceneReadAhead> gameScene;
     if (options.scene.empty())
-        gameScene = std::make_unique<SceneReadAhead>(options.assets / "scenes" / "game.json");
+        gameScene = std::make_unique<SceneReadAhead>(SceneLoadJob::FileOf(options.assets, "Game"));
     RegisterEngineComponents();
     RegisterGameComponents();
     platform_ = std::make_unique<SdlPlatform>(

@@ -15,10 +15,15 @@ namespace kb {
 SceneLoadJob::SceneLoadJob(Engine& engine, std::filesystem::path file)
     : engine_(engine), file_(std::move(file)) {}
 
-SceneLoadJob SceneLoadJob::Named(Engine& engine, const std::string& sceneName) {
+std::filesystem::path SceneLoadJob::FileOf(const std::filesystem::path& assets,
+                                           const std::string& sceneName) {
     std::string file = sceneName;
     for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return SceneLoadJob(engine, engine.assets().root() / "scenes" / (file + ".json"));
+    return assets / "scenes" / (file + ".json");
+}
+
+SceneLoadJob SceneLoadJob::Named(Engine& engine, const std::string& sceneName) {
+    return SceneLoadJob(engine, FileOf(engine.assets().root(), sceneName));
 }
 
 namespace {

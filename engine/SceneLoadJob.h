@@ -45,8 +45,11 @@ private:
 class SceneLoadJob {
 public:
     SceneLoadJob(Engine& engine, std::filesystem::path file);
-    // The job for a scene by name: scene files are named like their scenes, in lower case
+    // The file of a scene by name: scene files are named like their scenes, in lower case
     // ("Game" is scenes/game.json under the assets).
+    static std::filesystem::path FileOf(const std::filesystem::path& assets,
+                                        const std::string& sceneName);
+    // The job for a scene by name.
     static SceneLoadJob Named(Engine& engine, const std::string& sceneName);
 
     // Does one slice of the work; call once per frame until done().

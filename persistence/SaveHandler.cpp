@@ -106,7 +106,7 @@ Save SaveHandler::CurrentSave() const {
 
 Routine SaveHandler::SaveSequence() {
     co_await WaitRealSeconds(0.5);
-    WriteSaveBehind();
+    StartWrite();  // its outcome is taken in a later frame
 }
 
 SaveHandler* SaveHandler::Of(const GameManager* gm) {
@@ -139,10 +139,6 @@ void SaveHandler::StopSaving() {
 
 bool SaveHandler::WriteSave() {
     return !StartWrite() || FinishWrite(true);
-}
-
-void SaveHandler::WriteSaveBehind() {
-    StartWrite();
 }
 
 bool SaveHandler::StartWrite() {

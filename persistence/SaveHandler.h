@@ -78,9 +78,6 @@ public:
     // Writes the progress to the save file now, unless the file already holds it (as the game
     // last wrote or read it); true when the save file holds the progress.
     bool WriteSave();
-    // As WriteSave, but the writing goes on behind the frames; its outcome is taken in a later
-    // frame, or by the next write.
-    void WriteSaveBehind();
     // Applies a save to the running game: each subsystem restores its entries, phase by phase.
     void Apply(const Save& save);
 
@@ -93,8 +90,9 @@ private:
     // for, and keeps its original aside.
     void KeepDamagedSave(const std::vector<std::string>& problems,
                          const std::vector<std::string>& lost);
-    // Starts writing the progress unless the file already holds it, or it is being written;
-    // false when the file holds it.
+    // Starts writing the progress behind the frames unless the file already holds it, or it is
+    // being written; false when the file holds it. The outcome is taken in a later frame, or by
+    // the next write.
     bool StartWrite();
     // Takes the outcome of the write under way once it is done (with `wait`, waiting for it):
     // true when the save file then holds what was written.
