@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -156,7 +155,7 @@ void Bot::Step() {
         scroll_.reset();
         return;
     }
-    if (std::getenv("KB_BOT_TRACE")) Log::Info("Bot taps " + target->name());
+    if (trace_) Log::Info("Bot taps " + target->name());
     engine_.input().QueuePointer({PointerEvent::Type::Down, 0, releaseAt_});
     releasePending_ = true;
 }

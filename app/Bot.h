@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -137,6 +138,8 @@ private:
 
     Engine& engine_;
     mutable NodeFinder nodes_;
+    // Each tap is logged when KB_BOT_TRACE is set, as the bot starts.
+    bool trace_ = std::getenv("KB_BOT_TRACE") != nullptr;
     BotProfile profile_;
     BotDice dice_;
     bool watchAds_ = false;

@@ -47,8 +47,9 @@ private:
     std::uint64_t version_ = 0;  // the engine's path version the answers are for
     std::unordered_map<std::string, Node*> found_;
     // The answers for paths known by their address, in an open-addressed table at most half
-    // full: the bot asks a few dozen of them every frame.
-    std::vector<Slot> foundAt_ = std::vector<Slot>(64);
+    // full: the bot asks a few dozen of them every frame, and at this size few of them share a
+    // slot, so that most asks look at their first slot alone.
+    std::vector<Slot> foundAt_ = std::vector<Slot>(256);
     std::size_t foundAtCount_ = 0;
 };
 

@@ -61,10 +61,6 @@ int main(int argc, char** argv) {
     // glibc's fast bins spend more time merging their chunks than they save: without them the
     // start takes 0.9 of the time. The per-thread caches still serve the frames' small pieces.
     mallopt(M_MXFAST, 0);
-    // The threads that read the scene ahead, free it and write files share the one heap: an
-    // arena of their own would keep the document's pages after it is freed (4 MB more at the
-    // window's peak).
-    mallopt(M_ARENA_MAX, 1);
 #endif
     std::string error;
     auto options = kb::app::ParseOptions(argc, argv, error);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <system_error>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Log.h"
 
 namespace kb {
@@ -31,8 +35,14 @@ std::optional<SceneDescription> Engine::TakeReadAhead(const std::filesystem::pat
 void Engine::FreeBehind([[maybe_unused]] Json document) {
 #ifndef __EMSCRIPTEN__  // without threads it is freed here; an earlier one is waited for
     try {
-        freeing_ = std::async(std::launch::async,
-                              [document = std::move(document)]() mutable { document = Json(); });
+        freeing_ = std::async(std::launch::async, [document = std::move(document)]() mutable {
+            document = Json();
+#ifdef __GLIBC__
+            // The document was built on the thread that read it ahead, in a heap of that
+            // thread's own, whose free pages glibc would otherwise keep for good.
+            malloc_trim(0);
+#endif
+        });
     } catch (const std::system_error&) {
         // No thread to be had: the document went with the task that could not start.
     }

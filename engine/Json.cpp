@@ -102,7 +102,7 @@ std::size_t Utf8Sequence(const std::string& text, std::size_t i) {
 // up, and the library's parser then reads the text and says what is wrong.
 class FastReader {
 public:
-    explicit FastReader(const std::string& text) : text_(text), at_(0) {}
+    FastReader(const std::string& text, MemberTexts* texts) : text_(text), at_(0), texts_(texts) {}
 
     std::optional<Json> Read() {
         if (*std::localeconv()->decimal_point != '.') return std::nullopt;
@@ -172,8 +172,12 @@ private:
             std::string key;
             if (!More() || Peek() != '"' || !String(key) || !Take(':')) return false;
             SkipBlanks();
+            const bool gathered = texts_ && key == texts_->key;
             // A name given twice keeps its last value, as with the library's parser.
-            if (!Value(members[std::move(key)], depth)) return false;
+            Json& value = members[std::move(key)];
+            if (!Value(value, depth)) return false;
+            if (gathered && value.is_string())
+                texts_->found.push_back(value.get_ref<const std::string&>());
         } while (Take(','));
         return Take('}');
     }
@@ -341,7 +345,43 @@ private:
 
     const std::string& text_;
     std::size_t at_;
+    MemberTexts* texts_;
 };
+
+// What the fast reader gathers as it reads, gathered from a document already read.
+void Gather(const Json& value, MemberTexts& texts) {
+    if (value.is_array()) {
+        for (const Json& item : value.get_ref<const Json::array_t&>()) Gather(item, texts);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
+            if (key == texts.key && member.is_string())
+                texts.found.push_back(member.get_ref<const std::string&>());
+            Gather(member, texts);
+        }
+    }
+}
+
+// The library's parser, for text the fast reader did not take; it says what is wrong.
+std::optional<Json> ParseSlowly(const std::string& text, std::string* error) {
+    Compacted compact = Compact(text, kMaxJsonDepth);
+    if (compact.depth > kMaxJsonDepth) {
+        if (error)
+            *error = "lists and objects are nested deeper than " + std::to_string(kMaxJsonDepth) +
+                     " levels";
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(compact.text);
+    } catch (const Json::exception&) {
+        // Read again as it stands, so that the message's line and column are the text's own.
+    }
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& e) {
+        if (error) *error = std::string("not JSON: ") + e.what();
+        return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -367,25 +407,17 @@ std::optional<Json> ParseJson(const std::string& text, std::string* error, bool*
         *repaired = valid != text;
         if (*repaired) return ParseJson(valid, error);
     }
-    if (auto read = FastReader(text).Read()) return read;
-    Compacted compact = Compact(text, kMaxJsonDepth);
-    if (compact.depth > kMaxJsonDepth) {
-        if (error)
-            *error = "lists and objects are nested deeper than " + std::to_string(kMaxJsonDepth) +
-                     " levels";
-        return std::nullopt;
-    }
-    try {
-        return Json::parse(compact.text);
-    } catch (const Json::exception&) {
-        // Read again as it stands, so that the message's line and column are the text's own.
-    }
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception& e) {
-        if (error) *error = std::string("not JSON: ") + e.what();
-        return std::nullopt;
-    }
+    if (auto read = FastReader(text, nullptr).Read()) return read;
+    return ParseSlowly(text, error);
+}
+
+std::optional<Json> ParseJson(const std::string& text, MemberTexts& texts) {
+    if (auto read = FastReader(text, &texts).Read()) return read;
+    // The texts are gathered again from the document of the library's parser.
+    texts.found.clear();
+    auto json = ParseSlowly(text, nullptr);
+    if (json) Gather(*json, texts);
+    return json;
 }
 
 NumberFit ReadFloat(const Json& j, float& out) {

@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,18 @@ inline constexpr int kMaxJsonDepth = 100;
 // says whether there were any: one bad byte in one text then costs only that text.
 std::optional<Json> ParseJson(const std::string& text, std::string* error = nullptr,
                               bool* repaired = nullptr);
+
+// The text values of the members named `key`, wherever they stand in a document, in no promised
+// order.
+struct MemberTexts {
+    std::string_view key;
+    std::vector<std::string> found;
+};
+
+// ParseJson that also gathers `texts` as it reads, which costs far less than a walk over the
+// document after it (on a large file that walk waits on memory at every step). A name given
+// twice in one object may have its replaced value gathered too.
+std::optional<Json> ParseJson(const std::string& text, MemberTexts& texts);
 
 // The text with every byte that is not part of valid UTF-8 replaced by U+FFFD.
 std::string ValidUtf8(const std::string& text);

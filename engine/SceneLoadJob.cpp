@@ -26,34 +26,14 @@ SceneLoadJob SceneLoadJob::Named(Engine& engine, const std::string& sceneName) {
     return SceneLoadJob(engine, FileOf(engine.assets().root(), sceneName));
 }
 
-namespace {
-
-// Walks the containers underneath the JSON value's own iterators, which cost more than the
-// visit itself on a file of this size.
-void CollectPictures(const Json& node, std::vector<std::string>& pictures) {
-    if (node.is_array()) {
-        for (const Json& value : node.get_ref<const Json::array_t&>())
-            if (value.is_structured()) CollectPictures(value, pictures);
-    } else if (node.is_object()) {
-        for (const auto& [key, value] : node.get_ref<const Json::object_t&>()) {
-            if (value.is_structured())
-                CollectPictures(value, pictures);
-            else if (key == "sprite" && value.is_string() &&
-                     !value.get_ref<const std::string&>().empty())
-                pictures.push_back(value.get_ref<const std::string&>());
-        }
-    }
-}
-
-}  // namespace
-
 SceneDescription SceneDescription::Read(const std::filesystem::path& file) {
     SceneDescription description;
     auto text = ReadFile(file);
-    description.json = text ? ParseJson(*text) : std::nullopt;
+    MemberTexts sprites{"sprite", {}};
+    description.json = text ? ParseJson(*text, sprites) : std::nullopt;
     if (!description.json) return description;
-    std::vector<std::string>& pictures = description.pictures;
-    CollectPictures(*description.json, pictures);
+    std::vector<std::string>& pictures = description.pictures = std::move(sprites.found);
+    std::erase(pictures, std::string());
     std::sort(pictures.begin(), pictures.end());
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     return description;

@@ -96,7 +96,7 @@ struct Reader {
     }
 
     void ReadRectField(RectTransform& r, const std::string& k, const Json& v) {
-        ctx.field = "rect." + k;
+        ctx.field.assign("rect.").append(k);
         if (k == "anchor") {
             if (!v.is_string()) ctx.Fail("expected an anchor preset name");
             ReadAnchorPreset(r, v.get<std::string>());
@@ -135,13 +135,14 @@ struct Reader {
         ctx.field.clear();
         if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
             ctx.Fail("a component needs a \"type\"");
-        std::string type = j["type"].get<std::string>();
+        const std::string& type = j["type"].get_ref<const std::string&>();
         const TypeInfo* info = ComponentRegistry::Instance().Find(type);
         if (!info) ctx.Fail("unknown component type \"" + type + "\"");
         auto component = info->create();
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() == "type") continue;
-            ctx.field = type + "." + it.key();
+            // Put together in the one buffer, which the fields of a scene rarely outgrow.
+            ctx.field.assign(type).append(".").append(it.key());
             if (it.key() == "enabled") {
                 if (!it.value().is_boolean()) ctx.Fail("expected true or false");
                 component->SetEnabled(it.value().get<bool>());
@@ -153,12 +154,11 @@ struct Reader {
         node.AddComponent(std::move(component));
     }
 
+    // ctx.nodePath is the node's path.
     void ReadNode(Node& node, const Json& j) {
         if (!j.is_object()) ctx.Fail("a node must be an object");
-        std::string saved = ctx.nodePath;
         Node* savedCurrent = ctx.current;
         ctx.current = &node;
-        ctx.nodePath = node.Path();
         if (j.contains("include")) Include(node, j["include"]);
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& k = it.key();
@@ -179,7 +179,6 @@ struct Reader {
             }
         }
         ctx.field.clear();
-        ctx.nodePath = saved;
         ctx.current = savedCurrent;
     }
 
@@ -190,7 +189,13 @@ struct Reader {
                 ctx.field = "children";
                 ctx.Fail("every node needs a \"name\"");
             }
-            ReadNode(node.CreateChild(c["name"].get<std::string>()), c);
+            const std::string& name = c["name"].get_ref<const std::string&>();
+            // The child's path grows from its parent's in place, and shrinks back after.
+            const std::size_t parentPath = ctx.nodePath.size();
+            if (parentPath > 0) ctx.nodePath += '/';
+            ctx.nodePath += name;
+            ReadNode(node.CreateChild(name), c);
+            ctx.nodePath.resize(parentPath);
         }
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -260,6 +261,25 @@ TEST(Json, BytesThatAreNotUtf8CostOnlyTheirOwnText) {
     // A folder's name from outside is written, never thrown over.
     Json outside = {{"dataDir", "/tmp/\xFF"}};
     EXPECT_EQ(JsonText(outside), "{\"dataDir\":\"/tmp/" + kReplacement + "\"}");
+}
+
+TEST(Json, TextsOfANamedMemberAreGatheredWhereverTheyStand) {
+    // The same document as it stands and after a byte order mark, which only the library's
+    // parser takes: both ways gather the same texts.
+    const std::string document =
+        "{\"sprite\": \"a\", \"children\": [{\"sprite\": \"b\", \"x\": {\"sprite\": 3}},"
+        " {\"spriteName\": \"c\", \"list\": [{\"sprite\": \"d\"}]}]}";
+    for (const std::string& text : {document, "\xEF\xBB\xBF" + document}) {
+        MemberTexts sprites{"sprite", {}};
+        auto read = ParseJson(text, sprites);
+        ASSERT_TRUE(read) << text;
+        EXPECT_TRUE(SameValue(*read, Json::parse(document))) << text;
+        std::sort(sprites.found.begin(), sprites.found.end());
+        EXPECT_EQ(sprites.found, (std::vector<std::string>{"a", "b", "d"})) << text;
+    }
+    MemberTexts none{"sprite", {}};
+    EXPECT_FALSE(ParseJson("{\"sprite\": \"a\", ", none));
+    EXPECT_TRUE(none.found.empty()) << "a text that is not JSON gathers nothing";
 }
 
 }  // namespace

@@ -436,10 +436,13 @@ entries saying which are files. SDL2 itself, SDL_image, SDL_ttf and SDL_mixer, w
 libraries they bring, are opened when first needed (for a window, a sound, a text or a picture
 that is not a PNG), so a headless start loads 7 libraries instead of 84; its PNG pictures are
 decoded by libpng, which the captures use anyway. The game scene's 1.1 MB file is read and
-parsed on a thread of its own while the program opens its window and lists its content, and the
-document is freed on another once the scene is built; the records folder is listed once for all
-the labels read from it; glibc's fast bins are off, since merging their chunks cost more than it
-saved on the start's many small pieces. A save or a change of the preferences is written (its
+parsed on a thread of its own while the program opens its window and lists its content (the
+pictures it names gathered as it is parsed, in a heap of that thread's own, so that neither
+thread waits for the other's allocations), and the document is freed on another once the scene
+is built, its pages then given back; the scene's nodes are read with their paths and field
+names put together in place; the records folder is listed once for all the labels read from it;
+glibc's fast bins are off, since merging their chunks cost more than it saved on the start's
+many small pieces. A save or a change of the preferences is written (its
 temporary file, two syncs and a rename) by a thread of its own, so that no frame waits for the
 disk. A Release build is optimised across files at link time, so that the engine's many small
 calls from one file to another are inlined.
