@@ -80,7 +80,8 @@ mode="${1:-}"
 case "$mode" in
 play)
     install_missing $PACKAGES
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF -DKB_BENCH=OFF
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF -DKB_BENCH=OFF \
+        -DKB_PGO=ON
     cmake --build build/release -j "$jobs" --target kotori-bento
     exec build/release/kotori-bento "$@"
     ;;

@@ -57,7 +57,10 @@ bool IsInside(const fs::path& path, const fs::path& folder) {
 
 std::string ListFolders(const std::vector<fs::path>& folders) {
     std::string list;
-    for (const auto& folder : folders) list += (list.empty() ? "" : ", ") + folder.string();
+    for (const auto& folder : folders) {
+        if (!list.empty()) list += ", ";
+        list += folder.string();
+    }
     return list;
 }
 

@@ -395,10 +395,11 @@ def frame_rate_section(build, label):
 INTRODUCTION = """# Performance
 
 {written}
-Rerun (both builds Release):
+Rerun (both builds Release; the one after also optimised with a profile of the bot's play, as
+`./setup.sh play` builds it):
 
 ```
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKB_TESTS=OFF -DKB_PGO=ON
 ninja -C build/release kotori-bento kotori_bench
 python3 tools/perf/performance_doc.py --build build/release [--before OTHER_BUILD]
 ```
@@ -442,10 +443,13 @@ thread waits for the other's allocations), and the document is freed on another 
 is built, its pages then given back; the scene's nodes are read with their paths and field
 names put together in place; the records folder is listed once for all the labels read from it;
 glibc's fast bins are off, since merging their chunks cost more than it saved on the start's
-many small pieces. A save or a change of the preferences is written (its
-temporary file, two syncs and a rename) by a thread of its own, so that no frame waits for the
-disk. A Release build is optimised across files at link time, so that the engine's many small
-calls from one file to another are inlined.
+many small pieces. A save or a change of the preferences is written (its temporary file, two
+syncs and a rename) by a thread of its own, so that no frame waits for the disk. A Release build
+is optimised across files at link time, so that the engine's many small calls from one file to
+another are inlined; with `KB_PGO` (`./setup.sh play` builds so) it is also optimised with a
+profile of the bot's play, which an instrumented copy of the game records first
+(`cmake/ProfileGuided.cmake`): branches laid out as the game takes them, and its hot calls
+inlined, make the bot's days about a tenth faster.
 """
 
 WINDOW_NOTES = """How the window draws: in software (SDL's software renderer, chosen straight away on Linux
