@@ -6,6 +6,8 @@
 # (-fprofile-prefix-path), so that each object reads the record of its twin. A function the play
 # never ran (the window's drawing, say) is optimised as it would be without a profile.
 
+set(KB_PROFILE_GENERATE "" CACHE PATH
+  "Where an instrumented build writes its profile (set by KB_PGO for its own profiling build)")
 set(KB_PROFILE_DATA ${CMAKE_BINARY_DIR}/profile)
 
 # The targets whose objects wait for the profile; nothing to wait for without KB_PGO.

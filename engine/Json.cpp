@@ -172,12 +172,10 @@ private:
             std::string key;
             if (!More() || Peek() != '"' || !String(key) || !Take(':')) return false;
             SkipBlanks();
-            const bool gathered = texts_ && key == texts_->key;
             // A name given twice keeps its last value, as with the library's parser.
-            Json& value = members[std::move(key)];
-            if (!Value(value, depth)) return false;
-            if (gathered && value.is_string())
-                texts_->found.push_back(value.get_ref<const std::string&>());
+            auto at = members.try_emplace(std::move(key)).first;
+            if (!Value(at->second, depth)) return false;
+            if (texts_) texts_->Offer(at->first, at->second);
         } while (Take(','));
         return Take('}');
     }
@@ -354,8 +352,7 @@ void Gather(const Json& value, MemberTexts& texts) {
         for (const Json& item : value.get_ref<const Json::array_t&>()) Gather(item, texts);
     } else if (value.is_object()) {
         for (const auto& [key, member] : value.get_ref<const Json::object_t&>()) {
-            if (key == texts.key && member.is_string())
-                texts.found.push_back(member.get_ref<const std::string&>());
+            texts.Offer(key, member);
             Gather(member, texts);
         }
     }

@@ -32,6 +32,11 @@ std::optional<Json> ParseJson(const std::string& text, std::string* error = null
 struct MemberTexts {
     std::string_view key;
     std::vector<std::string> found;
+
+    // Keeps the member's value when it is a text of the member looked for.
+    void Offer(const std::string& name, const Json& value) {
+        if (name == key && value.is_string()) found.push_back(value.get_ref<const std::string&>());
+    }
 };
 
 // ParseJson that also gathers `texts` as it reads, which costs far less than a walk over the
