@@ -309,16 +309,22 @@ TEST_F(SaveFixture, AFailingAutosaveWarnsOncePerStreak) {
     // Nothing can be renamed over a folder: every autosave fails, as on a full disk.
     fs::create_directories(SaveFolder(s) / "temp.save" / "blocked");
     LogCapture log;
-    s.shop->world.Seconds(60);
+    // Each step ends with the write on disk, and the next step's first frame takes its outcome:
+    // a slow disk cannot make one write span every autosave.
+    for (int autosave = 0; autosave < 12; ++autosave) {
+        s.shop->player.SetMoney(100 + autosave);
+        s.shop->world.Seconds(SaveHandler::kAutosaveSeconds);
+    }
+    s.shop->world.Frames(1);
     int warnings = 0;
     for (const auto& line : log.lines()) warnings += line.level == LogLevel::Warning;
-    EXPECT_EQ(warnings, 1) << "eleven failed autosaves, one warning";
+    EXPECT_EQ(warnings, 1) << "twelve failed autosaves, one warning";
     EXPECT_TRUE(log.Contains("saved again at the next autosave", LogLevel::Warning));
     fs::remove_all(SaveFolder(s) / "temp.save");
     s.shop->player.SetMoney(12);
-    s.shop->world.Seconds(6);
+    s.shop->world.Seconds(SaveHandler::kAutosaveSeconds);
     s.shop->world.Frames(1);  // an autosave's outcome is taken in a frame after its write
-    EXPECT_TRUE(log.Contains("saved again, after", LogLevel::Info));
+    EXPECT_TRUE(log.Contains("saved again, after 12 failed saves", LogLevel::Info));
     EXPECT_EQ(Save::FromText(*ReadFile(SaveFolder(s) / "savegame.save"))->playerMoney, 12);
 }
 
