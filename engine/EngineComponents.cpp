@@ -131,8 +131,7 @@ void RegisterOthers(ComponentRegistry& r) {
     r.Register<CanvasGroup>("CanvasGroup")
         .Field("alpha", &CanvasGroup::alpha)
         .Field("interactable", &CanvasGroup::interactable)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     r.Register<RectMask>("RectMask");
     r.Register<Outline>("Outline")
         .Field("effectColor", &Outline::effectColor)

@@ -10,19 +10,15 @@ namespace kb {
 
 class Node;
 
-// Fades and gates a whole subtree: alpha multiplies everything below, interactable=false makes
-// the controls below refuse input, blocksRaycasts=false lets pointers pass through.
+// Fades and gates a whole subtree: alpha multiplies everything below (at 0 nothing below is
+// drawn), interactable=false makes the controls below refuse input, blocksRaycasts=false lets
+// pointers pass through.
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
     InteractableFlag interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
 
-    // Product of the alphas of the groups above and on a node.
-    static float AlphaAt(const Node& node);
-    static bool InteractableAt(const Node& node);
-    static bool BlocksRaycastsAt(const Node& node);
     std::uint8_t Roles() const override { return kCanvasGroupRole; }
 };
 template <>
@@ -33,7 +29,7 @@ inline constexpr std::uint8_t kRoleOf<CanvasGroup> = kCanvasGroupRole;
 // its ancestors.
 class CanvasGroupChain {
 public:
-    // The same answer as CanvasGroup::InteractableAt(node).
+    // False when an enabled group on the node or above it is not interactable.
     bool InteractableAt(const Node& node);
 
 private:

@@ -38,15 +38,12 @@ struct NodeEffects {
 NodeEffects EffectsOf(const Node& node, float parentAlpha) {
     NodeEffects effects{parentAlpha};
     if (!node.HasRole(kCanvasGroupRole | kOutlineRole | kRectMaskRole)) return effects;
-    bool grouped =
-        false;  // only a node's first canvas group counts, as CanvasGroup::AlphaAt has it
+    bool grouped = false;  // only a node's first canvas group counts
     for (auto& c : node.components()) {
         const std::uint8_t roles = c->Roles();
         if (roles & kCanvasGroupRole) {
             auto* group = static_cast<const CanvasGroup*>(c.get());
-            if (!grouped && group->enabled())
-                effects.alpha =
-                    group->ignoreParentGroups ? group->alpha : parentAlpha * group->alpha;
+            if (!grouped && group->enabled()) effects.alpha = parentAlpha * group->alpha;
             grouped = true;
         } else if (!c->enabled()) {
             continue;
@@ -199,7 +196,7 @@ void Renderer::Draw(const Engine& engine) {
     const Rect canvas{0, 0, Scene::kCanvas.x, Scene::kCanvas.y};
     for (auto& scene : engine.scenes()) {
         const Node& root = scene->root();
-        if (root.activeSelf() && !root.destroyed()) DrawNode(root, nullptr, canvas, 1);
+        if (root.activeSelf() && !root.destroyed()) DrawNode(root, root.WorldPlacement(), canvas, 1);
     }
     ApplyClip(std::nullopt);
     text_.EndFrame();
@@ -221,24 +218,21 @@ void Renderer::ApplyClip(const std::optional<Rect>& clip) {
     target_.Clip(clip);
 }
 
-void Renderer::DrawNode(const Node& node, const Node::Placement* at, std::optional<Rect> clip,
+void Renderer::DrawNode(const Node& node, const Node::Placement& at, std::optional<Rect> clip,
                         float parentAlpha) {
     // The fade is carried down the tree rather than gathered again from every node's ancestors.
     NodeEffects effects = EffectsOf(node, parentAlpha);
-    // Under a faded-out canvas group nothing is drawn, unless a group further down ignores the
-    // fade; such a subtree is only walked for those groups, without placing its nodes.
-    const bool shown = effects.alpha > 0;
-    std::optional<Node::Placement> found;
-    if (shown && !at) at = &found.emplace(node.WorldPlacement());
-    if (shown && node.HasRole(kGraphicRole)) {
+    // Under a faded-out canvas group nothing is drawn: the subtree is not walked.
+    if (effects.alpha <= 0) return;
+    if (node.HasRole(kGraphicRole)) {
         ApplyClip(clip);
         for (auto& c : node.components()) {
             if (!c->enabled()) continue;
             const std::uint8_t roles = c->Roles();
             if (roles & kImageRole)
-                DrawImage(node, *at, static_cast<const Image&>(*c), effects.outline, effects.alpha);
+                DrawImage(node, at, static_cast<const Image&>(*c), effects.outline, effects.alpha);
             else if (roles & kTextRole)
-                DrawText(node, *at, static_cast<const Text&>(*c), effects.outline, effects.alpha);
+                DrawText(node, at, static_cast<const Text&>(*c), effects.outline, effects.alpha);
         }
     }
     if (effects.masks) {
@@ -248,12 +242,7 @@ void Renderer::DrawNode(const Node& node, const Node::Placement* at, std::option
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         const Node& child = *node.child(i);
         if (!child.activeSelf() || child.destroyed()) continue;
-        if (!shown) {
-            DrawNode(child, nullptr, clip, effects.alpha);
-            continue;
-        }
-        Node::Placement childAt = node.ChildPlacement(child, *at);
-        DrawNode(child, &childAt, clip, effects.alpha);
+        DrawNode(child, node.ChildPlacement(child, at), clip, effects.alpha);
     }
 }
 

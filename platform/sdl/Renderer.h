@@ -38,10 +38,9 @@ public:
     void Draw(const Engine& engine);
 
 private:
-    // An active node placed at `at` (worked out here when null); `parentAlpha` is the
-    // canvas-group fade over its parent. Placements are carried down the tree so that each
-    // node's is worked out once a frame.
-    void DrawNode(const Node& node, const Node::Placement* at, std::optional<Rect> clip,
+    // An active node placed at `at`; `parentAlpha` is the canvas-group fade over its parent.
+    // Placements are carried down the tree so that each node's is worked out once a frame.
+    void DrawNode(const Node& node, const Node::Placement& at, std::optional<Rect> clip,
                   float parentAlpha);
     void DrawImage(const Node& node, const Node::Placement& at, const Image& image,
                    const Outline* outline, float alpha);

@@ -91,24 +91,24 @@ TEST(RendererTest, CanvasGroupAlphaMultipliesDownTheTree) {
         << CanvasPixel(shot, 540, 320)[0];
 }
 
-TEST(RendererTest, UnderAFadedOutGroupOnlyAGroupIgnoringItIsDrawnInItsPlace) {
+TEST(RendererTest, AFadedOutGroupHidesItsWholeSubtreeUntilItFadesIn) {
     SdlWorld world;
     Node& faded = SdlWorld::AddRect(world.root(), {100, 100, 520, 1000}, "Faded");
-    faded.AddComponent<CanvasGroup>().alpha = 0;
+    CanvasGroup& fade = faded.AddComponent<CanvasGroup>();
+    fade.alpha = 0;
     SdlWorld::AddImage(faded, {0, 0, 520, 500}, kRed);
     Node& between = SdlWorld::AddRect(faded, {100, 600, 300, 300}, "Between");
     Node& own = SdlWorld::AddRect(between, {100, 100, 100, 100}, "Own");
-    CanvasGroup& group = own.AddComponent<CanvasGroup>();
-    group.ignoreParentGroups = true;
-    group.alpha = 1;
+    own.AddComponent<CanvasGroup>().alpha = 1;
     SdlWorld::AddImage(own, {0, 0, 100, 100}, Color::White());
     Shot shot = world.Capture(180, 320);
     EXPECT_EQ(CanvasPixel(shot, 360, 350), Backdrop()) << "faded out";
+    EXPECT_EQ(CanvasPixel(shot, 350, 850), Backdrop()) << "a group of its own fades with it";
+    fade.alpha = 1;
+    shot = world.Capture(180, 320);
+    EXPECT_EQ(CanvasPixel(shot, 360, 350), kRedPixel);
     // At 100 + 100 + 100 across and 100 + 600 + 100 down, inside its parents.
     EXPECT_EQ(CanvasPixel(shot, 350, 850), kWhitePixel);
-    EXPECT_EQ(CanvasPixel(shot, 290, 850), Backdrop());
-    EXPECT_EQ(CanvasPixel(shot, 350, 790), Backdrop());
-    EXPECT_EQ(CanvasPixel(shot, 410, 850), Backdrop());
 }
 
 TEST(RendererTest, HorizontalFillCoversItsShareFromTheOrigin) {
