@@ -40,18 +40,22 @@ double ProcessSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// From opening the window to the first frame shown: SDL, the window, the loading scene.
+// From opening the window to the first frame shown: SDL, the window, the loading scene. The
+// game's closing is not timed: it waits for the game scene, read ahead from the start.
 void WindowStartToFirstFrame(benchmark::State& state) {
     Log::SetQuiet(true);
     for (auto _ : state) {
         test::TempDir data;
+        const auto start = std::chrono::steady_clock::now();
         app::Runtime game(WindowOptions(data), true);
         game.LoadScene(game.engine().assets().root() / "scenes" / "loader.json");
         game.Frame(kFrame);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     Log::SetQuiet(false);
 }
-BENCHMARK(WindowStartToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One frame of the window at rest, after the loading screen: 0 on a first start's language
 // window, 1 in the closed shop of a player who has chosen a language, read the news and done the

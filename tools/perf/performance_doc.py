@@ -40,7 +40,8 @@ BENCHMARKS = [
     ("SaveFile/1", "one save whose progress changed (a write, two syncs, a rename)"),
     ("SaveFile/0", "one save whose progress did not change"),
     ("HeadlessFrameWithRendering", "a game frame drawn whole in software, as for a `shot`"),
-    ("WindowStartToFirstFrame", "the window: from SDL's start to the loading scene's first frame"),
+    ("WindowStartToFirstFrame", "the window: from SDL's start to the loading scene's first frame "
+     "(timed to that frame: the older benchmark timed the closing too)"),
     ("WindowFrameAtRest/0", "the window: a frame on a first start's language window"),
     ("WindowFrameAtRest/1", "the window: a frame in the closed shop"),
     ("WindowShopDayFrame", "the window: a frame of a shop day the bot plays (CPU per frame)"),
@@ -196,8 +197,9 @@ def shop_first_frame(build, frames):
 
 
 def benchmark(build, name):
-    # "/0": older builds named some benchmarks' only case so (LoadGameScene/0).
-    pattern = "^" + re.escape(name) + "(/0)?(/iterations:[0-9]+)?$"
+    # "/0": older builds named some benchmarks' only case so (LoadGameScene/0); a benchmark that
+    # times its iterations itself carries "/manual_time".
+    pattern = "^" + re.escape(name) + "(/0)?(/iterations:[0-9]+)?(/manual_time)?$"
     _, _, _, out = run([build / "bench" / "kotori_bench", f"--benchmark_filter={pattern}",
                         "--benchmark_format=json"], cwd=tempfile.gettempdir())
     # A build without that benchmark prints nothing on its standard output.
@@ -457,7 +459,7 @@ when no GPU device shows under /dev/dri, so that Mesa's OpenGL is never loaded, 
 renderer turns out to be Mesa's llvmpipe, softpipe or the software rasteriser) it asks for the
 windowing system's shared memory instead of SDL's OpenGL framebuffer emulation, and asks
 llvmpipe, whose renderer it gives up, to start no drawing threads of its own. Each frame is
-recorded as a list of draws (each node placed once from its parent, nothing placed under a
+recorded as a list of draws (each node placed once from its parent, nothing walked under a
 faded-out canvas group) and compared with the frame on screen: draws equal bit for bit, or in
 software setting the same window pixels, and in the same order are kept, changes under an opaque
 draw both frames keep are ignored, and only the areas of the others (merged into at most four
