@@ -325,7 +325,11 @@ def benchmark_section(builds, runs, labels):
                   "times each of 12,000 frames alone (its median and 99th percentile), "
                   "`WindowFrameAtRest` and `WindowShopDayFrame` draw through SDL's software "
                   "renderer on its offscreen driver, the latter taking the process's CPU time "
-                  "over 12,000 frames of a day the bot plays."),
+                  "over 12,000 frames of a day the bot plays. On a machine without a sound "
+                  "device, SDL's ALSA backend watches for devices on a thread that sleeps 100 ms "
+                  "at a time, and the sound's failed opening waits for that thread: a start that "
+                  "falls so takes about 100 ms more, which `WindowStartToFirstFrame`'s mean "
+                  "takes in."),
         table(["Benchmark", "Before", "After", "After / before", "What it measures"], rows),
         "",
     ])
