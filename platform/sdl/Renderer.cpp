@@ -196,7 +196,8 @@ void Renderer::Draw(const Engine& engine) {
     const Rect canvas{0, 0, Scene::kCanvas.x, Scene::kCanvas.y};
     for (auto& scene : engine.scenes()) {
         const Node& root = scene->root();
-        if (root.activeSelf() && !root.destroyed()) DrawNode(root, root.WorldPlacement(), canvas, 1);
+        if (root.activeSelf() && !root.destroyed())
+            DrawNode(root, root.WorldPlacement(), canvas, 1);
     }
     ApplyClip(std::nullopt);
     text_.EndFrame();
