@@ -294,7 +294,10 @@ Affine Node::WorldMatrix() const {
 }
 
 Rect Node::WorldBounds() const {
-    Placement at = WorldPlacement();
+    return BoundsAt(WorldPlacement());
+}
+
+Rect Node::BoundsAt(const Placement& at) const {
     const Affine& m = at.world;
     Rect r = RectOfSize(at.size);
     Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),

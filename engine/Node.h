@@ -122,6 +122,8 @@ public:
     Rect LocalRectAt(const Placement& at) const { return RectOfSize(at.size); }
     // ContainsWorldPoint for a node placed at `at`.
     bool ContainsPointAt(const Placement& at, Vec2 p, Vec2* localUv = nullptr) const;
+    // WorldBounds for a node placed at `at`.
+    Rect BoundsAt(const Placement& at) const;
     void SetWorldPosition(Vec2 position);  // moves the pivot there
     Vec2 WorldPosition() const;
 

@@ -237,7 +237,8 @@ void Renderer::DrawNode(const Node& node, const Node::Placement& at, std::option
         }
     }
     if (effects.masks) {
-        clip = clip ? Intersection(*clip, node.WorldBounds()) : node.WorldBounds();
+        const Rect bounds = node.BoundsAt(at);
+        clip = clip ? Intersection(*clip, bounds) : bounds;
         if (clip->Empty()) return;
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) {
